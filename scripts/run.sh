@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Bendwright when needed and starts it on the embedded database beside the executable.
+# On first use it creates a demo database there and prints the demo administrator's login once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+BUILD=${BENDWRIGHT_BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j "$(nproc)"
+
+BIN="$BUILD/bin"
+if [ ! -f "$BIN/Bendwright.ini" ]; then
+  "$BIN/bendwright-cli" demo "$BIN"
+fi
+
+if [ -x "$BIN/bendwright" ]; then
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found. Start the program under a virtual display:"
+    echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $BIN/bendwright"
+    echo "or use the headless tool: $BIN/bendwright-cli help"
+    exit 1
+  fi
+  exec "$BIN/bendwright"
+fi
+# Until the windows are built, the headless tool is the program's face.
+"$BIN/bendwright-cli" version
+"$BIN/bendwright-cli" check
+echo "The desktop windows are not built yet; use $BIN/bendwright-cli (see: $BIN/bendwright-cli help)."

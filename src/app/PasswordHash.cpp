@@ -1,0 +1,46 @@
+#include "app/PasswordHash.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+void ensureSodium()
+{
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw std::runtime_error("The password library could not start.");
+}
+} // namespace
+
+QString PasswordHash::hash(const QString &password)
+{
+    ensureSodium();
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw std::runtime_error("Not enough memory to protect the password.");
+    return QString::fromLatin1(out);
+}
+
+bool PasswordHash::verify(const QString &storedHash, const QString &password)
+{
+    ensureSodium();
+    if (!looksLikeHash(storedHash))
+        return false;
+    const QByteArray h = storedHash.toLatin1();
+    const QByteArray utf8 = password.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
+           == 0;
+}
+
+bool PasswordHash::looksLikeHash(const QString &stored)
+{
+    return stored.startsWith(QLatin1String("$argon2"));
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#include "app/SingleInstance.h"
+
+#include <QDir>
+#include <QLockFile>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+SingleInstance::SingleInstance(const QString &name)
+{
+    const QString path = QDir::temp().filePath(name + u".lock"_s);
+    m_lock = std::make_unique<QLockFile>(path);
+    // Only a dead owner makes the lock stale, never its age.
+    m_lock->setStaleLockTime(0);
+    m_owned = m_lock->tryLock(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool IsAlreadyRunning(const QString &name)
+{
+    static SingleInstance *held = nullptr; // lives until the process ends
+    if (held)
+        return held->isAlreadyRunning();
+    held = new SingleInstance(name);
+    return held->isAlreadyRunning();
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+
+namespace app {
+class Settings;
+}
+
+namespace cli {
+
+// What every command gets: its arguments (after the command word) and the output streams.
+// The settings file is loaded lazily, only by commands that need it.
+struct CliContext
+{
+    QStringList args;
+    QString configPath; // from --config, or beside the executable
+    QTextStream &out;
+    QTextStream &err;
+    const app::Settings &settings() const;
+};
+
+// A command returns the process exit code. Bad arguments: print a clear message to err, return 2.
+// Any other failure: clear message, return 1.
+struct CliCommand
+{
+    QString name;
+    QString usage;   // one line, shown by "help"
+    std::function<int(CliContext &)> run;
+};
+
+using CliCommandList = QList<CliCommand>;
+
+// Each subsystem registers its commands here; main() calls them in turn.
+void registerDatabaseCommands(CliCommandList &commands);
+
+} // namespace cli

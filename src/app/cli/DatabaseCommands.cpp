@@ -1,0 +1,288 @@
+#include "app/DatabaseInitializer.h"
+#include "app/ProgramValues.h"
+#include "app/SampleData.h"
+#include "app/Settings.h"
+#include "app/cli/CliCommand.h"
+#include "db/Database.h"
+#include "db/SchemaSetup.h"
+#include "db/SqlCipherDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sodium.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+// Reads one line from the terminal without echoing it.
+QString readSecret(QTextStream &out, const QString &prompt)
+{
+    out << prompt;
+    out.flush();
+    termios old{};
+    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
+    if (tty) {
+        termios quiet = old;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    char buf[512];
+    const char *line = fgets(buf, sizeof buf, stdin);
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+        out << '\n';
+    }
+    QString s = line ? QString::fromUtf8(line) : QString();
+    while (s.endsWith(u'\n') || s.endsWith(u'\r'))
+        s.chop(1);
+    return s;
+}
+
+// "--name value" or "--name=value"; removes what it takes from args.
+QString takeOption(QStringList &args, const QString &name, bool *found = nullptr)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == name && i + 1 < args.size()) {
+            const QString v = args[i + 1];
+            args.remove(i, 2);
+            if (found)
+                *found = true;
+            return v;
+        }
+        if (args[i].startsWith(name + u'=')) {
+            const QString v = args[i].mid(name.size() + 1);
+            args.remove(i);
+            if (found)
+                *found = true;
+            return v;
+        }
+    }
+    if (found)
+        *found = false;
+    return {};
+}
+
+bool noMoreArgs(CliContext &ctx)
+{
+    if (ctx.args.isEmpty())
+        return true;
+    ctx.err << "Unexpected argument: " << ctx.args.first() << '\n';
+    return false;
+}
+
+bool requireSettingsFile(CliContext &ctx)
+{
+    if (ctx.settings().fileExists())
+        return true;
+    ctx.err << "The settings file " << ctx.configPath << " does not exist (use --config FILE).\n";
+    return false;
+}
+
+int runInit(CliContext &ctx)
+{
+    bool hasPwFile = false;
+    const QString pwFile = takeOption(ctx.args, u"--password-file"_s, &hasPwFile);
+    QString name = takeOption(ctx.args, u"--admin"_s);
+    QString lang = takeOption(ctx.args, u"--lang"_s);
+    QString company = takeOption(ctx.args, u"--company"_s);
+    if (!noMoreArgs(ctx))
+        return 2;
+    if (!requireSettingsFile(ctx))
+        return 1;
+    if (name.isEmpty())
+        name = u"Administrator"_s;
+    if (lang.isEmpty())
+        lang = u"1"_s;
+    if (lang != u"1" && lang != u"2" && lang != u"3") {
+        ctx.err << "--lang takes 1 (Hebrew), 2 (Arabic) or 3 (English)\n";
+        return 2;
+    }
+    QString password;
+    if (hasPwFile) {
+        QFile f(pwFile);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ctx.err << "Cannot read the password file " << pwFile << ": " << f.errorString() << '\n';
+            return 1;
+        }
+        password = QString::fromUtf8(f.readLine()).trimmed();
+    } else {
+        password = readSecret(ctx.out, u"Password for %1: "_s.arg(name));
+        const QString again = readSecret(ctx.out, u"The same password again: "_s);
+        if (password != again) {
+            ctx.err << "The two passwords differ; nothing was created.\n";
+            return 1;
+        }
+    }
+    if (password.isEmpty()) {
+        ctx.err << "The administrator's password may not be empty; nothing was created.\n";
+        return 1;
+    }
+    const auto &s = ctx.settings();
+    app::NewDatabaseRequest req;
+    req.companyName = company.isEmpty() ? s.companyName() : company;
+    req.interfaceLang = lang;
+    req.adminName = name;
+    req.adminPassword = password;
+    const auto result = app::DatabaseInitializer::create(s.connectionOptions(), s.archiveConnectionOptions(), req);
+    ctx.out << "Created " << s.connectionOptions().describe() << '\n'
+            << "Administrator " << name << ", login code " << result.adminKey << '\n';
+    return 0;
+}
+
+QString generatedPassword(int length)
+{
+    // Letters and digits only, so the password can be typed and read back from the settings file.
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    if (sodium_init() < 0)
+        throw std::runtime_error("The random source could not start.");
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += QLatin1Char(alphabet[randombytes_uniform(sizeof alphabet - 1)]);
+    return out;
+}
+
+int runDemo(CliContext &ctx)
+{
+    if (ctx.args.size() != 1) {
+        ctx.err << "Usage: bendwright-cli demo DIR\n";
+        return 2;
+    }
+    const QString dir = QFileInfo(ctx.args.first()).absoluteFilePath();
+    const QString ini = QDir(dir).filePath(u"Bendwright.ini"_s);
+    const QString dataFile = QDir(dir).filePath(u"Data/Data.ndb"_s);
+    if (QFileInfo::exists(ini) || QFileInfo::exists(dataFile)) {
+        ctx.err << "A demo already exists in " << dir << "; nothing was changed.\n";
+        return 1;
+    }
+    if (!QDir().mkpath(dir)) {
+        ctx.err << "Cannot create the folder " << dir << '\n';
+        return 1;
+    }
+    const QString dbPassword = generatedPassword(11);
+    const QString company = u"Demo Steel Works Ltd."_s;
+    app::Settings::write(ini, {
+                                  {u"CompanyName"_s, company},
+                                  {u"DatabaseEngine"_s, u"sqlcipher"_s},
+                                  {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
+                                  {u"DatabasePassword"_s, dbPassword},
+                              });
+    const app::Settings s = app::Settings::load(ini);
+    app::NewDatabaseRequest req;
+    req.companyName = company;
+    req.adminName = u"Administrator"_s;
+    req.adminPassword = generatedPassword(10);
+    try {
+        const auto result = app::DatabaseInitializer::create(s.connectionOptions(), s.archiveConnectionOptions(), req);
+        auto dbase = db::Database::open(s.connectionOptions());
+        app::SampleData::fill(*dbase, app::SampleData::demoSize(), 2025);
+        ctx.out << "Demo database created in " << dir << '\n'
+                << "Administrator login code: " << result.adminKey << '\n'
+                << "Administrator password:   " << req.adminPassword << '\n'
+                << "(shown once; keep it)\n";
+    } catch (...) {
+        QFile::remove(ini);
+        QFile::remove(dataFile);
+        QFile::remove(QDir(dir).filePath(u"Data/ArchData.ndb"_s));
+        throw;
+    }
+    return 0;
+}
+
+int runUpgrade(CliContext &ctx)
+{
+    if (!noMoreArgs(ctx) )
+        return 2;
+    if (!requireSettingsFile(ctx))
+        return 1;
+    auto dbase = db::Database::open(ctx.settings().connectionOptions());
+    db::SchemaSetup::upgrade(*dbase);
+    ctx.out << "Upgrade done: " << dbase->options().describe() << '\n';
+    return 0;
+}
+
+int runBackup(CliContext &ctx)
+{
+    if (ctx.args.size() != 1) {
+        ctx.err << "Usage: bendwright-cli backup DEST\n";
+        return 2;
+    }
+    if (!requireSettingsFile(ctx))
+        return 1;
+    const auto o = ctx.settings().connectionOptions();
+    if (o.engine != db::Engine::SqlCipher) {
+        ctx.err << "The PostgreSQL engine is backed up by the server's own tools (pg_dump).\n";
+        return 1;
+    }
+    const QString dest = QFileInfo(ctx.args.first()).absoluteFilePath();
+    if (QFileInfo(dest).absoluteFilePath() == QFileInfo(o.filePath).absoluteFilePath()) {
+        ctx.err << "The backup cannot replace the database itself.\n";
+        return 2;
+    }
+    db::SqlCipherDatabase source(o);
+    source.backupTo(dest);
+    ctx.out << "Backup written and verified: " << dest << '\n';
+    return 0;
+}
+
+int runCheck(CliContext &ctx)
+{
+    if (!noMoreArgs(ctx))
+        return 2;
+    if (!requireSettingsFile(ctx))
+        return 1;
+    auto dbase = db::Database::open(ctx.settings().connectionOptions());
+    const QString result = dbase->integrityCheck(false);
+    const QStringList missing = [&] {
+        QStringList m;
+        for (const auto &t : db::Schema::tables()) {
+            if (!dbase->tableExists(t.name))
+                m << t.name;
+        }
+        return m;
+    }();
+    if (result != u"ok") {
+        ctx.out << "The database is damaged:\n" << result << '\n';
+        return 1;
+    }
+    if (!missing.isEmpty()) {
+        ctx.out << "The database lacks tables: " << missing.join(u", "_s) << '\n';
+        return 1;
+    }
+    ctx.out << "ok: " << dbase->options().describe() << '\n';
+    return 0;
+}
+
+int runVersion(CliContext &ctx)
+{
+    if (!noMoreArgs(ctx))
+        return 2;
+    ctx.out << "Bendwright " << app::programVersionText() << " (build " << app::programBuild() << ")\n";
+    return 0;
+}
+
+} // namespace
+
+void registerDatabaseCommands(CliCommandList &commands)
+{
+    commands << CliCommand{u"init"_s,
+                           u"init [--admin NAME] [--password-file FILE] [--lang 1|2|3] [--company NAME]"_s,
+                           runInit}
+             << CliCommand{u"demo"_s, u"demo DIR              settings file and a demo database in DIR"_s, runDemo}
+             << CliCommand{u"upgrade"_s, u"upgrade               bring the database up to the current layout"_s,
+                           runUpgrade}
+             << CliCommand{u"backup"_s, u"backup DEST           verified encrypted copy of the database"_s,
+                           runBackup}
+             << CliCommand{u"check"_s, u"check                 integrity check"_s, runCheck}
+             << CliCommand{u"version"_s, u"version"_s, runVersion};
+}
+
+} // namespace cli

@@ -1,0 +1,105 @@
+#include "app/Settings.h"
+#include "app/cli/CliCommand.h"
+#include "db/DbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+const app::Settings &CliContext::settings() const
+{
+    static std::optional<app::Settings> loaded;
+    if (!loaded)
+        loaded = app::Settings::load(configPath);
+    return *loaded;
+}
+
+} // namespace cli
+
+namespace {
+
+// Qt's own chatter (for example about XDG_RUNTIME_DIR under a service account) is not for the user.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+void printHelp(QTextStream &out, const cli::CliCommandList &commands)
+{
+    out << "Usage: bendwright-cli [--config FILE] COMMAND [ARGS...]\n"
+           "The settings file is Bendwright.ini beside this program unless --config names another.\n\n"
+           "Commands:\n";
+    for (const auto &c : commands)
+        out << "  " << c.usage << '\n';
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Shapes and reports paint with QtGui; the CLI never needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"bendwright-cli"_s);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    cli::CliCommandList commands;
+    cli::registerDatabaseCommands(commands);
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString configPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
+    if (!args.isEmpty() && args.first() == u"--config") {
+        if (args.size() < 2) {
+            err << "--config needs a file name\n";
+            return 2;
+        }
+        configPath = args.at(1);
+        args = args.mid(2);
+    } else if (!args.isEmpty() && args.first().startsWith(u"--config="_s)) {
+        configPath = args.first().mid(9);
+        args = args.mid(1);
+    }
+
+    if (args.isEmpty() || args.first() == u"help" || args.first() == u"--help" || args.first() == u"-h") {
+        printHelp(args.isEmpty() ? err : out, commands);
+        return args.isEmpty() ? 2 : 0;
+    }
+
+    const QString name = args.takeFirst();
+    for (const auto &c : commands) {
+        if (c.name != name)
+            continue;
+        cli::CliContext ctx{args, configPath, out, err};
+        try {
+            const int rc = c.run(ctx);
+            out.flush();
+            err.flush();
+            return rc;
+        } catch (const db::DbError &e) {
+            out.flush();
+            err << "Error: " << e.message() << '\n';
+            return 1;
+        } catch (const std::exception &e) {
+            out.flush();
+            err << "Error: " << QString::fromUtf8(e.what()) << '\n';
+            return 1;
+        }
+    }
+    err << "Unknown command: " << name << "\n\n";
+    printHelp(err, commands);
+    return 2;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+class Database;
+class Statement;
+
+// A statement with named bound parameters. Values are never spliced into the SQL text.
+//   db::Query q(db, u"SELECT IName FROM Items WHERE ICode = :code"_s);
+//   q.bind(u"code"_s, 12).exec();
+//   while (q.next()) use(q.toText(0));
+// The statement is reset (its locks released) when the rows run out, on reset() and on destruction.
+class Query
+{
+public:
+    Query(Database &db, const QString &sql);
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    // Name with or without the leading ':'. A QVariant that is null or invalid binds NULL.
+    Query &bind(const QString &name, const QVariant &value);
+    Query &exec();
+    bool next();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    int columnIndex(const QString &name) const;
+
+    bool isNull(int i) const;
+    QVariant value(int i) const;
+    QVariant value(const QString &column) const;
+    qint64 toInt64(int i) const;
+    int toInt(int i) const { return int(toInt64(i)); }
+    double toDouble(int i) const;
+    QString toText(int i) const;
+    QDate toDate(int i) const;
+
+    qint64 rowsAffected() const;
+
+    // Runs a statement that returns one value (or none): the first column of the first row.
+    static QVariant scalar(Database &db, const QString &sql, const QVariantHash &params = {});
+    // Runs a statement that returns no rows; returns the number of rows it changed.
+    static qint64 run(Database &db, const QString &sql, const QVariantHash &params = {});
+
+private:
+    Database &m_db;
+    Statement *m_stmt;
+};
+
+} // namespace db

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "db/ConnectionOptions.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+class Database;
+
+enum class FieldType {
+    Int16,
+    UInt16,
+    Int32,
+    Int64,
+    Auto32,   // key given by the database, never reused
+    Auto64,
+    Double,
+    Currency,
+    Date,
+    Boolean,
+    Text,     // at most `width` characters
+    Char,     // exactly `width` characters
+    Memo,
+};
+
+struct FieldDef
+{
+    QString name;
+    FieldType type;
+    int width = 0;
+    bool primaryKey = false;
+    bool addedByUpgrade = false; // absent from the layout before the upgrade
+    int legacyWidth = 0;         // width before the upgrade, when it changed
+};
+
+struct IndexDef
+{
+    QString name;
+    QStringList columns;
+};
+
+struct TableDef
+{
+    QString name;
+    QList<FieldDef> fields;
+    QList<IndexDef> indexes;
+
+    const FieldDef *field(const QString &name) const;
+    // The SQL name: "Order" needs its quotes on both engines.
+    QString sqlName() const;
+};
+
+enum class Layout { Current, BeforeUpgrade };
+
+// Every table, field, width and index of the main database.
+class Schema
+{
+public:
+    static const QList<TableDef> &tables();
+    static const TableDef &table(const QString &name);
+    // The archive database holds Order and OrderItems only.
+    static QList<TableDef> archiveTables();
+
+    static QString columnSql(const FieldDef &f, Engine engine, Layout layout = Layout::Current);
+    static QStringList createStatements(const TableDef &t, Engine engine, Layout layout = Layout::Current);
+
+    // Width a value of the field may have (0 = no limit).
+    static int width(const QString &table, const QString &field);
+};
+
+} // namespace db
