@@ -42,8 +42,8 @@ std::unique_ptr<db::Database> openForCreate(db::ConnectionOptions o)
 
 QString DatabaseInitializer::fullRights()
 {
-    // Eleven areas at "2" (every command), the rest of the 30 places unused.
-    return QString(11, u'2') + QString(19, u'0');
+    // As the user form gives a new user: "2" (edit) in all thirty places.
+    return QString(30, u'2');
 }
 
 bool DatabaseInitializer::exists(const db::ConnectionOptions &main)
