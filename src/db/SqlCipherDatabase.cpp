@@ -347,6 +347,8 @@ SqlCipherDatabase::SqlCipherDatabase(const ConnectionOptions &options)
         if (rc != SQLITE_OK)
             fail(rc);
         sqlite3_extended_result_codes(m_db, 1);
+        // Before the first read: opening while another workstation writes must wait, not fail.
+        sqlite3_busy_timeout(m_db, options.busyTimeoutMs);
         // The key goes through the C API, so no quote in the password can change the statement.
         const QByteArray key = options.password.toUtf8();
         rc = sqlite3_key(m_db, key.constData(), int(key.size()));
@@ -357,7 +359,6 @@ SqlCipherDatabase::SqlCipherDatabase(const ConnectionOptions &options)
         execSimple("PRAGMA cipher_default_page_size = 4096");
         // The first read proves the key: a wrong one reads as "not a database".
         execSimple("SELECT count(*) FROM sqlite_master");
-        sqlite3_busy_timeout(m_db, options.busyTimeoutMs);
         execSimple("PRAGMA cache_size = -65536");
         execSimple("PRAGMA journal_mode = DELETE");
         execSimple("PRAGMA foreign_keys = OFF");
