@@ -1,0 +1,7 @@
+# Every translation of the program. Each file is compiled with lrelease and embedded in bendwright_ui
+# under ":/i18n/"; app::LanguageManager loads all files ending in _he.qm or _ar.qm for the language chosen.
+# Add your subsystem's files here (name them <subsystem>_he.ts / <subsystem>_ar.ts).
+set(BW_TS_FILES
+    ${PROJECT_SOURCE_DIR}/lang/bendwright_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/bendwright_ar.ts
+)

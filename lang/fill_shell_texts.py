@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Fills the Hebrew and Arabic texts of the shell windows into lang/bendwright_he.ts and _ar.ts.
+
+Run after lupdate:  lupdate -I src src/app src/widgets -ts lang/bendwright_he.ts lang/bendwright_ar.ts -no-obsolete
+then:               python3 lang/fill_shell_texts.py
+Keys are (English source, disambiguation or "").
+"""
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+TEXTS = {
+    # command column
+    ("New", ""): ("חדש", "جديد"),
+    ("New - (F1)", ""): ("חדש - (F1)", "جديد - (F1)"),
+    ("Save", ""): ("שמירה", "حفظ"),
+    ("Save - (F10)", ""): ("שמירה - (F10)", "حفظ - (F10)"),
+    ("Previous", ""): ("הקודם", "السابق"),
+    ("Previous - (F5)", ""): ("הקודם - (F5)", "السابق - (F5)"),
+    ("Next", ""): ("הבא", "التالي"),
+    ("Next - (F6)", ""): ("הבא - (F6)", "التالي - (F6)"),
+    ("Search", ""): ("חיפוש", "بحث"),
+    ("Search - (F7)", ""): ("חיפוש - (F7)", "بحث - (F7)"),
+    ("Delete", ""): ("מחיקה", "حذف"),
+    ("Delete - (F8)", ""): ("מחיקה - (F8)", "حذف - (F8)"),
+    ("Browse", ""): ("עיון", "تصفح"),
+    ("Edit", ""): ("עריכה", "تحرير"),
+    ("New", "editing state"): ("חדש", "جديد"),
+}
+
+
+def fill(path: Path, column: int) -> int:
+    tree = ET.parse(path)
+    missing = 0
+    for msg in tree.iter("message"):
+        source = msg.findtext("source") or ""
+        comment = msg.findtext("comment") or ""
+        tr = msg.find("translation")
+        key = (source, comment)
+        if key in TEXTS:
+            tr.text = TEXTS[key][column]
+            tr.attrib.pop("type", None)
+        elif not (tr.text or "").strip():
+            missing += 1
+            print(f"{path.name}: no text for {key!r}", file=sys.stderr)
+    ET.indent(tree, space="    ")
+    body = ET.tostring(tree.getroot(), encoding="unicode")
+    path.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n", encoding="utf-8")
+    return missing
+
+
+if __name__ == "__main__":
+    lang = Path(__file__).resolve().parent
+    bad = fill(lang / "bendwright_he.ts", 0) + fill(lang / "bendwright_ar.ts", 1)
+    sys.exit(1 if bad else 0)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/LanguageChoice.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// Puts the whole program into one language: installs Qt's own translation of the standard buttons
+// (qtbase_he / qtbase_ar) and every translation the program embeds for that language
+// (":/i18n/<name>_he.qm", ...), and sets the layout direction from the language's locale.
+// Number formatting is left alone on purpose: Arabic locales would write Arabic-Indic digits,
+// which the shop's codes and weights never use.
+class LanguageManager final
+{
+public:
+    static void apply(Language language);
+    static Language current();
+    // Names of the embedded program translations loaded for the current language (for tests and diagnostics).
+    static QStringList loadedTranslations();
+};
+
+} // namespace app

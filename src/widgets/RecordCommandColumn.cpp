@@ -1,0 +1,192 @@
+#include "widgets/RecordCommandColumn.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace widgets {
+
+namespace {
+struct CommandInfo
+{
+    RecordCommands::Command command;
+    const char16_t *objectName;
+    Qt::Key key;
+};
+
+// Top to bottom as the column shows them.
+constexpr CommandInfo kCommands[] = {
+    {RecordCommands::New, u"AcNewBtn", Qt::Key_F1},
+    {RecordCommands::Save, u"ActSaveBtn", Qt::Key_F10},
+    {RecordCommands::Previous, u"PriorBtn", Qt::Key_F5},
+    {RecordCommands::Next, u"NextBtn", Qt::Key_F6},
+    {RecordCommands::Search, u"AcSearchBtn", Qt::Key_F7},
+    {RecordCommands::Delete, u"AcDelBtn", Qt::Key_F8},
+};
+} // namespace
+
+RecordCommandColumn::RecordCommandColumn(QWidget *window)
+    : QWidget(window)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const auto &info : kCommands) {
+        auto *btn = new QPushButton(this);
+        btn->setObjectName(QString::fromUtf16(info.objectName));
+        btn->setMinimumHeight(32);
+        btn->setFocusPolicy(Qt::TabFocus);
+        m_buttons[info.command] = btn;
+        layout->addWidget(btn);
+        connect(btn, &QPushButton::clicked, this, [this, c = info.command] { trigger(c); });
+        // The keys act anywhere in the window, and only while the button is enabled (checked in trigger()).
+        auto *shortcut = new QShortcut(QKeySequence(info.key), window ? window : this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, c = info.command] { trigger(c); });
+    }
+    layout->addSpacing(12);
+    StateLbl = new QLabel(this);
+    StateLbl->setObjectName(u"StateLbl"_s);
+    StateLbl->setAlignment(Qt::AlignCenter);
+    StateLbl->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(StateLbl);
+    CNM = new QLabel(this);
+    CNM->setObjectName(u"CNM"_s);
+    CNM->setAlignment(Qt::AlignCenter);
+    layout->addWidget(CNM);
+    layout->addStretch(1);
+
+    retranslate();
+    refresh();
+}
+
+void RecordCommandColumn::setState(RecordState state)
+{
+    m_commands.setState(state);
+    refresh();
+}
+
+void RecordCommandColumn::setReadOnly(bool readOnly)
+{
+    m_commands.setReadOnly(readOnly);
+    refresh();
+}
+
+void RecordCommandColumn::setHasSearch(bool on)
+{
+    m_commands.setHasSearch(on);
+    refresh();
+}
+
+void RecordCommandColumn::setCount(int count)
+{
+    m_count = count;
+    CNM->setText(QLocale().toString(count));
+}
+
+void RecordCommandColumn::setStateTexts(const QString &browse, const QString &edit, const QString &insert)
+{
+    m_browseText = browse;
+    m_editText = edit;
+    m_insertText = insert;
+    m_ownStateTexts = true;
+    refresh();
+}
+
+void RecordCommandColumn::trigger(RecordCommands::Command command)
+{
+    QPushButton *btn = m_buttons[command];
+    if (!btn->isEnabled() || !m_commands.isEnabled(command))
+        return;
+    switch (command) {
+    case RecordCommands::New:
+        if (confirmLeave())
+            Q_EMIT newRequested();
+        break;
+    case RecordCommands::Previous:
+        if (confirmLeave())
+            Q_EMIT previousRequested();
+        break;
+    case RecordCommands::Next:
+        if (confirmLeave())
+            Q_EMIT nextRequested();
+        break;
+    case RecordCommands::Save:
+        Q_EMIT saveRequested();
+        break;
+    case RecordCommands::Search:
+        Q_EMIT searchRequested();
+        break;
+    case RecordCommands::Delete:
+        if (ask(m_deleteQuestion))
+            Q_EMIT deleteRequested();
+        break;
+    }
+}
+
+bool RecordCommandColumn::confirmLeave()
+{
+    return !m_commands.mustAskBeforeLeaving() || ask(m_unsavedQuestion);
+}
+
+bool RecordCommandColumn::ask(const QString &question)
+{
+    if (m_asker)
+        return m_asker(window(), question);
+    // Questions carry an empty caption.
+    return QMessageBox::question(window(), QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void RecordCommandColumn::refresh()
+{
+    for (int c = 0; c < RecordCommands::CommandCount; ++c)
+        m_buttons[c]->setEnabled(m_commands.isEnabled(RecordCommands::Command(c)));
+    switch (m_commands.state()) {
+    case RecordState::Browse:
+        StateLbl->setText(m_browseText);
+        break;
+    case RecordState::Edit:
+        StateLbl->setText(m_editText);
+        break;
+    case RecordState::Insert:
+        StateLbl->setText(m_insertText);
+        break;
+    }
+}
+
+void RecordCommandColumn::retranslate()
+{
+    m_buttons[RecordCommands::New]->setText(tr("New"));
+    m_buttons[RecordCommands::New]->setToolTip(tr("New - (F1)"));
+    m_buttons[RecordCommands::Save]->setText(tr("Save"));
+    m_buttons[RecordCommands::Save]->setToolTip(tr("Save - (F10)"));
+    m_buttons[RecordCommands::Previous]->setText(tr("Previous"));
+    m_buttons[RecordCommands::Previous]->setToolTip(tr("Previous - (F5)"));
+    m_buttons[RecordCommands::Next]->setText(tr("Next"));
+    m_buttons[RecordCommands::Next]->setToolTip(tr("Next - (F6)"));
+    m_buttons[RecordCommands::Search]->setText(tr("Search"));
+    m_buttons[RecordCommands::Search]->setToolTip(tr("Search - (F7)"));
+    m_buttons[RecordCommands::Delete]->setText(tr("Delete"));
+    m_buttons[RecordCommands::Delete]->setToolTip(tr("Delete - (F8)"));
+    if (!m_ownStateTexts) {
+        m_browseText = tr("Browse");
+        m_editText = tr("Edit");
+        m_insertText = tr("New", "editing state");
+    }
+    refresh();
+}
+
+void RecordCommandColumn::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace widgets
