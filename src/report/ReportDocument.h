@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace report {
+
+class PageSink;
+
+enum class RunResult {
+    Completed,
+    Cancelled, // the report's before-run said no; no page was produced
+    Stopped,   // the page sink stopped the run part way
+};
+
+// Something that prints pages: a single report or a composite of reports.
+class ReportDocument
+{
+public:
+    ReportDocument() = default;
+    virtual ~ReportDocument();
+    Q_DISABLE_COPY_MOVE(ReportDocument)
+
+    virtual RunResult run(PageSink &sink) = 0;
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+
+    // Whether the preview offers printing; a report may change it while it runs.
+    bool isPrintEnabled() const { return m_printEnabled; }
+    void setPrintEnabled(bool enabled);
+    using PrintEnabledListener = std::function<void(bool enabled)>;
+    void setPrintEnabledListener(PrintEnabledListener listener) { m_listener = std::move(listener); }
+
+private:
+    QString m_title;
+    bool m_printEnabled = true;
+    PrintEnabledListener m_listener;
+};
+
+} // namespace report

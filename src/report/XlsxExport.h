@@ -1,0 +1,20 @@
+#pragma once
+
+#include "report/ReportPage.h"
+
+#include <QCoreApplication>
+
+namespace report {
+
+// An Excel workbook of the laid-out pages: the texts of each band in cells, line by line in page
+// order, one sheet column per distinct horizontal position; drawings and images as pictures at
+// their place. Every text is written as text, so nothing is auto-formatted.
+class XlsxExport final
+{
+    Q_DECLARE_TR_FUNCTIONS(XlsxExport)
+
+public:
+    static bool writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error = nullptr);
+};
+
+} // namespace report
