@@ -1,0 +1,234 @@
+#include "app/Settings.h"
+#include "app/cli/CliCommand.h"
+#include "shapes/DevelopedLength.h"
+#include "shapes/DrawShape.h"
+#include "shapes/MandrelDiameters.h"
+#include "shapes/ShapeText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+// "--name value" or "--name=value"; removes what it takes from args.
+QString takeOption(QStringList &args, const QString &name, bool *found = nullptr)
+{
+    if (found)
+        *found = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == name && i + 1 < args.size()) {
+            const QString v = args[i + 1];
+            args.remove(i, 2);
+            if (found)
+                *found = true;
+            return v;
+        }
+        if (args[i].startsWith(name + u'=')) {
+            const QString v = args[i].mid(name.size() + 1);
+            args.remove(i);
+            if (found)
+                *found = true;
+            return v;
+        }
+    }
+    return {};
+}
+
+bool takeFlag(QStringList &args, const QString &name)
+{
+    return args.removeAll(name) > 0;
+}
+
+bool parseInt(CliContext &ctx, const QString &name, const QString &text, int low, int high, int &value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < low || v > high) {
+        ctx.err << name << " takes a whole number from " << low << " to " << high << ", not \"" << text << "\"\n";
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+// The shape text from a file, or from standard input for "-" or no file at all.
+bool readShape(CliContext &ctx, const QString &path, shapes::ShapeText &text)
+{
+    QByteArray data;
+    if (path.isEmpty() || path == u"-") {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            ctx.err << "Cannot read standard input\n";
+            return false;
+        }
+        data = in.readAll();
+    } else {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            ctx.err << "Cannot read the shape file " << path << ": " << in.errorString() << '\n';
+            return false;
+        }
+        data = in.readAll();
+    }
+    text = shapes::ShapeText::fromMemo(QString::fromUtf8(data));
+    const QString problem = text.problem();
+    if (!problem.isEmpty()) {
+        ctx.err << "Not a shape text: " << problem << '\n';
+        return false;
+    }
+    return true;
+}
+
+int diameterOption(CliContext &ctx, int &diameter)
+{
+    bool has = false;
+    const QString d = takeOption(ctx.args, u"--diameter"_s, &has);
+    diameter = 8;
+    if (has && !parseInt(ctx, u"--diameter"_s, d, 0, shapes::MandrelDiameters::Size - 1, diameter))
+        return 2;
+    return 0;
+}
+
+int runInfo(CliContext &ctx)
+{
+    int diameter = 8;
+    if (const int rc = diameterOption(ctx, diameter))
+        return rc;
+    if (ctx.args.size() > 1) {
+        ctx.err << "Unexpected argument: " << ctx.args.at(1) << '\n';
+        return 2;
+    }
+    shapes::ShapeText text;
+    if (!readShape(ctx, ctx.args.value(0), text))
+        return 1;
+    const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.settings());
+    const int sum = text.sumOfLengths();
+    const double developed = shapes::DevelopedLength::compute(text.lines(), diameter, mandrels);
+    ctx.out << "ribs=" << text.ribCount() << " sum_cm=" << sum << " sum_m=" << QString::number(sum * 0.01, 'f', 2)
+            << " developed=" << QString::number(developed, 'f', 2) << '\n';
+    return 0;
+}
+
+// Picture size in units: the editor's box, the ticket's picture, or the two-thirds pictures.
+QSize pictureSize(shapes::DrawMode mode)
+{
+    switch (mode) {
+    case shapes::DrawMode::Editor: return {283, 114};
+    case shapes::DrawMode::Ticket: return {283, 123};
+    default: return {188, 82};
+    }
+}
+
+int runRender(CliContext &ctx)
+{
+    int diameter = 8;
+    if (const int rc = diameterOption(ctx, diameter))
+        return rc;
+    bool has = false;
+    const QString modeText = takeOption(ctx.args, u"--mode"_s, &has);
+    shapes::DrawMode mode = shapes::DrawMode::Editor;
+    if (has && !shapes::drawModeFromInt(modeText.toInt(), mode)) {
+        ctx.err << "--mode takes 0 (editor), 1 (order item), 2 (ticket), 3 (order sheet) or 9 (catalogue)\n";
+        return 2;
+    }
+    if (has && modeText.trimmed() != QString::number(int(mode))) {
+        ctx.err << "--mode takes 0, 1, 2, 3 or 9, not \"" << modeText << "\"\n";
+        return 2;
+    }
+    const QString centreText = takeOption(ctx.args, u"--text"_s);
+    int scale = 3;
+    const QString scaleText = takeOption(ctx.args, u"--scale"_s, &has);
+    if (has && !parseInt(ctx, u"--scale"_s, scaleText, 1, 20, scale))
+        return 2;
+    const bool top = takeFlag(ctx.args, u"--top"_s);
+    int selected = 0;
+    const QString selectedText = takeOption(ctx.args, u"--select"_s, &has);
+    if (has && !parseInt(ctx, u"--select"_s, selectedText, 0, 9999, selected))
+        return 2;
+    if (ctx.args.isEmpty() || ctx.args.size() > 2) {
+        ctx.err << "Usage: bendwright-cli shape render [options] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n";
+        return 2;
+    }
+    const QString output = ctx.args.at(0);
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix != u"png" && suffix != u"pdf") {
+        ctx.err << "The output file must end in .png or .pdf: " << output << '\n';
+        return 2;
+    }
+    shapes::ShapeText text;
+    if (!readShape(ctx, ctx.args.value(1), text))
+        return 1;
+
+    const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.settings());
+    const QSize units = pictureSize(mode);
+    shapes::ShapeSummary summary;
+    double result = 0;
+    const auto draw = [&](QPainter &p) {
+        p.scale(scale, scale);
+        p.setClipRect(QRect(QPoint(0, 0), units));
+        result = shapes::DrawShapeBothPasses(text.lines(), p, diameter, centreText, mode, !top, mandrels, &summary,
+                                             selected);
+    };
+    if (suffix == u"png") {
+        QImage image(units * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            draw(p);
+        }
+        if (!image.save(output)) {
+            ctx.err << "Cannot write " << output << '\n';
+            return 1;
+        }
+    } else {
+        QPdfWriter pdf(output);
+        pdf.setResolution(96);
+        pdf.setPageMargins(QMarginsF());
+        pdf.setPageSize(QPageSize(QSizeF(units * scale) * 25.4 / 96.0, QPageSize::Millimeter));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            ctx.err << "Cannot write " << output << '\n';
+            return 1;
+        }
+        draw(p);
+        p.end();
+    }
+    ctx.out << "wrote " << output << " developed=" << QString::number(result, 'f', 2) << '\n';
+    return 0;
+}
+
+int runShape(CliContext &ctx)
+{
+    const QString sub = ctx.args.isEmpty() ? QString() : ctx.args.takeFirst();
+    if (sub == u"info")
+        return runInfo(ctx);
+    if (sub == u"render")
+        return runRender(ctx);
+    ctx.err << "Usage: bendwright-cli shape info [--diameter D] [SHAPE_FILE]\n"
+               "       bendwright-cli shape render [--mode 0|1|2|3|9] [--diameter D] [--text T] [--top]\n"
+               "                                   [--select K] [--scale N] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n"
+               "The shape text is read from SHAPE_FILE, or from standard input without one or with \"-\".\n";
+    return 2;
+}
+
+} // namespace
+
+void registerShapeCommands(CliCommandList &commands)
+{
+    commands << CliCommand{u"shape"_s,
+                           u"shape info|render ...  a shape text's lengths, or its drawing as PNG or PDF"_s,
+                           runShape};
+}
+
+} // namespace cli
