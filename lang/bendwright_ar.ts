@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
     <context>
+        <name>app::Application</name>
+        <message>
+            <location filename="../src/app/Application.cpp" line="21" />
+            <source>An unknown error occurred.</source>
+            <translation>حدث خطأ غير معروف.</translation>
+        </message>
+    </context>
+    <context>
+        <name>app::ErrorBox</name>
+        <message>
+            <location filename="../src/app/ErrorBox.cpp" line="24" />
+            <source>Error</source>
+            <translation>خطأ</translation>
+        </message>
+    </context>
+    <context>
+        <name>app::frmMainMenu</name>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="214" />
+            <source>This window is not available yet.</source>
+            <translation>هذه النافذة غير متاحة بعد.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="242" />
+            <source>Drusk - Bendwright System - Main Menu</source>
+            <translation>القائمة الرئيسية - Drusk - Bendwright System</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="247" />
+            <source>Orders</source>
+            <translation>الطلبيات</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="248" />
+            <source>Shapes</source>
+            <translation>الأشكال</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="249" />
+            <source>Items</source>
+            <translation>الأصناف</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="250" />
+            <source>Customers</source>
+            <translation>الزبائن</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="251" />
+            <source>Suppliers</source>
+            <translation>الموردون</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="252" />
+            <source>Users</source>
+            <translation>المستخدمون</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="253" />
+            <source>System settings</source>
+            <translation>أدوات\إعدادات</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="254" />
+            <source>Procurement</source>
+            <translation>مستندات الشراء</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="255" />
+            <source>Remote assistance</source>
+            <translation>تشغيل المساعدة عن بعد</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="256" />
+            <source>On Line Help</source>
+            <translation>مساعدة مباشرة</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <source>© Drusk Software. All rights reserved.</source>
+            <translation>© Drusk Software. جميع الحقوق محفوظة.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <source>Support and contact</source>
+            <translation>الدعم والاتصال</translation>
+        </message>
+    </context>
+    <context>
         <name>widgets::RecordCommandColumn</name>
         <message>
             <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
     <context>
+        <name>app::Application</name>
+        <message>
+            <location filename="../src/app/Application.cpp" line="21" />
+            <source>An unknown error occurred.</source>
+            <translation>אירעה שגיאה לא ידועה.</translation>
+        </message>
+    </context>
+    <context>
+        <name>app::ErrorBox</name>
+        <message>
+            <location filename="../src/app/ErrorBox.cpp" line="24" />
+            <source>Error</source>
+            <translation>שגיאה</translation>
+        </message>
+    </context>
+    <context>
+        <name>app::frmMainMenu</name>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="214" />
+            <source>This window is not available yet.</source>
+            <translation>חלון זה עדיין אינו זמין.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="242" />
+            <source>Drusk - Bendwright System - Main Menu</source>
+            <translation>תפריט ראשי - Drusk - Bendwright System</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="247" />
+            <source>Orders</source>
+            <translation>הזמנות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="248" />
+            <source>Shapes</source>
+            <translation>צורות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="249" />
+            <source>Items</source>
+            <translation>פריטים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="250" />
+            <source>Customers</source>
+            <translation>לקוחות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="251" />
+            <source>Suppliers</source>
+            <translation>ספקים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="252" />
+            <source>Users</source>
+            <translation>משתמשים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="253" />
+            <source>System settings</source>
+            <translation>כלים\הגדרות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="254" />
+            <source>Procurement</source>
+            <translation>תעודות רכש</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="255" />
+            <source>Remote assistance</source>
+            <translation>הפעל עזרה מרחוק</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="256" />
+            <source>On Line Help</source>
+            <translation>עזרה מקוונת</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <source>© Drusk Software. All rights reserved.</source>
+            <translation>© Drusk Software. כל הזכויות שמורות.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <source>Support and contact</source>
+            <translation>תמיכה ויצירת קשר</translation>
+        </message>
+    </context>
+    <context>
         <name>widgets::RecordCommandColumn</name>
         <message>
             <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />

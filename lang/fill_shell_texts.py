@@ -26,6 +26,23 @@ TEXTS = {
     ("Browse", ""): ("עיון", "تصفح"),
     ("Edit", ""): ("עריכה", "تحرير"),
     ("New", "editing state"): ("חדש", "جديد"),
+    # main menu
+    ("Drusk - Bendwright System - Main Menu", ""): ("תפריט ראשי - Drusk - Bendwright System", "القائمة الرئيسية - Drusk - Bendwright System"),
+    ("Orders", ""): ("הזמנות", "الطلبيات"),
+    ("Shapes", ""): ("צורות", "الأشكال"),
+    ("Items", ""): ("פריטים", "الأصناف"),
+    ("Customers", ""): ("לקוחות", "الزبائن"),
+    ("Suppliers", ""): ("ספקים", "الموردون"),
+    ("Users", ""): ("משתמשים", "المستخدمون"),
+    ("System settings", ""): ("כלים\\הגדרות", "أدوات\\إعدادات"),
+    ("Procurement", ""): ("תעודות רכש", "مستندات الشراء"),
+    ("Remote assistance", ""): ("הפעל עזרה מרחוק", "تشغيل المساعدة عن بعد"),
+    ("On Line Help", ""): ("עזרה מקוונת", "مساعدة مباشرة"),
+    ("© Drusk Software. All rights reserved.", ""): ("© Drusk Software. כל הזכויות שמורות.", "© Drusk Software. جميع الحقوق محفوظة."),
+    ("Support and contact", ""): ("תמיכה ויצירת קשר", "الدعم والاتصال"),
+    ("This window is not available yet.", ""): ("חלון זה עדיין אינו זמין.", "هذه النافذة غير متاحة بعد."),
+    ("Error", ""): ("שגיאה", "خطأ"),
+    ("An unknown error occurred.", ""): ("אירעה שגיאה לא ידועה.", "حدث خطأ غير معروف."),
 }
 
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QVariant>
+
+namespace app {
+
+// The ticket printer's index in the system's printer list, kept in the user's settings store
+// (organisation "Drusk_T", value CartDefPrntr; the registry on Windows). The settings window writes it.
+class TicketPrinterSetting final
+{
+public:
+    static QVariant read();
+    static void write(int index);
+    // The index to select: the stored one when it is a number inside the list, else the default printer's.
+    static int choose(const QVariant &stored, int printerCount, int defaultIndex);
+};
+
+} // namespace app

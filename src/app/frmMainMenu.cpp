@@ -1,0 +1,271 @@
+#include "app/frmMainMenu.h"
+
+#include "app/CurrentUser.h"
+#include "app/DM.h"
+#include "app/DailyBackup.h"
+#include "app/ErrorBox.h"
+#include "app/TicketPrinterSetting.h"
+#include "app/UserRights.h"
+#include "db/SchemaSetup.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+QHash<QString, frmMainMenu::Opener> &openers()
+{
+    static QHash<QString, frmMainMenu::Opener> o;
+    return o;
+}
+
+// Buttons and the position of their right in CurUserAuth.
+struct AreaInfo
+{
+    const char16_t *name;
+    int right;
+};
+constexpr AreaInfo kAreas[] = {
+    {u"OrdersBtn", UserRights::Orders},       {u"ShapesBtn", UserRights::Shapes},
+    {u"ItemsListBtn", UserRights::Items},     {u"AccountsBtn", UserRights::Customers},
+    {u"SpakeBtn", UserRights::Suppliers},     {u"UsersBtn", UserRights::Users},
+    {u"SettingBtn", UserRights::Settings},    {u"ProcurementBtn", UserRights::Purchase},
+};
+void setLinkText(QLabel *label, const QString &text, const QString &address)
+{
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (address.trimmed().isEmpty() || !url.isValid()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        return;
+    }
+    label->setTextFormat(Qt::RichText);
+    label->setText(u"<a href=\""_s + url.toString(QUrl::FullyEncoded).toHtmlEscaped() + u"\">"_s + text.toHtmlEscaped()
+                   + u"</a>"_s);
+}
+} // namespace
+
+void frmMainMenu::setOpener(const QString &buttonName, Opener opener)
+{
+    openers().insert(buttonName, std::move(opener));
+}
+
+bool frmMainMenu::hasOpener(const QString &buttonName)
+{
+    return openers().contains(buttonName) && openers().value(buttonName);
+}
+
+frmMainMenu::frmMainMenu(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmMainMenu"_s);
+    m_backupFolder = QDir(QCoreApplication::applicationDirPath()).filePath(u"BkDB"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(24, 18, 24, 12);
+    layout->setSpacing(12);
+
+    m_userLabel = new QLabel(this);
+    m_userLabel->setAlignment(Qt::AlignCenter);
+    QFont userFont(u"Tahoma"_s);
+    userFont.setPointSize(12);
+    userFont.setBold(true);
+    m_userLabel->setFont(userFont);
+    layout->addWidget(m_userLabel);
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(10);
+    QFont big(u"Tahoma"_s);
+    big.setPointSize(16);
+    big.setBold(true);
+    int i = 0;
+    for (const auto &area : kAreas) {
+        auto *btn = new QPushButton(this);
+        btn->setObjectName(QString::fromUtf16(area.name));
+        btn->setFont(big);
+        btn->setMinimumSize(220, 64);
+        btn->setStyleSheet(u"QPushButton { color: #1b7a2c; } QPushButton:disabled { color: #9aa59c; }"_s);
+        grid->addWidget(btn, i / 2, i % 2);
+        connect(btn, &QPushButton::clicked, this, [this, name = btn->objectName()] { openArea(name); });
+        ++i;
+    }
+    OrdersBtn = areaButton(u"OrdersBtn"_s);
+    ShapesBtn = areaButton(u"ShapesBtn"_s);
+    ItemsListBtn = areaButton(u"ItemsListBtn"_s);
+    AccountsBtn = areaButton(u"AccountsBtn"_s);
+    SpakeBtn = areaButton(u"SpakeBtn"_s);
+    UsersBtn = areaButton(u"UsersBtn"_s);
+    SettingBtn = areaButton(u"SettingBtn"_s);
+    ProcurementBtn = areaButton(u"ProcurementBtn"_s);
+    layout->addLayout(grid);
+
+    RARunBtn = new QPushButton(this);
+    RARunBtn->setObjectName(u"RARunBtn"_s);
+    RARunBtn->setMinimumHeight(34);
+    connect(RARunBtn, &QPushButton::clicked, this, &frmMainMenu::rARunBtnClick);
+    layout->addWidget(RARunBtn);
+
+    auto *bottom = new QHBoxLayout;
+    CopyRightLbl = new QLabel(this);
+    CopyRightLbl->setObjectName(u"CopyRightLbl"_s);
+    CopyRightLbl->setOpenExternalLinks(true);
+    UpDateFBtn = new QPushButton(u"-"_s, this);
+    UpDateFBtn->setObjectName(u"UpDateFBtn"_s);
+    UpDateFBtn->setFixedSize(22, 18);
+    UpDateFBtn->setFocusPolicy(Qt::NoFocus);
+    connect(UpDateFBtn, &QPushButton::clicked, this, &frmMainMenu::upDateFBtnClick);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setOpenExternalLinks(true);
+    bottom->addWidget(CopyRightLbl);
+    bottom->addStretch(1);
+    bottom->addWidget(UpDateFBtn);
+    bottom->addStretch(1);
+    bottom->addWidget(Label1);
+    layout->addLayout(bottom);
+
+    retranslate();
+}
+
+QPushButton *frmMainMenu::areaButton(const QString &name)
+{
+    return findChild<QPushButton *>(name);
+}
+
+void frmMainMenu::setLoginResult(const LoginResult &login)
+{
+    m_curUKey = login.uKey;
+    m_curUserName = login.userName;
+    m_curUserAuth = login.userAuth;
+    CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
+    applyRights();
+    retranslate();
+}
+
+void frmMainMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        firstShow();
+    }
+}
+
+void frmMainMenu::firstShow()
+{
+    preparePrinters();
+    applyRights();
+    if (OrdersBtn->isEnabled())
+        OrdersBtn->setFocus();
+    CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
+
+    // The daily copy; every failure here is silent.
+    try {
+        DailyBackup::run(DM::instance().mainDB(), m_backupFolder, QDate::currentDate());
+    } catch (...) {
+    }
+}
+
+void frmMainMenu::preparePrinters()
+{
+    QStringList names;
+    QString defaultName;
+    int ticketIndex = -1;
+    try {
+        names = QPrinterInfo::availablePrinterNames();
+        defaultName = QPrinterInfo::defaultPrinterName();
+        const int defaultIndex = names.indexOf(defaultName);
+        ticketIndex = TicketPrinterSetting::choose(TicketPrinterSetting::read(), int(names.size()), defaultIndex);
+    } catch (...) {
+    }
+    CurrentUser::setPrinters(names, defaultName, ticketIndex);
+}
+
+void frmMainMenu::applyRights()
+{
+    for (const auto &area : kAreas) {
+        if (auto *btn = areaButton(QString::fromUtf16(area.name)))
+            btn->setEnabled(UserRights::opens(m_curUserAuth, area.right));
+    }
+}
+
+void frmMainMenu::openArea(const QString &buttonName)
+{
+    const Opener opener = openers().value(buttonName);
+    if (!opener) {
+        const QString text = tr("This window is not available yet.");
+        if (m_noticeSink)
+            m_noticeSink(text);
+        else
+            QMessageBox::information(this, QString(), text);
+        return;
+    }
+    ErrorBox::guard(this, opener);
+}
+
+void frmMainMenu::upDateFBtnClick()
+{
+    // The upgrade is a hidden entry: only Ctrl+click runs it.
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier))
+        return;
+    ErrorBox::guard(this, [] { db::SchemaSetup::upgrade(DM::instance().mainDB()); });
+}
+
+void frmMainMenu::rARunBtnClick()
+{
+    // Nothing happens when the program is not set or cannot be started.
+    const QString program = DM::instance().settings().value(u"RemoteAssistProgram"_s).trimmed();
+    if (!program.isEmpty())
+        QProcess::startDetached(program, {});
+}
+
+void frmMainMenu::retranslate()
+{
+    QString caption = tr("Drusk - Bendwright System - Main Menu");
+    if (!m_curUserName.isEmpty())
+        caption += u" -  "_s + m_curUserName;
+    setWindowTitle(caption);
+    m_userLabel->setText(m_curUserName);
+    OrdersBtn->setText(tr("Orders"));
+    ShapesBtn->setText(tr("Shapes"));
+    ItemsListBtn->setText(tr("Items"));
+    AccountsBtn->setText(tr("Customers"));
+    SpakeBtn->setText(tr("Suppliers"));
+    UsersBtn->setText(tr("Users"));
+    SettingBtn->setText(tr("System settings"));
+    ProcurementBtn->setText(tr("Procurement"));
+    RARunBtn->setText(tr("Remote assistance"));
+    RARunBtn->setToolTip(tr("On Line Help"));
+    UpDateFBtn->setToolTip(QString());
+    // The labels open the maker's pages in the default browser; the addresses are settings.
+    const Settings &settings = DM::instance().settings();
+    setLinkText(CopyRightLbl, tr("© Drusk Software. All rights reserved."), settings.value(u"MakerWebSite"_s));
+    setLinkText(Label1, tr("Support and contact"), settings.value(u"MakerSupportPage"_s));
+}
+
+void frmMainMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace app

@@ -1,0 +1,159 @@
+#include "app/CurrentUser.h"
+#include "app/LanguageManager.h"
+#include "app/TicketPrinterSetting.h"
+#include "app/frmMainMenu.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// In the order of their right positions 1, 2, 3, 4, 5, 6, 9, 10.
+const QStringList kButtons = {u"OrdersBtn"_s, u"ItemsListBtn"_s, u"ShapesBtn"_s, u"AccountsBtn"_s,
+                              u"SpakeBtn"_s, u"UsersBtn"_s, u"SettingBtn"_s, u"ProcurementBtn"_s};
+
+app::LoginResult login(const QString &auth)
+{
+    app::LoginResult r;
+    r.loginOk = u"y"_s;
+    r.uKey = 7;
+    r.userName = u"Dana"_s;
+    r.userAuth = auth;
+    return r;
+}
+} // namespace
+
+class TestMainMenu final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { app::LanguageManager::apply(app::Language::English); }
+
+    void buttonsFollowRights_data()
+    {
+        QTest::addColumn<QString>("auth");
+        QTest::addColumn<QString>("enabled"); // per button of kButtons
+        QTest::newRow("all edit") << QString(30, u'2') << u"11111111"_s;
+        QTest::newRow("orders blocked") << (u"0"_s + QString(29, u'2')) << u"01111111"_s;
+        QTest::newRow("view only opens") << QString(30, u'1') << u"11111111"_s;
+        QTest::newRow("all blocked") << QString(30, u'0') << u"00000000"_s;
+        // Places 7, 8, 11 are no menu buttons; 9 and 10 are.
+        QTest::newRow("settings and purchase blocked") << u"22222222002"_s << u"11111100"_s;
+        // A short string: the missing places read as "0".
+        QTest::newRow("short string") << u"2222"_s << u"11110000"_s;
+        // Damage never grants: anything but 0/1/2 reads as "0".
+        QTest::newRow("spaces") << u"2 2 2 2 2 2"_s << u"10101010"_s;
+    }
+
+    void buttonsFollowRights()
+    {
+        QFETCH(QString, auth);
+        QFETCH(QString, enabled);
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        menu.setLoginResult(login(auth));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QString got;
+        for (const QString &name : kButtons) {
+            auto *btn = menu.findChild<QPushButton *>(name);
+            QVERIFY2(btn, qPrintable(name));
+            got += btn->isEnabled() ? u'1' : u'0';
+        }
+        QCOMPARE(got, enabled);
+        QCOMPARE(menu.windowTitle(), u"Drusk - Bendwright System - Main Menu -  Dana"_s);
+        QCOMPARE(app::CurrentUser::key(), qint64(7));
+        if (menu.findChild<QPushButton *>(u"OrdersBtn"_s)->isEnabled())
+            QCOMPARE(QApplication::focusWidget(), menu.findChild<QPushButton *>(u"OrdersBtn"_s));
+    }
+
+    void openersAndMissingWindows()
+    {
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        QStringList notices;
+        menu.setNoticeSink([&](const QString &t) { notices << t; });
+        menu.setLoginResult(login(QString(30, u'2')));
+        int opened = 0;
+        app::frmMainMenu::setOpener(u"SpakeBtn"_s, [&] { ++opened; });
+        QTest::mouseClick(menu.findChild<QPushButton *>(u"SpakeBtn"_s), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QVERIFY(notices.isEmpty());
+        QTest::mouseClick(menu.findChild<QPushButton *>(u"ProcurementBtn"_s), Qt::LeftButton);
+        QCOMPARE(notices, QStringList {u"This window is not available yet."_s});
+        QCOMPARE(opened, 1);
+        app::frmMainMenu::setOpener(u"SpakeBtn"_s, {});
+        // A disabled button opens nothing.
+        menu.setLoginResult(login(QString(30, u'0')));
+        app::frmMainMenu::setOpener(u"OrdersBtn"_s, [&] { ++opened; });
+        QTest::mouseClick(menu.findChild<QPushButton *>(u"OrdersBtn"_s), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        app::frmMainMenu::setOpener(u"OrdersBtn"_s, {});
+    }
+
+    void ticketPrinterChoice_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("inside") << QVariant(1) << 3 << 1;
+        QTest::newRow("7 of 3 printers") << QVariant(7) << 3 << 2;
+        QTest::newRow("missing") << QVariant() << 3 << 2;
+        QTest::newRow("negative") << QVariant(-1) << 3 << 2;
+        QTest::newRow("not a number") << QVariant(u"x"_s) << 3 << 2;
+        QTest::newRow("no printers") << QVariant(0) << 0 << -1;
+    }
+
+    void ticketPrinterChoice()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, count);
+        QFETCH(int, expected);
+        const int defaultIndex = count > 0 ? 2 : -1;
+        QCOMPARE(app::TicketPrinterSetting::choose(stored, count, defaultIndex), expected);
+    }
+
+    void direction_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("orders");
+        QTest::newRow("Hebrew") << int(app::Language::Hebrew) << true << u"הזמנות"_s;
+        QTest::newRow("Arabic") << int(app::Language::Arabic) << true << u"الطلبيات"_s;
+        QTest::newRow("English") << int(app::Language::English) << false << u"Orders"_s;
+    }
+
+    void direction()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, rtl);
+        QFETCH(QString, orders);
+        app::LanguageManager::apply(app::Language(language));
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        menu.setLoginResult(login(QString(30, u'2')));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.isRightToLeft(), rtl);
+        auto *ordersBtn = menu.findChild<QPushButton *>(u"OrdersBtn"_s);
+        auto *shapesBtn = menu.findChild<QPushButton *>(u"ShapesBtn"_s);
+        QCOMPARE(ordersBtn->text(), orders);
+        // The first button of a row stands at the reading start: right in Hebrew and Arabic.
+        QCOMPARE(ordersBtn->geometry().left() > shapesBtn->geometry().left(), rtl);
+        // No caption is cut: every button is at least as wide as its text needs.
+        for (const QString &name : kButtons) {
+            auto *btn = menu.findChild<QPushButton *>(name);
+            QVERIFY2(btn->width() >= btn->sizeHint().width(), qPrintable(name));
+        }
+        app::LanguageManager::apply(app::Language::English);
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "test_main_menu.moc"
