@@ -112,16 +112,27 @@ public:
 
     bool cached() const { return m_cached; }
 
+    // Names are looked up once per statement; later binds compare strings without converting them.
+    int parameterIndex(const QString &name)
+    {
+        const QStringView bare = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
+        for (const auto &[n, i] : m_params) {
+            if (n == bare)
+                return i;
+        }
+        const QByteArray key = ':' + bare.toUtf8();
+        const int idx = sqlite3_bind_parameter_index(m_stmt, key.constData());
+        if (idx == 0)
+            throw DbError(ErrorKind::General, u"The statement has no parameter "_s + QString::fromUtf8(key));
+        m_params.emplace_back(bare.toString(), idx);
+        return idx;
+    }
+
     void bind(const QString &name, const QVariant &value) override
     {
         if (m_executed)
             reset();
-        QByteArray key = name.toUtf8();
-        if (!key.startsWith(':'))
-            key.prepend(':');
-        const int idx = sqlite3_bind_parameter_index(m_stmt, key.constData());
-        if (idx == 0)
-            throw DbError(ErrorKind::General, u"The statement has no parameter "_s + QString::fromUtf8(key));
+        const int idx = parameterIndex(name);
         int rc = SQLITE_OK;
         if (value.isNull()) {
             rc = sqlite3_bind_null(m_stmt, idx);
@@ -320,6 +331,7 @@ private:
     int m_columns = 0;
     QVector<char> m_kinds; // 0 plain, 1 date, 2 boolean
     mutable QStringList m_names;
+    std::vector<std::pair<QString, int>> m_params;
     bool m_executed = false;
     bool m_pendingRow = false;
     bool m_done = false;

@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
     cli::CliCommandList commands;
     cli::registerDatabaseCommands(commands);
     cli::registerShapeCommands(commands);
+    cli::registerStockCommands(commands);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     QString configPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);

@@ -1,0 +1,231 @@
+// bendwright-cli as a user runs it: exit codes, messages, and what it leaves on disk.
+#include "TestDatabases.h"
+
+#include "app/PasswordHash.h"
+#include "app/Settings.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "db/SqlCipherDatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s, args);
+    if (!p.waitForStarted())
+        return {};
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(300000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void demoThenCheckBackupUpgrade();
+    void initOnSqlCipher();
+    void initOnPostgres();
+    void failures_data();
+    void failures();
+};
+
+void TestCli::demoThenCheckBackupUpgrade()
+{
+    QTemporaryDir dir;
+    const QString demo = dir.filePath(u"demo"_s);
+    Run r = cli({u"demo"_s, demo});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const auto code = QRegularExpression(u"login code: (\\d+)"_s).match(r.out);
+    const auto pw = QRegularExpression(u"password: +(\\S+)"_s).match(r.out);
+    QVERIFY2(code.hasMatch() && pw.hasMatch(), qPrintable(r.out));
+
+    const QString ini = demo + u"/Bendwright.ini"_s;
+    const auto settings = app::Settings::load(ini);
+    QCOMPARE(settings.databasePassword().size(), 11);
+    {
+        auto db = db::Database::open(settings.connectionOptions());
+        const QString hash = db::Query::scalar(*db, u"SELECT UserPassword FROM Users WHERE UKey = :k"_s,
+                                               {{u"k"_s, code.captured(1).toLongLong()}})
+                                 .toString();
+        QVERIFY(app::PasswordHash::verify(hash, pw.captured(1)));
+        QVERIFY(!hash.contains(pw.captured(1)));
+        QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM Accounts"_s).toInt() >= 10);
+        QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM OrderItems"_s).toInt() >= 100);
+        QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM Items WHERE Diameter BETWEEN 6 AND 32"_s).toInt(), 12);
+        QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM Shapes WHERE Code = 0"_s).toInt() == 1);
+        // Every order's total is its lines' weight.
+        QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\" o WHERE abs(o.TotalWeight - (SELECT "
+                                        "sum(Weight) FROM OrderItems i WHERE i.OrderNum = o.OrderKey)) > 1"_s)
+                     .toInt(),
+                 0);
+    }
+    QVERIFY(!QFile::exists(demo + u"/Data/ArchData.ndb.part"_s));
+    QVERIFY(QFile::exists(demo + u"/Data/ArchData.ndb"_s));
+
+    // A second demo in the same place changes nothing.
+    r = cli({u"demo"_s, demo});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(u"already"_s));
+
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 0 && r.out.startsWith(u"ok"_s), qPrintable(r.out + r.err));
+
+    const QString copy = dir.filePath(u"copy.ndb"_s);
+    r = cli({u"--config"_s, ini, u"backup"_s, copy});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    db::SqlCipherDatabase::verifyEncryptedFile(copy, settings.databasePassword());
+
+    r = cli({u"--config"_s, ini, u"upgrade"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QCOMPARE(r.code, 0);
+
+    r = cli({u"version"_s});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains(u"2.025"_s));
+}
+
+void TestCli::initOnSqlCipher()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    app::Settings::write(ini, {{u"DatabasePassword"_s, u"abc'def\"g%h"_s}, {u"CompanyName"_s, u"Test Works"_s}});
+    const QString pwFile = dir.filePath(u"pw.txt"_s);
+    QFile f(pwFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("admin pass\n");
+    f.close();
+
+    Run r = cli({u"--config"_s, ini, u"init"_s, u"--admin"_s, u"מנהל"_s, u"--password-file"_s, pwFile});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.out.contains(u"login code 1"_s));
+    auto o = app::Settings::load(ini).connectionOptions();
+    {
+        auto db = db::Database::open(o);
+        QCOMPARE(db::Query::scalar(*db, u"SELECT UserName FROM Users"_s).toString(), u"מנהל"_s);
+        QVERIFY(app::PasswordHash::verify(db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(),
+                                          u"admin pass"_s));
+        QCOMPARE(db::Query::scalar(*db, u"SELECT UserAuth FROM Users"_s).toString(), QString(30, u'2'));
+        QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM Shapes WHERE Code = 0"_s).toInt(), 1);
+        db::Query::run(*db, u"INSERT INTO Items (ICode, IName) VALUES (1, 'mine')"_s);
+    }
+    // Init never touches a database that is there.
+    r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(u"exists"_s));
+    {
+        auto db = db::Database::open(o);
+        QCOMPARE(db::Query::scalar(*db, u"SELECT IName FROM Items"_s).toString(), u"mine"_s);
+    }
+
+    // The password from standard input (typed twice), and a mismatch.
+    const QString ini2 = dir.filePath(u"second.ini"_s);
+    app::Settings::write(ini2, {{u"DatabasePassword"_s, u"x"_s}, {u"DatabaseFile"_s, u"two/Data.ndb"_s}});
+    r = cli({u"--config"_s, ini2, u"init"_s}, "one\ntwo\n");
+    QCOMPARE(r.code, 1);
+    QVERIFY(!QFile::exists(dir.filePath(u"two/Data.ndb"_s)));
+    r = cli({u"--config"_s, ini2, u"init"_s}, "same\nsame\n");
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(QFile::exists(dir.filePath(u"two/Data.ndb"_s)));
+    QVERIFY(QFile::exists(dir.filePath(u"two/ArchData.ndb"_s)));
+}
+
+void TestCli::initOnPostgres()
+{
+    testing::ScratchDatabase scratch(db::Engine::Postgres);
+    BW_REQUIRE_DB(scratch);
+    // The scratch schemas exist but are empty: init fills them.
+    const auto o = scratch.options();
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    app::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
+                               {u"PgHost"_s, o.host},
+                               {u"PgPort"_s, QString::number(o.port)},
+                               {u"PgDatabase"_s, o.database},
+                               {u"PgUser"_s, o.user},
+                               {u"PgPassword"_s, o.password},
+                               {u"PgSchema"_s, o.schema},
+                               {u"PgArchiveSchema"_s, scratch.archiveOptions().schema}});
+    const QString pwFile = dir.filePath(u"pw"_s);
+    QFile f(pwFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("pg-admin\n");
+    f.close();
+    Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QCOMPARE(r.code, 1);
+    auto arch = db::Database::open(scratch.archiveOptions());
+    QVERIFY(arch->tableExists(u"Order"_s));
+    QVERIFY(arch->tableExists(u"OrderItems"_s));
+    QVERIFY(!arch->tableExists(u"Accounts"_s));
+}
+
+void TestCli::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no command") << QStringList{} << 2 << u"Usage"_s;
+    QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << 2 << u"Unknown command"_s;
+    QTest::newRow("backup without destination") << QStringList{u"backup"_s} << 2 << u"Usage"_s;
+    QTest::newRow("extra argument") << QStringList{u"check"_s, u"now"_s} << 2 << u"Unexpected"_s;
+    QTest::newRow("missing settings") << QStringList{u"--config"_s, u"/nonexistent/b.ini"_s, u"check"_s} << 1
+                                      << u"does not exist"_s;
+    QTest::newRow("wrong password") << QStringList{u"WRONGPW"_s, u"check"_s} << 1 << u"password"_s;
+    QTest::newRow("missing database") << QStringList{u"NODB"_s, u"check"_s} << 1 << u"does not exist"_s;
+    QTest::newRow("unreadable password file") << QStringList{u"NODB"_s, u"init"_s, u"--password-file"_s,
+                                                             u"/nonexistent/pw"_s}
+                                              << 1 << u"password file"_s;
+}
+
+void TestCli::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (!args.isEmpty() && (args.first() == u"WRONGPW" || args.first() == u"NODB")) {
+        const QString ini = dir.filePath(u"Bendwright.ini"_s);
+        if (args.first() == u"WRONGPW") {
+            QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+            QFile::remove(ini);
+            app::Settings::write(ini, {{u"DatabasePassword"_s, u"not-the-one"_s}});
+        } else {
+            app::Settings::write(ini, {{u"DatabasePassword"_s, u"pw"_s}});
+        }
+        args.replace(0, ini);
+        args.prepend(u"--config"_s);
+    }
+    const Run r = cli(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!r.err.contains(u"QStandardPaths"_s));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
