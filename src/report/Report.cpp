@@ -116,12 +116,12 @@ private:
         m_page.printed = m_report.m_printed;
         m_page.rightToLeft = m_report.m_direction == Qt::RightToLeft;
         m_report.m_currentPage = m_pageNumber;
-        m_open = true;
         m_y = m_setup.contentRectMm().top();
         m_column = 0;
         m_columnsBottom = m_y;
         m_areaTop = m_y;
         m_inHeaders = true;
+        m_footerOn = m_report.isPageFooterEnabled();
         if (m_pageNumber == 1)
             printBand(m_report.m_title.get(), Flow::Page);
         printBand(m_report.m_pageHeader.get(), Flow::Page);
@@ -135,16 +135,17 @@ private:
     void closePage()
     {
         ReportBand *footer = m_report.m_pageFooter.get();
-        if (footer && footer->isEnabled()) {
+        // The switch as it stood when the page's last band was placed: a band that moves on to the
+        // next page must not take the footer away from the page it left.
+        if (footer && m_footerOn) {
             bool print = true;
             if (footer->beforePrint())
                 footer->beforePrint()(*footer, print);
-            if (print && footer->isEnabled()) {
+            if (print) {
                 const double top = m_setup.contentRectMm().bottom() - footer->height();
                 place(*footer, Flow::Page, top);
             }
         }
-        m_open = false;
         if (!m_sink.addPage(std::move(m_page)))
             m_stopped = true;
     }
@@ -199,6 +200,7 @@ private:
                 if (m_stopped)
                     return;
                 place(*band, flow, m_y);
+                m_footerOn = m_report.isPageFooterEnabled();
                 m_y += band->height();
                 if (flow == Flow::Column)
                     m_columnsBottom = std::max(m_columnsBottom, m_y);
@@ -243,9 +245,9 @@ private:
     const PageSetup m_setup;
     ReportPage m_page;
     int m_pageNumber = 0;
-    bool m_open = false;
     bool m_stopped = false;
     bool m_inHeaders = false;
+    bool m_footerOn = true;
     double m_y = 0;
     int m_column = 0;
     double m_columnTop = 0;

@@ -54,7 +54,7 @@ public:
     void setAfterRun(std::function<void()> handler) { m_afterRun = std::move(handler); }
 
     // The page footer may be switched off and on while the report runs; a page gets its footer
-    // when the switch is on at the moment the page is finished.
+    // when the switch was on as its last band was placed.
     void setPageFooterEnabled(bool enabled);
     bool isPageFooterEnabled() const;
 

@@ -37,6 +37,7 @@ using CliCommandList = QList<CliCommand>;
 
 // Each subsystem registers its commands here; main() calls them in turn.
 void registerDatabaseCommands(CliCommandList &commands);
+void registerReportCommands(CliCommandList &commands);
 void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
 

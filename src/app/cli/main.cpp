@@ -59,6 +59,7 @@ int main(int argc, char *argv[])
 
     cli::CliCommandList commands;
     cli::registerDatabaseCommands(commands);
+    cli::registerReportCommands(commands);
     cli::registerShapeCommands(commands);
     cli::registerStockCommands(commands);
 

@@ -1,0 +1,83 @@
+#include "app/cli/CliCommand.h"
+#include "report/DemoReport.h"
+#include "report/PageCollector.h"
+#include "report/PdfExport.h"
+#include "report/RtfExport.h"
+#include "report/XlsxExport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+// report-demo OUT.pdf [--rows N] [--rtl]: the demonstration report; .xlsx and .rtf go through the
+// same laid-out pages as the preview's exports.
+int reportDemo(CliContext &ctx)
+{
+    QStringList args = ctx.args;
+    int rows = 60;
+    bool rightToLeft = false;
+    QString out;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--rows" && i + 1 < args.size()) {
+            bool ok = false;
+            rows = args[++i].toInt(&ok);
+            if (!ok || rows < 0 || rows > 1000000) {
+                ctx.err << "--rows needs a whole number from 0 to 1000000\n";
+                return 2;
+            }
+        } else if (args[i] == u"--rtl") {
+            rightToLeft = true;
+        } else if (out.isEmpty() && !args[i].startsWith(u"--"_s)) {
+            out = args[i];
+        } else {
+            ctx.err << "Unknown argument: " << args[i] << '\n';
+            return 2;
+        }
+    }
+    if (out.isEmpty()) {
+        ctx.err << "Usage: report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]\n";
+        return 2;
+    }
+
+    report::DemoReport demo(rows);
+    if (rightToLeft)
+        demo.report().setLayoutDirection(Qt::RightToLeft);
+    QString error;
+    int pages = 0;
+    if (out.endsWith(u".xlsx"_s, Qt::CaseInsensitive) || out.endsWith(u".rtf"_s, Qt::CaseInsensitive)) {
+        report::PageCollector collector;
+        if (demo.report().run(collector) != report::RunResult::Completed) {
+            ctx.err << "The report did not complete.\n";
+            return 1;
+        }
+        pages = int(collector.pages().size());
+        const bool ok = out.endsWith(u".xlsx"_s, Qt::CaseInsensitive)
+                            ? report::XlsxExport::writePages(collector.pages(), out, &error)
+                            : report::RtfExport::writePages(collector.pages(), out, &error);
+        if (!ok) {
+            ctx.err << error << '\n';
+            return 1;
+        }
+    } else {
+        int last = 0;
+        demo.report().setAfterRun([&]() { last = demo.report().currentPage(); });
+        if (report::PdfExport::write(demo.report(), out, &error) != report::RunResult::Completed) {
+            ctx.err << (error.isEmpty() ? u"The report did not complete."_s : error) << '\n';
+            return 1;
+        }
+        pages = last;
+    }
+    ctx.out << "Wrote " << out << " (" << pages << " pages)\n";
+    return 0;
+}
+
+} // namespace
+
+void registerReportCommands(CliCommandList &commands)
+{
+    commands.append({u"report-demo"_s, u"report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]"_s, reportDemo});
+}
+
+} // namespace cli
