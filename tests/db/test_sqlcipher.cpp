@@ -51,6 +51,8 @@ private slots:
     void backupIsKeyedAndVerified();
     void backupWhileAnotherProcessWrites();
     void verificationRefusesPlainCopy();
+    void fullDiskRollsBackCleanly();
+    void damagedFileIsReportedNotCrashed();
 };
 
 void TestSqlCipher::fileIsEncryptedWithLargePages()
@@ -324,6 +326,68 @@ void TestSqlCipher::verificationRefusesPlainCopy()
     g.write(QByteArray(4096 * 3, '\x5a'));
     g.close();
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::SqlCipherDatabase::verifyEncryptedFile(garbage, u"pw"_s));
+}
+
+void TestSqlCipher::fullDiskRollsBackCleanly()
+{
+    QTemporaryDir dir;
+    const auto o = fresh(dir);
+    db::SqlCipherDatabase db(o);
+    db::SchemaSetup::createMain(db);
+    db::Query::run(db, u"INSERT INTO Items (ICode, IName) VALUES (1, 'before')"_s);
+    // A page limit makes the engine meet a full disk where the test wants it.
+    const int pages = db::Query::scalar(db, u"PRAGMA page_count"_s).toInt();
+    db::Query::scalar(db, u"PRAGMA max_page_count = %1"_s.arg(pages + 2));
+    try {
+        db::Transaction tx(db);
+        for (int i = 0; i < 2000; ++i)
+            db::Query::run(db, u"INSERT INTO OrderItems (OrderNum, ShapeInfo) VALUES (:i, :t)"_s,
+                           {{u"i"_s, i}, {u"t"_s, QString(300, u'z')}});
+        tx.commit();
+        QFAIL("the limit was not reached");
+    } catch (const db::DbError &e) {
+        QCOMPARE(e.kind(), db::ErrorKind::DiskFull);
+        QVERIFY(e.message().contains(u"full"_s));
+    }
+    QVERIFY(!db.inTransaction());
+    QCOMPARE(db::Query::scalar(db, u"SELECT count(*) FROM OrderItems"_s).toInt(), 0);
+    QCOMPARE(db::Query::scalar(db, u"SELECT IName FROM Items"_s).toString(), u"before"_s);
+    QCOMPARE(db.integrityCheck(false), u"ok"_s);
+}
+
+void TestSqlCipher::damagedFileIsReportedNotCrashed()
+{
+    QTemporaryDir dir;
+    auto o = fresh(dir);
+    {
+        db::SqlCipherDatabase db(o);
+        db::SchemaSetup::createMain(db);
+        db::Transaction tx(db);
+        for (int i = 0; i < 500; ++i)
+            db::Query::run(db, u"INSERT INTO OrderItems (OrderNum, ShapeInfo) VALUES (:i, :t)"_s,
+                           {{u"i"_s, i}, {u"t"_s, QString(200, u'q')}});
+        tx.commit();
+    }
+    QFile f(o.filePath);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 size = f.size();
+    f.seek(size - 4096 + 100); // inside the last page, which holds order lines
+    f.write(QByteArray(64, '\x01'));
+    f.close();
+    o.create = false;
+    try {
+        db::SqlCipherDatabase db(o);
+        int rows = 0;
+        db::Query q(db, u"SELECT ShapeInfo FROM OrderItems"_s);
+        q.exec();
+        while (q.next())
+            ++rows;
+        QFAIL("the damage went unnoticed");
+    } catch (const db::DbError &e) {
+        QVERIFY2(e.kind() == db::ErrorKind::Corrupt || e.kind() == db::ErrorKind::NotADatabase,
+                 qPrintable(e.message()));
+        QVERIFY(!e.message().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSqlCipher)
