@@ -221,6 +221,11 @@ void drawPile(QPainter &p, const QStringList &lines, double m, double s, const Q
 
 } // namespace
 
+QFont drawShapeFont(DrawMode mode, bool bold)
+{
+    return baseFont(mode != DrawMode::Editor && mode != DrawMode::Ticket, bold);
+}
+
 double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, const QString &centreText,
                  DrawMode mode, bool centreVertically, bool drawingPass, ShapeLayout &layout,
                  const MandrelDiameters &mandrels, ShapeSummary *summary, int selectedRib)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QPainter;
 
 namespace shapes {
@@ -29,6 +30,9 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
 double DrawShapeBothPasses(const QStringList &lines, QPainter &painter, int barDiameter, const QString &centreText,
                            DrawMode mode, bool centreVertically, const MandrelDiameters &mandrels,
                            ShapeSummary *summary = nullptr, int selectedRib = 0);
+
+// The font the texts of a shape are drawn in for the mode (Tahoma, 13 units, or 12 units for size 9).
+QFont drawShapeFont(DrawMode mode, bool bold);
 
 // The mode's size factor: 1.0 for the editor and tickets, 1.5 for the others.
 double drawModeFactor(DrawMode mode);

@@ -51,6 +51,14 @@ QString shape(int zoom, int type, const QList<ShapeRib> &ribs, int startX = 0, i
     return t.toMemo();
 }
 
+// The sloped rib of a cranked bar: its angle on the far side, the height and run of the crank.
+ShapeRib crank(int length, int angle)
+{
+    ShapeRib r = rib(length, angle, Angle | Height | Width);
+    r.angleAbove = false;
+    return r;
+}
+
 // A closed rectangular stirrup with 135° hooks at its top-left corner.
 QString stirrup(int zoom, int width, int height, int hook)
 {
@@ -79,11 +87,10 @@ QList<CatalogueShape> starterCatalogue()
         {4, stirrup(45, 20, 20, 8)},
         {5, stirrup(25, 60, 40, 12)},
         // Cranked bar: the crank's height and the run it takes.
-        {6, shape(20, Bending,
-                  {rib(150, 0), rib(50, 45, Angle | Height | Width), rib(150, 315)})},
+        {6, shape(20, Bending, {rib(150, 0), crank(50, 45), rib(150, 315)})},
         // Straight bar with a 180° hook at each end.
-        {7, shape(25, Bending,
-                  {rib(12, 0, 0), arc(8, 270, true), rib(200, 90), arc(8, 90, true), rib(12, 90, 0)})},
+        {7, shape(35, Bending,
+                  {rib(12, 180, 0), arc(10, 90, false), rib(120, 90), arc(10, 90, false), rib(12, 90, 0)})},
         // Bar with a 90° hook at one end and a 135° hook at the other.
         {8, shape(25, Bending, {rib(25, 90, LengthBelow), rib(200, 270), rib(15, 135, Length | Angle)})},
         // Chair: two feet, two legs and the top.
