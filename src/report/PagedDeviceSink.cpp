@@ -33,13 +33,13 @@ bool PagedDeviceSink::paintPage(const ReportPage &page)
             return false;
         }
     } else {
+        // A different paper must be set before the page is started to apply to it.
+        if (!m_device.pageLayout().isEquivalentTo(layout))
+            m_device.setPageLayout(layout);
         if (!m_device.newPage()) {
             m_failed = true;
             return false;
         }
-        // A new paper size applies from the page just started.
-        if (!m_device.pageLayout().isEquivalentTo(layout))
-            m_device.setPageLayout(layout);
     }
     ++m_pages;
     m_painter.setRenderHint(QPainter::Antialiasing);

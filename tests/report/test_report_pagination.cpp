@@ -495,5 +495,5 @@ void TestReportPagination::rightToLeftMirrorsElements()
     QCOMPARE(label.geometry().left(), 5.0);
 }
 
-QTEST_GUILESS_MAIN(TestReportPagination)
+QTEST_MAIN(TestReportPagination)
 #include "test_report_pagination.moc"
