@@ -1,4 +1,5 @@
 #include "shapes/DevelopedLength.h"
+#include "shapes/DevelopedLengthSum.h"
 
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeText.h"
@@ -8,13 +9,13 @@
 
 namespace shapes {
 
-DevelopedLength::DevelopedLength(const MandrelDiameters &mandrels, int barDiameter)
+DevelopedLengthSum::DevelopedLengthSum(const MandrelDiameters &mandrels, int barDiameter)
     : m_radius(mandrels.bendRadiusCm(barDiameter))
     , m_valid(MandrelDiameters::contains(barDiameter))
 {
 }
 
-void DevelopedLength::addRib(int k, int length, int angle)
+void DevelopedLengthSum::addRib(int k, int length, int angle)
 {
     constexpr double pi = std::numbers::pi;
     int bend = std::abs(angle);
@@ -32,20 +33,20 @@ void DevelopedLength::addRib(int k, int length, int angle)
         m_total += length + theta * r - 2.0 * r * std::tan(theta / 2.0);
 }
 
-double DevelopedLength::result(int lineCount) const
+double DevelopedLengthSum::result(int lineCount) const
 {
     if (lineCount < 3 || !m_valid)
         return -1.0;
     return m_total;
 }
 
-double DevelopedLength::compute(const QStringList &lines, int barDiameter, const MandrelDiameters &mandrels)
+double DevelopedLength(const QStringList &lines, int barDiameter, const MandrelDiameters &mandrels)
 {
     const ShapeText text(lines);
     const auto ribs = text.ribs();
     if (!ribs)
         return -1.0;
-    DevelopedLength d(mandrels, barDiameter);
+    DevelopedLengthSum d(mandrels, barDiameter);
     int k = 0;
     for (const auto &rib : *ribs)
         d.addRib(++k, rib.actualLength, rib.actualAngle);

@@ -6,25 +6,9 @@ namespace shapes {
 
 class MandrelDiameters;
 
-// The flat length of a bent bar, one rib at a time, so that the drawing pass can compute it as it goes.
-class DevelopedLength final
-{
-public:
-    // Fails (result -1) when the bar diameter is outside the mandrel table.
-    DevelopedLength(const MandrelDiameters &mandrels, int barDiameter);
-
-    // Adds rib k (1-based) with its actual length (cm) and actual angle (degrees).
-    void addRib(int k, int length, int angle);
-    // The total in cm; -1 when the text had fewer than three lines or the diameter has no pin.
-    double result(int lineCount) const;
-
-    // Whole computation over a shape text's lines; -1 also when a rib does not read.
-    static double compute(const QStringList &lines, int barDiameter, const MandrelDiameters &mandrels);
-
-private:
-    double m_radius = 0;
-    double m_total = 0;
-    bool m_valid = true;
-};
+// The developed (flat) length in cm of the shape text's ribs for a bar of `barDiameter` mm, with the bend
+// radius from the mandrel table; -1 for fewer than three lines (a bar without bends), for a diameter
+// outside the table and for a rib line that does not read.
+double DevelopedLength(const QStringList &lines, int barDiameter, const MandrelDiameters &mandrels);
 
 } // namespace shapes

@@ -1,6 +1,6 @@
 #include "shapes/DrawShape.h"
 
-#include "shapes/DevelopedLength.h"
+#include "shapes/DevelopedLengthSum.h"
 #include "shapes/FontSubstitutions.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/PileData.h"
@@ -311,7 +311,7 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
     if (summary)
         summary->ribCount = int(lines.size()) - 1;
 
-    DevelopedLength developed(mandrels, barDiameter);
+    DevelopedLengthSum developed(mandrels, barDiameter);
     int sum = 0;
     if (drawingPass) {
         // Texts sit on a white cell of their own, over whatever lines they cross.

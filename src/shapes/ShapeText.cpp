@@ -173,4 +173,54 @@ void ShapeText::deleteRib(int k)
     m_lines.removeAt(k);
 }
 
+ShapeHeader ReadHeader(const QStringList &lines)
+{
+    return ShapeText(lines).header();
+}
+
+void WriteHeader(QStringList &lines, const ShapeHeader &header)
+{
+    ShapeText t(std::move(lines));
+    t.setHeader(header);
+    lines = std::move(t.lines());
+}
+
+std::optional<ShapeRib> ReadRib(const QStringList &lines, int k)
+{
+    return ShapeText(lines).rib(k);
+}
+
+void WriteRib(QStringList &lines, int k, const ShapeRib &rib)
+{
+    ShapeText t(std::move(lines));
+    t.setRib(k, rib);
+    lines = std::move(t.lines());
+}
+
+void InsertRibFirst(QStringList &lines, int length, int turn, const ShapeRib &label)
+{
+    ShapeText t(std::move(lines));
+    t.insertRibFirst(length, turn, label);
+    lines = std::move(t.lines());
+}
+
+void AppendRib(QStringList &lines, int length, int angle, const ShapeRib &label)
+{
+    ShapeText t(std::move(lines));
+    t.appendRib(length, angle, label);
+    lines = std::move(t.lines());
+}
+
+void DeleteRib(QStringList &lines, int k)
+{
+    ShapeText t(std::move(lines));
+    t.deleteRib(k);
+    lines = std::move(t.lines());
+}
+
+int SumOfLengths(const QStringList &lines)
+{
+    return ShapeText(lines).sumOfLengths();
+}
+
 } // namespace shapes

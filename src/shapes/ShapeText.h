@@ -66,4 +66,14 @@ private:
 // v in 0..359: (v + 1080) mod 360 for negative v, else v mod 360.
 int NormaliseAngle(int v);
 
+// The same operations on a working list of lines, as the editor and the order-item form hold it.
+ShapeHeader ReadHeader(const QStringList &lines);
+void WriteHeader(QStringList &lines, const ShapeHeader &header);
+std::optional<ShapeRib> ReadRib(const QStringList &lines, int k);
+void WriteRib(QStringList &lines, int k, const ShapeRib &rib);
+void InsertRibFirst(QStringList &lines, int length, int turn, const ShapeRib &label);
+void AppendRib(QStringList &lines, int length, int angle, const ShapeRib &label);
+void DeleteRib(QStringList &lines, int k);
+int SumOfLengths(const QStringList &lines);
+
 } // namespace shapes

@@ -21,6 +21,8 @@ PaintRecord RecordingPaintEngine::start(PaintRecord::Kind kind) const
 {
     PaintRecord r{kind, {}, {}, {}, {}, {}, m_pen.color(), m_pen.widthF(), m_font, false};
     r.filled = m_brush.style() != Qt::NoBrush;
+    r.brushColor = m_brush.color();
+    r.penless = m_pen.style() == Qt::NoPen;
     return r;
 }
 

@@ -28,6 +28,8 @@ struct PaintRecord
     qreal penWidth = 0;
     QFont font;
     bool filled = false; // ellipses and rectangles: painted with a brush
+    QColor brushColor;
+    bool penless = false;
 };
 
 class RecordingPaintEngine final : public QPaintEngine

@@ -126,7 +126,7 @@ void TestDevelopedLength::developed()
     QFETCH(QString, ini);
     QFETCH(double, expected);
     const auto table = MandrelDiameters::fromSettings(app::Settings::fromText(ini));
-    const double got = DevelopedLength::compute(lines, d, table);
+    const double got = DevelopedLength(lines, d, table);
     QVERIFY2(std::abs(got - expected) < 1e-9, qPrintable(u"%1 != %2"_s.arg(got, 0, 'f', 6).arg(expected, 0, 'f', 6)));
 }
 
@@ -138,9 +138,9 @@ void TestDevelopedLength::actualValuesCount()
     r.actualLength = 60;
     r.actualAngle = 90;
     t.setRib(2, r);
-    const double got = DevelopedLength::compute(t.lines(), 12, MandrelDiameters());
+    const double got = DevelopedLength(t.lines(), 12, MandrelDiameters());
     QCOMPARE(QString::number(got, 'f', 2), u"158.41"_s);
-    QCOMPARE(QString::number(DevelopedLength::compute(ribs({{100, 0}, {100, 90}}), 12, MandrelDiameters()), 'f', 2),
+    QCOMPARE(QString::number(DevelopedLength(ribs({{100, 0}, {100, 90}}), 12, MandrelDiameters()), 'f', 2),
              u"198.41"_s);
 }
 

@@ -99,7 +99,7 @@ void TestShapeFuzz::randomTexts()
         }
         text.sumOfLengths();
         const int diameter = int(rng.bounded(-2, 60));
-        const double developed = DevelopedLength::compute(text.lines(), diameter, mandrels);
+        const double developed = DevelopedLength(text.lines(), diameter, mandrels);
         QVERIFY(developed == -1.0 || std::isfinite(developed));
 
         ShapeText edited = text;

@@ -314,12 +314,17 @@ void TestShapeText::deleteRib()
 
 void TestShapeText::deleteKeepsOtherFields()
 {
-    ShapeText two = textOf({{100, 0}, {50, 90}});
-    const QString first = two.lines().at(1);
-    two.deleteRib(2);
-    QCOMPARE(two.lines(), (QStringList{u"TT0  0  50 1"_s, first}));
-    two.deleteRib(1); // a shape keeps its last rib
-    QCOMPARE(two.ribCount(), 1);
+    // The working-list form the editor uses.
+    QStringList two = textOf({{100, 0}, {50, 90}}).lines();
+    const QString first = two.at(1);
+    DeleteRib(two, 2);
+    QCOMPARE(two, (QStringList{u"TT0  0  50 1"_s, first}));
+    DeleteRib(two, 1); // a shape keeps its last rib
+    QCOMPARE(two, (QStringList{u"TT0  0  50 1"_s, first}));
+    InsertRibFirst(two, 30, 90, ShapeRib());
+    QCOMPARE(ReadRib(two, 1)->baseAngle, 270);
+    QCOMPARE(SumOfLengths(two), 130);
+    QCOMPARE(ReadHeader(two).zoom, u"50"_s);
 }
 
 void TestShapeText::sumOfLengths()

@@ -113,7 +113,7 @@ int runInfo(CliContext &ctx)
         return 1;
     const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.settings());
     const int sum = text.sumOfLengths();
-    const double developed = shapes::DevelopedLength::compute(text.lines(), diameter, mandrels);
+    const double developed = shapes::DevelopedLength(text.lines(), diameter, mandrels);
     ctx.out << "ribs=" << text.ribCount() << " sum_cm=" << sum << " sum_m=" << QString::number(sum * 0.01, 'f', 2)
             << " developed=" << QString::number(developed, 'f', 2) << '\n';
     return 0;
