@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPolygon>
 
@@ -62,18 +63,49 @@ bool roundsToZero2(double v)
     return std::nearbyint(v * 100.0) == 0.0;
 }
 
-const QFont &baseFont(bool small, bool bold)
+QFont makeFont(bool small, bool bold)
 {
-    // One font object per combination: building a QFont resolves its family each time.
-    static const auto make = [](bool s, bool b) {
-        installFontSubstitutions();
-        QFont f(u"Tahoma"_s);
-        f.setPixelSize(s ? 12 : 13); // 13 units; size 9 points is 12 units at screen resolution
-        f.setBold(b);
-        f.setStyleStrategy(QFont::PreferDefault);
-        return f;
-    };
-    static const QFont table[2][2] = {{make(false, false), make(false, true)}, {make(true, false), make(true, true)}};
+    installFontSubstitutions();
+    QFont f(u"Tahoma"_s);
+    f.setPixelSize(small ? 12 : 13); // 13 units; size 9 points is 12 units at screen resolution
+    f.setBold(bold);
+    return f;
+}
+
+// A drawing font with its metrics. Pixel-sized, so the metrics are the same on every device and a shape
+// is laid out alike on screen, image and paper. Dimension texts repeat a lot (lengths, "90°"), and
+// measuring a text costs as much as drawing it, so widths are remembered.
+class ShapeFont
+{
+public:
+    ShapeFont(bool small, bool bold) : font(makeFont(small, bold)), m_fm(font), ascent(m_fm.ascent()), height(m_fm.height()) {}
+
+    int width(const QString &text) const
+    {
+        if (const auto it = m_widths.constFind(text); it != m_widths.cend())
+            return *it;
+        if (m_widths.size() > 4096)
+            m_widths.clear();
+        const int w = m_fm.horizontalAdvance(text);
+        m_widths.insert(text, w);
+        return w;
+    }
+
+    const QFont font;
+
+private:
+    const QFontMetrics m_fm;
+    mutable QHash<QString, int> m_widths;
+
+public:
+    const int ascent;
+    const int height;
+};
+
+const ShapeFont &shapeFont(bool small, bool bold)
+{
+    // Per thread: the width cache is not shared between threads.
+    thread_local const ShapeFont table[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
     return table[small ? 1 : 0][bold ? 1 : 0];
 }
 
@@ -81,7 +113,7 @@ const QFont &baseFont(bool small, bool bold)
 class RibTexts
 {
 public:
-    RibTexts(QPainter &p, const QFontMetrics &fm) : m_p(p), m_fm(fm), m_ascent(fm.ascent()), m_th(fm.height()) {}
+    RibTexts(QPainter &p, const ShapeFont &font) : m_p(p), m_fm(font), m_ascent(font.ascent), m_th(font.height) {}
 
     void draw(const ShapeRib &rib, double x, double y, double xe, double ye, double I, double J) const
     {
@@ -94,7 +126,7 @@ public:
 
         // Offsets shared by the angle and length texts; f chooses the side of the rib.
         const auto placeAlong = [&](const QString &text, int f, int offX, int offY) {
-            const int tw = m_fm.horizontalAdvance(text);
+            const int tw = m_fm.width(text);
             const double bx = mx - tw / 2;
             const double by = my - m_th / 2;
             double dx = 0, dy = 0;
@@ -117,7 +149,7 @@ public:
             placeAlong(rib.storedLengthText(), rib.lengthAbove ? -1 : 1, rib.lengthOffsetX, rib.lengthOffsetY);
         if (rib.showHeight) {
             const QString text = QString::number(std::abs(qint64(roundEven(rib.actualLength * std::sin(J)))));
-            const int tw = m_fm.horizontalAdvance(text);
+            const int tw = m_fm.width(text);
             const double rx = rib.heightReference ? x : xe;
             const double by = my - m_th / 2;
             const int tickX = px(rx + rib.heightOffsetX);
@@ -126,7 +158,7 @@ public:
         }
         if (rib.showWidth) {
             const QString text = QString::number(std::abs(qint64(roundEven(rib.actualLength * std::cos(J)))));
-            const int tw = m_fm.horizontalAdvance(text);
+            const int tw = m_fm.width(text);
             const int lx = px(mx - tw / 2);
             const double ry = rib.widthReference ? ye : y;
             const int tickY = px(ry + rib.widthOffsetY);
@@ -144,7 +176,7 @@ public:
 
 private:
     QPainter &m_p;
-    const QFontMetrics &m_fm;
+    const ShapeFont &m_fm;
     int m_ascent;
     int m_th;
 };
@@ -157,7 +189,7 @@ void drawEllipse(QPainter &p, double x1, double y1, double x2, double y2)
 
 void drawCentreText(QPainter &p, const QString &text, double x0, double s, double yExtra)
 {
-    const QFontMetrics fm = p.fontMetrics();
+    const QFontMetrics fm(p.font());
     const int tw = fm.horizontalAdvance(text);
     const int th = fm.height();
     const int x = px((100 * s - tw) * 0.5 + x0);
@@ -223,7 +255,7 @@ void drawPile(QPainter &p, const QStringList &lines, double m, double s, const Q
 
 QFont drawShapeFont(DrawMode mode, bool bold)
 {
-    return baseFont(mode != DrawMode::Editor && mode != DrawMode::Ticket, bold);
+    return shapeFont(mode != DrawMode::Editor && mode != DrawMode::Ticket, bold).font;
 }
 
 double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, const QString &centreText,
@@ -259,7 +291,7 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
         layout.maxX = layout.maxY = layout.minX = layout.minY = 0;
     }
 
-    QFontMetrics fm(baseFont(smallFont, false));
+    const ShapeFont *font = &shapeFont(smallFont, false);
     QPen pen;
     if (drawingPass) {
         painter.save();
@@ -280,11 +312,10 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
             bold = false;
         }
         painter.setPen(pen);
-        const QFont &font = baseFont(smallFont, bold);
-        painter.setFont(font);
-        fm = QFontMetrics(font, painter.device());
-        const int w = fm.horizontalAdvance(u"8888"_s);
-        const int h = fm.height();
+        font = &shapeFont(smallFont, bold);
+        painter.setFont(font->font);
+        const int w = font->width(u"8888"_s);
+        const int h = font->height;
 
         layout.x = (PictureWidth / m - 2 * w - (layout.maxX - layout.minX)) / 2 - layout.minX;
         layout.y = centreVertically ? (PictureHeight / m - 2 * h - (layout.maxY - layout.minY)) / 2 - layout.minY
@@ -318,7 +349,7 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(Qt::white);
     }
-    const RibTexts ribTexts(painter, fm);
+    const RibTexts ribTexts(painter, *font);
     QPolygon arcPoints;
 
     for (int k = 1; k <= ribs.size(); ++k) {
