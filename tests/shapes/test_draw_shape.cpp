@@ -4,6 +4,8 @@
 #include "shapes/MandrelDiameters.h"
 #include "shapes/PileData.h"
 #include "shapes/ShapeText.h"
+#include "shapes/ShapeTypes.h"
+#include "shapes/StarterCatalogue.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -128,6 +130,8 @@ private slots:
     void pileBentEnd();
     void spiralRingMesh_data();
     void spiralRingMesh();
+    void starterShapesFit_data();
+    void starterShapesFit();
     void hebrewAndArabicRender_data();
     void hebrewAndArabicRender();
 };
@@ -508,6 +512,37 @@ void TestDrawShape::spiralRingMesh()
     if (lines == 21) {
         QCOMPARE(d.lines().first(), QLineF(66, 5, 216, 5)); // x0 = (283 - 150) / 2 = 66.5
         QCOMPARE(d.lines().at(7), QLineF(76, 0, 76, 70));
+    }
+}
+
+void TestDrawShape::starterShapesFit_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    for (const auto &s : starterCatalogue())
+        QTest::newRow(qPrintable(u"shape %1"_s.arg(s.code))) << ShapeText::fromMemo(s.text).lines();
+}
+
+void TestDrawShape::starterShapesFit()
+{
+    QFETCH(QStringList, lines);
+    const bool glyph = ShapeTypes::isGlyph(ShapeHeader::read(lines.first()).typeIndex());
+    for (const auto mode : {DrawMode::Editor, DrawMode::OrderItem}) {
+        const auto d = draw(lines, mode);
+        const double width = 283 / drawModeFactor(mode);
+        const double height = 114 / drawModeFactor(mode);
+        QRectF ink;
+        for (const auto &r : d.records) {
+            if (r.kind == PaintRecord::Line)
+                ink |= QRectF(r.line.p1(), r.line.p2()).normalized();
+            else if (r.kind == PaintRecord::Polyline)
+                ink |= r.points.boundingRect();
+            else if (r.kind == PaintRecord::Ellipse)
+                ink |= r.rect;
+        }
+        // (The straight bar's line has length 0 and no extent.)
+        QVERIFY2(ink.isNull() || QRectF(0, 0, width + 1, height + 1).contains(ink), qPrintable(modeName(mode)));
+        if (!glyph && lines.size() > 2)
+            QVERIFY2(d.result > 0 && !d.texts().isEmpty(), qPrintable(modeName(mode)));
     }
 }
 
