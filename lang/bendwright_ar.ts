@@ -91,6 +91,190 @@
         </message>
     </context>
     <context>
+        <name>app::frmUserLogin</name>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="109" />
+            <source>Wrong usecode or password</source>
+            <translation>رمز المستخدم أو كلمة المرور خاطئة !</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="152" />
+            <source>Drusk-Bendwright System login.</source>
+            <translation>الدخول إلى نظام Drusk-Bendwright</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="153" />
+            <source>User Code:</source>
+            <translation>رمز المستخدم:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="154" />
+            <source>Password:</source>
+            <translation>كلمة المرور:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="155" />
+            <source>Login</source>
+            <translation>دخول</translation>
+        </message>
+    </context>
+    <context>
+        <name>app::frmUsers</name>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="316" />
+            <source>Users</source>
+            <translation>المستخدمون</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="317" />
+            <source>Code:</source>
+            <translation>الرمز:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="318" />
+            <source>Name:</source>
+            <translation>الاسم:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="319" />
+            <source>Password:</source>
+            <translation>كلمة المرور:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="320" />
+            <source>Leave empty to keep the current password.</source>
+            <translation>اتركه فارغاً للإبقاء على كلمة المرور الحالية.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="321" />
+            <source>Tel:</source>
+            <translation>الهاتف:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="322" />
+            <source>Address:</source>
+            <translation>العنوان:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="323" />
+            <source>Remarks:</source>
+            <translation>ملاحظات:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="324" />
+            <source>Permissions:</source>
+            <translation>الصلاحيات:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <source>Orders</source>
+            <comment>rights area</comment>
+            <translation>ملف الطلبيات</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <source>Items</source>
+            <comment>rights area</comment>
+            <translation>ملف الأصناف</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <source>Shapes</source>
+            <comment>rights area</comment>
+            <translation>ملف الأشكال</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <source>Customers</source>
+            <comment>rights area</comment>
+            <translation>ملف الزبائن</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <source>Suppliers</source>
+            <comment>rights area</comment>
+            <translation>ملف الموردين</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <source>Users</source>
+            <comment>rights area</comment>
+            <translation>ملف المستخدمين</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <source>Weighting Doc.</source>
+            <comment>rights area</comment>
+            <translation>مستند التحميل</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <source>Import &amp; Export orders</source>
+            <comment>rights area</comment>
+            <translation>استيراد وتصدير الطلبيات</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <source>Settings</source>
+            <comment>rights area</comment>
+            <translation>أدوات \ إعدادات</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <source>Purchase</source>
+            <comment>rights area</comment>
+            <translation>مستندات الشراء</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <source>Delete loading document</source>
+            <comment>rights area</comment>
+            <translation>حذف مستند التحميل</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <source>Block</source>
+            <translation>حجب</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <source>View</source>
+            <translation>قراءة فقط</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <source>Edit</source>
+            <comment>right</comment>
+            <translation>تحرير</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <source>Browse</source>
+            <translation>تصفح</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <source>Edit</source>
+            <translation>تحرير</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <source>New</source>
+            <comment>editing state</comment>
+            <translation>جديد</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <source>Data been changed but NOT saved, do you want to continue?</source>
+            <translation>تم تغيير البيانات ولم تُحفظ، هل تريد المتابعة؟</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <source>Do really want to delete current record?</source>
+            <translation>هل تريد حقاً حذف السجل الحالي؟</translation>
+        </message>
+    </context>
+    <context>
         <name>widgets::RecordCommandColumn</name>
         <message>
             <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />

@@ -91,6 +91,190 @@
         </message>
     </context>
     <context>
+        <name>app::frmUserLogin</name>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="109" />
+            <source>Wrong usecode or password</source>
+            <translation>קוד משתמש או סיסמה שגויה !</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="152" />
+            <source>Drusk-Bendwright System login.</source>
+            <translation>כניסה למערכת Drusk-Bendwright</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="153" />
+            <source>User Code:</source>
+            <translation>קוד משתמש:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="154" />
+            <source>Password:</source>
+            <translation>סיסמה:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUserLogin.cpp" line="155" />
+            <source>Login</source>
+            <translation>כניסה</translation>
+        </message>
+    </context>
+    <context>
+        <name>app::frmUsers</name>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="316" />
+            <source>Users</source>
+            <translation>משתמשים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="317" />
+            <source>Code:</source>
+            <translation>קוד:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="318" />
+            <source>Name:</source>
+            <translation>שם:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="319" />
+            <source>Password:</source>
+            <translation>סיסמה:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="320" />
+            <source>Leave empty to keep the current password.</source>
+            <translation>השאר ריק כדי לשמור את הסיסמה הנוכחית.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="321" />
+            <source>Tel:</source>
+            <translation>טלפון:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="322" />
+            <source>Address:</source>
+            <translation>כתובת:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="323" />
+            <source>Remarks:</source>
+            <translation>הערות:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="324" />
+            <source>Permissions:</source>
+            <translation>הרשאות:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <source>Orders</source>
+            <comment>rights area</comment>
+            <translation>תיק הזמנות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <source>Items</source>
+            <comment>rights area</comment>
+            <translation>תיק פריטים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <source>Shapes</source>
+            <comment>rights area</comment>
+            <translation>תיק צורות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <source>Customers</source>
+            <comment>rights area</comment>
+            <translation>תיק לקוחות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <source>Suppliers</source>
+            <comment>rights area</comment>
+            <translation>תיק ספקים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <source>Users</source>
+            <comment>rights area</comment>
+            <translation>תיק משתמשים</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <source>Weighting Doc.</source>
+            <comment>rights area</comment>
+            <translation>תעודת העמסה</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <source>Import &amp; Export orders</source>
+            <comment>rights area</comment>
+            <translation>יבוא ויצוא הזמנות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <source>Settings</source>
+            <comment>rights area</comment>
+            <translation>כלים \ הגדרות</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <source>Purchase</source>
+            <comment>rights area</comment>
+            <translation>תעודות רכש</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <source>Delete loading document</source>
+            <comment>rights area</comment>
+            <translation>מחיקת תעודת העמסה</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <source>Block</source>
+            <translation>חסימה</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <source>View</source>
+            <translation>קריאה</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <source>Edit</source>
+            <comment>right</comment>
+            <translation>עריכה</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <source>Browse</source>
+            <translation>עיון</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <source>Edit</source>
+            <translation>עריכה</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <source>New</source>
+            <comment>editing state</comment>
+            <translation>חדש</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <source>Data been changed but NOT saved, do you want to continue?</source>
+            <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <source>Do really want to delete current record?</source>
+            <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
+        </message>
+    </context>
+    <context>
         <name>widgets::RecordCommandColumn</name>
         <message>
             <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />

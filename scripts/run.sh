@@ -16,14 +16,18 @@ fi
 
 if [ -x "$BIN/bendwright" ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found. Start the program under a virtual display:"
-    echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $BIN/bendwright"
+    echo "No display found: the desktop program needs a graphical session. Start it under a virtual display:"
+    echo "  xvfb-run -a -s '-screen 0 1600x1000x24' scripts/run.sh"
     echo "or use the headless tool: $BIN/bendwright-cli help"
     exit 1
   fi
+  # The demo database speaks Hebrew, and a Hebrew installation starts only on a system whose language
+  # is Hebrew: run the program under a Hebrew locale (BENDWRIGHT_LANG=en_US.UTF-8 for an English one).
+  export LANG="${BENDWRIGHT_LANG:-he_IL.UTF-8}" LC_CTYPE=C.UTF-8
+  unset LC_ALL LC_MESSAGES LC_NUMERIC LANGUAGE
   exec "$BIN/bendwright"
 fi
-# Until the windows are built, the headless tool is the program's face.
+# Without the desktop program, the headless tool is the program's face.
 "$BIN/bendwright-cli" version
 "$BIN/bendwright-cli" check
-echo "The desktop windows are not built yet; use $BIN/bendwright-cli (see: $BIN/bendwright-cli help)."
+echo "The desktop program was not built; use $BIN/bendwright-cli (see: $BIN/bendwright-cli help)."

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Settings.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QDialogButtonBox;
+
+namespace app {
+
+// Offered when the configured database does not exist: company name, language, first administrator.
+// Creates the database the same way as `bendwright-cli init` (DatabaseInitializer). When there is no
+// settings file yet, it writes one beside the executable with a new random database password.
+class FirstRunDialog final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FirstRunDialog)
+
+public:
+    FirstRunDialog(const Settings &settings, const QString &iniPath, QWidget *parent = nullptr);
+
+    // The settings to go on with (re-read after a settings file was written) and the new administrator's code.
+    const Settings &settings() const { return m_settings; }
+    qint64 adminKey() const { return m_adminKey; }
+
+    // Empty when the entries can be used; otherwise what is wrong.
+    static QString checkEntries(const QString &company, const QString &admin, const QString &password,
+                                const QString &repeat);
+
+protected:
+    void accept() override;
+
+private:
+    Settings m_settings;
+    QString m_iniPath;
+    qint64 m_adminKey = -1;
+    QLineEdit *m_company = nullptr;
+    QComboBox *m_language = nullptr;
+    QLineEdit *m_admin = nullptr;
+    QLineEdit *m_password = nullptr;
+    QLineEdit *m_repeat = nullptr;
+};
+
+} // namespace app

@@ -1,0 +1,121 @@
+#include "app/StartupSequence.h"
+
+#include "app/Application.h"
+#include "app/DM.h"
+#include "app/DatabaseInitializer.h"
+#include "app/ErrorBox.h"
+#include "app/FirstRunDialog.h"
+#include "app/LanguageManager.h"
+#include "app/ProgramValues.h"
+#include "app/Settings.h"
+#include "app/SingleInstance.h"
+#include "app/frmMainMenu.h"
+#include "app/frmStartup.h"
+#include "app/frmUserLogin.h"
+#include "db/Database.h"
+#include "db/UserRepository.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+// The stored interface language, read through its own short-lived connection before the login.
+// A database that cannot be read is reported; the login window then reports it again at each attempt.
+Language storedLanguage(const db::ConnectionOptions &options, QWidget *parent)
+{
+    try {
+        auto loginDb = db::Database::open(options);
+        return LanguageChoice::fromInterfaceLang(db::UserRepository(*loginDb).interfaceLang());
+    } catch (const std::exception &e) {
+        ErrorBox::show(parent, ErrorBox::textOf(e));
+    }
+    return Language::Hebrew;
+}
+} // namespace
+
+int runDesktop(int &argc, char **argv)
+{
+    Application application(argc, argv);
+    QCoreApplication::setApplicationName(u"Bendwright"_s);
+    QCoreApplication::setApplicationVersion(programVersionText());
+    try {
+        if (IsAlreadyRunning(u"Bendwright"_s)) {
+            QMessageBox box(QMessageBox::Information, u"Bendwright System"_s,
+                            u"The 'Bendwright System' already running!"_s, QMessageBox::Ok);
+            box.setWindowModality(Qt::ApplicationModal);
+            box.exec();
+            return 0;
+        }
+        // Hebrew until the stored language is known.
+        LanguageManager::apply(Language::Hebrew);
+
+        frmStartup splash;
+        splash.show();
+        splash.repaint();
+        QCoreApplication::processEvents();
+
+        try {
+            LocalTempDir();
+            LocalAppDataDir();
+        } catch (const std::exception &e) {
+            QMessageBox::critical(&splash, QString(),
+                                  u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
+        }
+
+        const QString iniPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
+        Settings settings = Settings::load(iniPath);
+        if (!settings.fileExists() || !DatabaseInitializer::exists(settings.connectionOptions())) {
+            splash.hide();
+            FirstRunDialog create(settings, iniPath);
+            if (create.exec() != QDialog::Accepted)
+                return 0;
+            settings = create.settings();
+            splash.show();
+        }
+        DM::instance().configure(settings);
+        const db::ConnectionOptions options = DM::instance().mainOptions();
+
+        const Language language = storedLanguage(options, &splash);
+        const QString refusal = LanguageChoice::refusal(language, LanguageChoice::fromSystemLocale(QLocale::system()));
+        if (!refusal.isEmpty()) {
+            QMessageBox::information(&splash, QString(), refusal);
+            return 0;
+        }
+        LanguageManager::apply(language);
+
+        LoginResult login;
+        {
+            frmUserLogin dialog(options);
+            if (dialog.exec() != QDialog::Accepted || !dialog.loginResult().ok())
+                return 0;
+            login = dialog.loginResult();
+        }
+
+        splash.repaint();
+        auto *menu = new frmMainMenu;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        registerWorkingWindows(*menu);
+        menu->setLoginResult(login);
+        try {
+            DM::instance().mainDB();
+        } catch (const std::exception &e) {
+            ErrorBox::show(nullptr, ErrorBox::textOf(e));
+            delete menu;
+            return 0;
+        }
+        splash.close();
+        menu->show();
+        const int rc = QApplication::exec();
+        DM::instance().closeMain();
+        return rc;
+    } catch (const std::exception &e) {
+        ErrorBox::show(nullptr, ErrorBox::textOf(e));
+    }
+    return 0;
+}
+
+} // namespace app

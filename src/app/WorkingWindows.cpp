@@ -1,0 +1,22 @@
+#include "app/CurrentUser.h"
+#include "app/StartupSequence.h"
+#include "app/UserRights.h"
+#include "app/frmMainMenu.h"
+#include "app/frmUsers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+// Every working window exists once, owned by the main menu, and keeps its state between showings.
+// Add your window here: create it with the menu as parent and set the opener of its button.
+void registerWorkingWindows(frmMainMenu &menu)
+{
+    auto *users = new frmUsers(&menu);
+    frmMainMenu::setOpener(u"UsersBtn"_s, [users] {
+        users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
+        users->exec();
+    });
+}
+
+} // namespace app

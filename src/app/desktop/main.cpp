@@ -1,0 +1,6 @@
+#include "app/StartupSequence.h"
+
+int main(int argc, char **argv)
+{
+    return app::runDesktop(argc, argv);
+}

@@ -1,0 +1,165 @@
+#include "app/frmUserLogin.h"
+
+#include "app/ErrorBox.h"
+#include "app/ProgramValues.h"
+#include "db/Database.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+frmUserLogin::frmUserLogin(const db::ConnectionOptions &options, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_options(options)
+    , m_logic([this]() -> db::Database & { return loginDB(); })
+{
+    setObjectName(u"frmUserLogin"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(36, 28, 36, 16);
+
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    CodeEdit = new QLineEdit(this);
+    CodeEdit->setObjectName(u"CodeEdit"_s);
+    CodeEdit->setMaxLength(10);
+    CodeEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,10}"_s), CodeEdit));
+    // Codes are numbers: right-aligned in every language.
+    CodeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CodeEdit->setMinimumWidth(180);
+    PasswordEdit = new QLineEdit(this);
+    PasswordEdit->setObjectName(u"PasswordEdit"_s);
+    PasswordEdit->setMaxLength(10);
+    PasswordEdit->setEchoMode(QLineEdit::Password);
+    m_codeLabel = new QLabel(this);
+    m_passwordLabel = new QLabel(this);
+    form->addRow(m_codeLabel, CodeEdit);
+    form->addRow(m_passwordLabel, PasswordEdit);
+    layout->addLayout(form);
+
+    DoneBtn = new QPushButton(this);
+    DoneBtn->setObjectName(u"DoneBtn"_s);
+    // Enter is handled by the edits themselves (code -> password -> login), not by a default button.
+    DoneBtn->setAutoDefault(false);
+    DoneBtn->setDefault(false);
+    DoneBtn->setMinimumHeight(32);
+    layout->addSpacing(8);
+    layout->addWidget(DoneBtn);
+
+    VerBlbl = new QLabel(this);
+    VerBlbl->setObjectName(u"VerBlbl"_s);
+    VerBlbl->setText(u"Ver "_s + programVersionText());
+    layout->addWidget(VerBlbl, 0, Qt::AlignLeading);
+
+    connect(CodeEdit, &QLineEdit::returnPressed, PasswordEdit, [this] { PasswordEdit->setFocus(); });
+    connect(PasswordEdit, &QLineEdit::returnPressed, this, &frmUserLogin::doneBtnClick);
+    connect(DoneBtn, &QPushButton::clicked, this, &frmUserLogin::doneBtnClick);
+    for (auto *edit : {CodeEdit, PasswordEdit})
+        edit->installEventFilter(this);
+
+    retranslate();
+}
+
+frmUserLogin::~frmUserLogin() = default;
+
+db::Database &frmUserLogin::loginDB()
+{
+    if (!m_loginDb)
+        m_loginDb = db::Database::open(m_options);
+    return *m_loginDb;
+}
+
+void frmUserLogin::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_logic.reset();
+    CodeEdit->clear();
+    PasswordEdit->clear();
+    CodeEdit->setFocus();
+}
+
+void frmUserLogin::doneBtnClick()
+{
+    LoginLogic::Outcome outcome;
+    try {
+        outcome = m_logic.attempt(CodeEdit->text(), PasswordEdit->text());
+    } catch (const std::exception &e) {
+        // The database cannot be read: show its words; the window stays and the attempt does not count.
+        m_loginDb.reset();
+        ErrorBox::show(this, ErrorBox::textOf(e));
+        return;
+    }
+    if (outcome == LoginLogic::Outcome::LoggedIn) {
+        m_loginDb.reset();
+        accept();
+        return;
+    }
+    const QString text = tr("Wrong usecode or password");
+    if (m_messageSink)
+        m_messageSink(text);
+    else
+        QMessageBox::warning(this, QString(), text);
+    CodeEdit->clear();
+    PasswordEdit->clear();
+    CodeEdit->setFocus();
+    if (outcome == LoginLogic::Outcome::TooManyFailures) {
+        m_loginDb.reset();
+        reject();
+    }
+}
+
+bool frmUserLogin::eventFilter(QObject *watched, QEvent *event)
+{
+    // Entering or clicking an edit selects its whole text.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmUserLogin::paintEvent(QPaintEvent *event)
+{
+    // The background picture, stretched over the whole window.
+    QPainter p(this);
+    QLinearGradient g(rect().topLeft(), rect().bottomRight());
+    g.setColorAt(0, QColor(0xe6, 0xf2, 0xf2));
+    g.setColorAt(1, QColor(0xb8, 0xd8, 0xd6));
+    p.fillRect(rect(), g);
+    p.setPen(QPen(QColor(0x2d, 0x7d, 0x7a, 60), 6, Qt::SolidLine, Qt::RoundCap));
+    const int h = height();
+    for (int i = 0; i < 5; ++i) {
+        const int y = h - 10 - i * 9;
+        p.drawLine(10, y, width() - 10, y);
+    }
+    QDialog::paintEvent(event);
+}
+
+void frmUserLogin::retranslate()
+{
+    setWindowTitle(tr("Drusk-Bendwright System login."));
+    m_codeLabel->setText(tr("User Code:"));
+    m_passwordLabel->setText(tr("Password:"));
+    DoneBtn->setText(tr("Login"));
+}
+
+void frmUserLogin::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace app

@@ -1,0 +1,351 @@
+#include "app/frmUsers.h"
+
+#include "app/DM.h"
+#include "app/ErrorBox.h"
+#include "app/PasswordHash.h"
+#include "app/UserRights.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "widgets/RecordCommandColumn.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using widgets::RecordState;
+
+namespace app {
+
+namespace {
+// Object name of the radio group that carries each tag (area 1 to 11).
+constexpr const char16_t *kGroupNames[frmUsers::GroupCount] = {
+    u"RadioGroup1", u"RadioGroup3", u"RadioGroup2", u"RadioGroup4", u"RadioGroup6", u"RadioGroup5",
+    u"RadioGroup7", u"RadioGroup8", u"RadioGroup9", u"RadioGroup10", u"RadioGroup11",
+};
+
+int fieldWidth(const QString &field)
+{
+    return db::Schema::width(u"Users"_s, field);
+}
+} // namespace
+
+frmUsers::frmUsers(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmUsers"_s);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *main = new QVBoxLayout;
+    auto *form = new QFormLayout;
+    auto addEdit = [&](QLineEdit *&edit, const QString &name, int maxLength, int label) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        m_labels[label] = new QLabel(this);
+        form->addRow(m_labels[label], edit);
+        connect(edit, &QLineEdit::textEdited, this, &frmUsers::markEdited);
+    };
+    addEdit(AcKeyEdit, u"AcKeyEdit"_s, 10, 0);
+    AcKeyEdit->setReadOnly(true);
+    AcKeyEdit->setEnabled(false);
+    addEdit(AcNameEdit, u"AcNameEdit"_s, fieldWidth(u"UserName"_s), 1);
+    // Passwords are kept as hashes: the edit starts empty and a typed text becomes the new password.
+    addEdit(DBEdit1, u"DBEdit1"_s, 10, 2);
+    DBEdit1->setEchoMode(QLineEdit::Password);
+    addEdit(AcPhoneEdit, u"AcPhoneEdit"_s, 11, 3);
+    addEdit(AcAddrsEdit, u"AcAddrsEdit"_s, fieldWidth(u"UserAddress"_s), 4);
+    AcMemoEdit = new QPlainTextEdit(this);
+    AcMemoEdit->setObjectName(u"AcMemoEdit"_s);
+    AcMemoEdit->setFixedHeight(60);
+    m_labels[5] = new QLabel(this);
+    form->addRow(m_labels[5], AcMemoEdit);
+    connect(AcMemoEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (AcMemoEdit->hasFocus())
+            markEdited();
+    });
+    main->addLayout(form);
+
+    m_rightsBox = new QGroupBox(this);
+    auto *grid = new QGridLayout(m_rightsBox);
+    for (int tag = 1; tag <= GroupCount; ++tag) {
+        auto *box = new QGroupBox(m_rightsBox);
+        box->setObjectName(QString::fromUtf16(kGroupNames[tag - 1]));
+        box->setProperty("tag", tag);
+        auto *v = new QVBoxLayout(box);
+        v->setSpacing(2);
+        auto *buttons = new QButtonGroup(box);
+        for (int item = 0; item < 3; ++item) {
+            auto *radio = new QRadioButton(box);
+            radio->setObjectName(box->objectName() + u"_"_s + QString::number(item));
+            buttons->addButton(radio, item);
+            v->addWidget(radio);
+        }
+        connect(buttons, &QButtonGroup::idClicked, this, [this] {
+            if (!LoadingRights && m_commands->state() == RecordState::Browse)
+                markEdited();
+        });
+        m_groups[tag - 1] = box;
+        m_buttonGroups[tag - 1] = buttons;
+        grid->addWidget(box, (tag - 1) / 3, (tag - 1) % 3);
+    }
+    main->addWidget(m_rightsBox);
+    outer->addLayout(main, 1);
+
+    // The command column stands at the window's trailing side (left in Hebrew and Arabic).
+    m_commands = new widgets::RecordCommandColumn(this);
+    outer->addWidget(m_commands);
+    connect(m_commands, &widgets::RecordCommandColumn::newRequested, this, &frmUsers::acNewBtnClick);
+    connect(m_commands, &widgets::RecordCommandColumn::saveRequested, this, &frmUsers::actSaveBtnClick);
+    connect(m_commands, &widgets::RecordCommandColumn::previousRequested, this, &frmUsers::priorBtnClick);
+    connect(m_commands, &widgets::RecordCommandColumn::nextRequested, this, &frmUsers::nextBtnClick);
+    connect(m_commands, &widgets::RecordCommandColumn::deleteRequested, this, &frmUsers::acDelBtnClick);
+    // The search command of this window has no action.
+
+    retranslate();
+}
+
+void frmUsers::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    applyReadOnly();
+}
+
+void frmUsers::applyReadOnly()
+{
+    m_commands->setReadOnly(m_readOnly);
+    for (auto *edit : {AcNameEdit, DBEdit1, AcPhoneEdit, AcAddrsEdit})
+        edit->setReadOnly(m_readOnly);
+    AcMemoEdit->setReadOnly(m_readOnly);
+    for (auto *box : m_groups) {
+        for (auto *b : box->findChildren<QRadioButton *>())
+            b->setEnabled(!m_readOnly);
+    }
+}
+
+qint64 frmUsers::currentKey() const
+{
+    return (m_index >= 0 && m_index < m_rows.size()) ? m_rows.at(m_index).uKey : -1;
+}
+
+void frmUsers::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    load();
+}
+
+void frmUsers::load()
+{
+    ErrorBox::guard(this, [this] {
+        m_rows = db::UserRepository(DM::instance().mainDB()).all();
+    });
+    m_commands->setCount(int(m_rows.size()));
+    moveTo(int(m_rows.size()) - 1);
+}
+
+void frmUsers::moveTo(int index)
+{
+    m_index = index;
+    setState(int(RecordState::Browse));
+    const bool has = index >= 0 && index < m_rows.size();
+    const db::UserRow row = has ? m_rows.at(index) : db::UserRow {};
+    AcKeyEdit->setText(has ? QString::number(row.uKey) : QString());
+    AcNameEdit->setText(row.userName);
+    DBEdit1->clear();
+    AcPhoneEdit->setText(row.userTel);
+    AcAddrsEdit->setText(row.userAddress);
+    {
+        const QSignalBlocker block(AcMemoEdit);
+        AcMemoEdit->setPlainText(row.info);
+    }
+    showRights(row.userAuth);
+    m_groups[0]->setFocus();
+    if (auto *first = m_buttonGroups[0]->checkedButton())
+        first->setFocus();
+}
+
+void frmUsers::showRights(const QString &auth)
+{
+    AuthText = auth;
+    LoadingRights = true;
+    // A short or damaged string shows its missing places as "0" (block).
+    for (int tag = 1; tag <= GroupCount; ++tag) {
+        const int item = UserRights::right(AuthText, tag).digitValue();
+        if (auto *b = m_buttonGroups[tag - 1]->button(item))
+            b->setChecked(true);
+    }
+    LoadingRights = false;
+}
+
+QString frmUsers::collectRights() const
+{
+    QString auth = AuthText;
+    for (int tag = 1; tag <= GroupCount; ++tag) {
+        const int item = qMax(0, m_buttonGroups[tag - 1]->checkedId());
+        auth = UserRights::withRight(auth, tag, QChar(u'0' + item));
+    }
+    return auth;
+}
+
+void frmUsers::markEdited()
+{
+    if (m_readOnly || LoadingRights)
+        return;
+    if (m_commands->state() == RecordState::Browse) {
+        // Nothing to edit on an empty table until New.
+        if (currentKey() < 0)
+            return;
+        setState(int(RecordState::Edit));
+    }
+}
+
+void frmUsers::setState(int state)
+{
+    m_commands->setState(RecordState(state));
+}
+
+void frmUsers::cancelChanges()
+{
+    if (m_commands->state() != RecordState::Browse)
+        moveTo(m_index);
+}
+
+void frmUsers::acNewBtnClick()
+{
+    cancelChanges();
+    m_new = {};
+    m_new.userAuth = UserRights::fullRights();
+    m_new.isuDate = QDate::currentDate();
+    m_new.super = 0;
+    setState(int(RecordState::Insert));
+    AcKeyEdit->clear();
+    AcNameEdit->clear();
+    DBEdit1->clear();
+    AcPhoneEdit->clear();
+    AcAddrsEdit->clear();
+    {
+        const QSignalBlocker block(AcMemoEdit);
+        AcMemoEdit->clear();
+    }
+    showRights(m_new.userAuth);
+    AcNameEdit->setFocus();
+}
+
+void frmUsers::actSaveBtnClick()
+{
+    const bool inserting = m_commands->state() == RecordState::Insert;
+    db::UserRow row = inserting ? m_new : m_rows.value(m_index);
+    row.userName = AcNameEdit->text();
+    row.userTel = AcPhoneEdit->text();
+    row.userAddress = AcAddrsEdit->text();
+    row.info = AcMemoEdit->toPlainText();
+    row.userAuth = collectRights();
+    const QString typedPassword = DBEdit1->text();
+    qint64 savedKey = row.uKey;
+    const bool ok = ErrorBox::guard(this, [&] {
+        db::UserRepository users(DM::instance().mainDB());
+        if (inserting) {
+            row.userPassword = PasswordHash::hash(typedPassword);
+            savedKey = users.insert(row);
+        } else {
+            users.update(row);
+            // An empty password edit keeps the stored password.
+            if (!typedPassword.isEmpty())
+                users.setPassword(row.uKey, PasswordHash::hash(typedPassword));
+        }
+    });
+    if (!ok)
+        return;
+    load();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).uKey == savedKey) {
+            moveTo(i);
+            break;
+        }
+    }
+}
+
+void frmUsers::priorBtnClick()
+{
+    cancelChanges();
+    if (m_index > 0)
+        moveTo(m_index - 1);
+}
+
+void frmUsers::nextBtnClick()
+{
+    cancelChanges();
+    if (m_index + 1 < m_rows.size())
+        moveTo(m_index + 1);
+}
+
+void frmUsers::acDelBtnClick()
+{
+    const qint64 key = currentKey();
+    if (key < 0)
+        return;
+    const int at = m_index;
+    if (!ErrorBox::guard(this, [&] { db::UserRepository(DM::instance().mainDB()).remove(key); }))
+        return;
+    load();
+    moveTo(qMin(at, int(m_rows.size()) - 1));
+}
+
+void frmUsers::reject()
+{
+    // Closing the window leaves the record too: the same question as moving away.
+    if (!m_commands->confirmLeave())
+        return;
+    cancelChanges();
+    QDialog::reject();
+}
+
+void frmUsers::retranslate()
+{
+    setWindowTitle(tr("Users"));
+    m_labels[0]->setText(tr("Code:"));
+    m_labels[1]->setText(tr("Name:"));
+    m_labels[2]->setText(tr("Password:"));
+    DBEdit1->setToolTip(tr("Leave empty to keep the current password."));
+    m_labels[3]->setText(tr("Tel:"));
+    m_labels[4]->setText(tr("Address:"));
+    m_labels[5]->setText(tr("Remarks:"));
+    m_rightsBox->setTitle(tr("Permissions:"));
+    const QString areas[GroupCount] = {
+        tr("Orders", "rights area"),         tr("Items", "rights area"),
+        tr("Shapes", "rights area"),         tr("Customers", "rights area"),
+        tr("Suppliers", "rights area"),      tr("Users", "rights area"),
+        tr("Weighting Doc.", "rights area"), tr("Import & Export orders", "rights area"),
+        tr("Settings", "rights area"),       tr("Purchase", "rights area"),
+        tr("Delete loading document", "rights area"),
+    };
+    const QString items[3] = {tr("Block"), tr("View"), tr("Edit", "right")};
+    for (int i = 0; i < GroupCount; ++i) {
+        m_groups[i]->setTitle(areas[i]);
+        for (int item = 0; item < 3; ++item)
+            m_buttonGroups[i]->button(item)->setText(items[item]);
+    }
+    m_commands->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
+    m_commands->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
+    m_commands->setDeleteQuestion(tr("Do really want to delete current record?"));
+}
+
+void frmUsers::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace app
