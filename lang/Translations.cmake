@@ -4,4 +4,6 @@
 set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/bendwright_he.ts
     ${PROJECT_SOURCE_DIR}/lang/bendwright_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/report_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/report_ar.ts
 )

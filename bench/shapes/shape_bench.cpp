@@ -192,8 +192,8 @@ int main(int argc, char *argv[])
                 if (bare)
                     replay(p, recorded.at(i));
                 else
-                    DrawShapeBothPasses(jobs.at(i).lines, p, jobs.at(i).diameter, jobs.at(i).centre, jobs.at(i).mode,
-                                        true, mandrels);
+                    DrawShapeBothPasses(jobs.at(i).lines, p, jobs.at(i).diameter, jobs.at(i).centre,
+                                        jobs.at(i).mode, true, mandrels);
                 p.restore();
                 ++n;
             }
@@ -213,7 +213,8 @@ int main(int argc, char *argv[])
     row("image: same primitives painted bare", shapes, bareImage);
     row("pdf:   DrawShape, measure + draw", pdfShapes, drawPdf);
     row("pdf:   same primitives painted bare", pdfShapes, barePdf);
-    std::printf("\nDrawShape / bare painting: image %.2fx, pdf %.2fx\n", drawImage / bareImage, drawPdf / barePdf);
+    std::printf("\nDrawShape / bare painting: image %.2fx, pdf %.2fx\n", drawImage / bareImage,
+                drawPdf / barePdf);
     std::fflush(stdout);
     return 0;
 }

@@ -10,8 +10,7 @@
 namespace shapes {
 
 DevelopedLengthSum::DevelopedLengthSum(const MandrelDiameters &mandrels, int barDiameter)
-    : m_radius(mandrels.bendRadiusCm(barDiameter))
-    , m_valid(MandrelDiameters::contains(barDiameter))
+    : m_radius(mandrels.bendRadiusCm(barDiameter)), m_valid(MandrelDiameters::contains(barDiameter))
 {
 }
 

@@ -23,7 +23,11 @@ namespace shapes {
 bool drawModeFromInt(int value, DrawMode &mode)
 {
     switch (value) {
-    case 0: case 1: case 2: case 3: case 9:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 9:
         mode = static_cast<DrawMode>(value);
         return true;
     default:
@@ -78,7 +82,10 @@ QFont makeFont(bool small, bool bold)
 class ShapeFont
 {
 public:
-    ShapeFont(bool small, bool bold) : font(makeFont(small, bold)), m_fm(font), ascent(m_fm.ascent()), height(m_fm.height()) {}
+    ShapeFont(bool small, bool bold)
+        : font(makeFont(small, bold)), m_fm(font), ascent(m_fm.ascent()), height(m_fm.height())
+    {
+    }
 
     int width(const QString &text) const
     {
@@ -105,7 +112,8 @@ public:
 const ShapeFont &shapeFont(bool small, bool bold)
 {
     // Per thread: the width cache is not shared between threads.
-    thread_local const ShapeFont table[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
+    thread_local const ShapeFont table[2][2] = {{{false, false}, {false, true}},
+                                                {{true, false}, {true, true}}};
     return table[small ? 1 : 0][bold ? 1 : 0];
 }
 
@@ -113,7 +121,10 @@ const ShapeFont &shapeFont(bool small, bool bold)
 class RibTexts
 {
 public:
-    RibTexts(QPainter &p, const ShapeFont &font) : m_p(p), m_fm(font), m_ascent(font.ascent), m_th(font.height) {}
+    RibTexts(QPainter &p, const ShapeFont &font)
+        : m_p(p), m_fm(font), m_ascent(font.ascent), m_th(font.height)
+    {
+    }
 
     void draw(const ShapeRib &rib, double x, double y, double xe, double ye, double I, double J) const
     {
@@ -143,10 +154,12 @@ public:
             int v = rib.actualAngle;
             if (v > 180)
                 v = 360 - v;
-            placeAlong(QString::number(v) + QChar(0x00B0), rib.angleAbove ? 1 : -1, rib.angleOffsetX, rib.angleOffsetY);
+            placeAlong(QString::number(v) + QChar(0x00B0), rib.angleAbove ? 1 : -1, rib.angleOffsetX,
+                       rib.angleOffsetY);
         }
         if (rib.showLength)
-            placeAlong(rib.storedLengthText(), rib.lengthAbove ? -1 : 1, rib.lengthOffsetX, rib.lengthOffsetY);
+            placeAlong(rib.storedLengthText(), rib.lengthAbove ? -1 : 1, rib.lengthOffsetX,
+                       rib.lengthOffsetY);
         if (rib.showHeight) {
             const QString text = QString::number(std::abs(qint64(roundEven(rib.actualLength * std::sin(J)))));
             const int tw = m_fm.width(text);
@@ -318,8 +331,9 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
         const int h = font->height;
 
         layout.x = (PictureWidth / m - 2 * w - (layout.maxX - layout.minX)) / 2 - layout.minX;
-        layout.y = centreVertically ? (PictureHeight / m - 2 * h - (layout.maxY - layout.minY)) / 2 - layout.minY
-                                    : -layout.minY;
+        layout.y = centreVertically
+                       ? (PictureHeight / m - 2 * h - (layout.maxY - layout.minY)) / 2 - layout.minY
+                       : -layout.minY;
         layout.x += header.startX + w;
         layout.y += header.startY + h;
     }
@@ -430,13 +444,13 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
     return result;
 }
 
-double DrawShapeBothPasses(const QStringList &lines, QPainter &painter, int barDiameter, const QString &centreText,
-                           DrawMode mode, bool centreVertically, const MandrelDiameters &mandrels,
-                           ShapeSummary *summary, int selectedRib)
+double DrawShapeBothPasses(const QStringList &lines, QPainter &painter, int barDiameter,
+                           const QString &centreText, DrawMode mode, bool centreVertically,
+                           const MandrelDiameters &mandrels, ShapeSummary *summary, int selectedRib)
 {
     ShapeLayout layout;
-    DrawShape(lines, painter, barDiameter, centreText, mode, centreVertically, false, layout, mandrels, summary,
-              selectedRib);
+    DrawShape(lines, painter, barDiameter, centreText, mode, centreVertically, false, layout, mandrels,
+              summary, selectedRib);
     return DrawShape(lines, painter, barDiameter, centreText, mode, centreVertically, true, layout, mandrels,
                      summary, selectedRib);
 }

@@ -27,9 +27,10 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
                  const MandrelDiameters &mandrels, ShapeSummary *summary = nullptr, int selectedRib = 0);
 
 // Both passes in the order every caller uses; returns the drawing pass's result.
-double DrawShapeBothPasses(const QStringList &lines, QPainter &painter, int barDiameter, const QString &centreText,
-                           DrawMode mode, bool centreVertically, const MandrelDiameters &mandrels,
-                           ShapeSummary *summary = nullptr, int selectedRib = 0);
+double DrawShapeBothPasses(const QStringList &lines, QPainter &painter, int barDiameter,
+                           const QString &centreText, DrawMode mode, bool centreVertically,
+                           const MandrelDiameters &mandrels, ShapeSummary *summary = nullptr,
+                           int selectedRib = 0);
 
 // The font the texts of a shape are drawn in for the mode (Tahoma, 13 units, or 12 units for size 9).
 QFont drawShapeFont(DrawMode mode, bool bold);

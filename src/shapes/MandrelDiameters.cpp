@@ -10,7 +10,8 @@ MandrelDiameters::MandrelDiameters()
 {
     for (int i = 0; i < Size; ++i)
         m_mm[i] = i < 17 ? 4.0 * i : 7.0 * i;
-    const int fixed[][2] = {{6, 25}, {8, 32}, {10, 40}, {12, 50}, {14, 60}, {16, 70}, {18, 150}, {20, 150}, {25, 150}};
+    const int fixed[][2] = {{6, 25},  {8, 32},   {10, 40},  {12, 50}, {14, 60},
+                            {16, 70}, {18, 150}, {20, 150}, {25, 150}};
     for (const auto &f : fixed)
         m_mm[f[0]] = f[1];
 }

@@ -20,8 +20,8 @@ ShapeHeader ShapeHeader::read(const QString &line)
 
 QString ShapeHeader::write() const
 {
-    return ShapeField::flagText(thick) + ShapeField::flagText(bold) + ShapeField::number(startX, 3)
-         + ShapeField::number(startY, 3) + PadField(zoom, 2) + PadField(typeText, 2);
+    return ShapeField::flagText(thick) + ShapeField::flagText(bold) + ShapeField::number(startX, 3) +
+           ShapeField::number(startY, 3) + PadField(zoom, 2) + PadField(typeText, 2);
 }
 
 std::optional<double> ShapeHeader::zoomValue() const

@@ -18,10 +18,14 @@ struct ShapeLayout
 
     void enlarge(double px, double py)
     {
-        if (px > maxX) maxX = px;
-        if (px < minX) minX = px;
-        if (py > maxY) maxY = py;
-        if (py < minY) minY = py;
+        if (px > maxX)
+            maxX = px;
+        if (px < minX)
+            minX = px;
+        if (py > maxY)
+            maxY = py;
+        if (py < minY)
+            minY = py;
     }
 };
 

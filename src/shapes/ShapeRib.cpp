@@ -70,14 +70,14 @@ std::optional<ShapeRib> ShapeRib::read(const QString &line)
 QString ShapeRib::write() const
 {
     using F = ShapeField;
-    return F::flagText(arc) + F::number(arcSweep, 3) + F::flagText(arcRight) + F::flagText(showLength)
-         + F::number(baseLength, 4) + PadField(storedLengthText(), 4) + F::flagText(lengthAbove)
-         + F::number(lengthOffsetX, 3) + F::number(lengthOffsetY, 3) + F::flagText(showAngle)
-         + F::number(baseAngle, 3) + F::number(actualAngle, 3) + F::flagText(angleAbove)
-         + F::number(angleOffsetX, 3) + F::number(angleOffsetY, 3) + F::flagText(showHeight)
-         + F::flagText(heightReference) + F::number(heightOffsetX, 3) + F::number(heightOffsetY, 3)
-         + F::flagText(showWidth) + F::flagText(widthReference) + F::number(widthOffsetX, 3)
-         + F::number(widthOffsetY, 3);
+    return F::flagText(arc) + F::number(arcSweep, 3) + F::flagText(arcRight) + F::flagText(showLength) +
+           F::number(baseLength, 4) + PadField(storedLengthText(), 4) + F::flagText(lengthAbove) +
+           F::number(lengthOffsetX, 3) + F::number(lengthOffsetY, 3) + F::flagText(showAngle) +
+           F::number(baseAngle, 3) + F::number(actualAngle, 3) + F::flagText(angleAbove) +
+           F::number(angleOffsetX, 3) + F::number(angleOffsetY, 3) + F::flagText(showHeight) +
+           F::flagText(heightReference) + F::number(heightOffsetX, 3) + F::number(heightOffsetY, 3) +
+           F::flagText(showWidth) + F::flagText(widthReference) + F::number(widthOffsetX, 3) +
+           F::number(widthOffsetY, 3);
 }
 
 QString ShapeRib::storedLengthText() const

@@ -50,8 +50,8 @@ public:
     // A straight rib of the given length and angle in both copies, texts as a new shape has them.
     static ShapeRib straight(int length, int angle);
 
-    void setLength(int cm);  // both copies
-    void setAngle(int deg);  // both copies
+    void setLength(int cm); // both copies
+    void setAngle(int deg); // both copies
 
     // The rib's four texts are shown only on a non-zero rib.
     bool isZero() const { return storedLengthText() == u"0"; }

@@ -118,7 +118,8 @@ QString ShapeText::problem() const
         return {};
     for (int k = 1; k < lineCount(); ++k) {
         if (!ShapeRib::read(m_lines.at(k)))
-            return u"line %1 is not a rib: a length, angle, sweep or offset is missing or not a number"_s.arg(k + 1);
+            return u"line %1 is not a rib: a length, angle, sweep or offset is missing or not a number"_s.arg(
+                k + 1);
     }
     return {};
 }
@@ -141,7 +142,8 @@ void ShapeText::insertRibFirst(int length, int turn, const ShapeRib &label)
         firstDirection = ShapeField::integer(m_lines.at(1), 23, 3).value_or(0);
         // Only the two angle fields of the old first rib change.
         const QString old = atLeast28(m_lines.at(1));
-        m_lines[1] = old.left(22) + PadField(QString::number(t), 3) + PadField(QString::number(t), 3) + old.mid(28);
+        m_lines[1] =
+            old.left(22) + PadField(QString::number(t), 3) + PadField(QString::number(t), 3) + old.mid(28);
     }
     ShapeRib r = label;
     r.setLength(length);

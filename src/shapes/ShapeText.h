@@ -23,10 +23,10 @@ public:
     QString toMemo() const;
 
     // The texts the program starts from.
-    static QString newCatalogueShapeText();  // a new catalogue shape: one straight rib of 110 cm
-    static QString emptyOrderLineText();     // an order line without a shape: one rib of length 0
-    static QString editorEmptyListLine();    // the editor's list before a shape is loaded
-    static QString newPileShapeText();       // a new pile shape (zoom 25, type 14)
+    static QString newCatalogueShapeText(); // a new catalogue shape: one straight rib of 110 cm
+    static QString emptyOrderLineText();    // an order line without a shape: one rib of length 0
+    static QString editorEmptyListLine();   // the editor's list before a shape is loaded
+    static QString newPileShapeText();      // a new pile shape (zoom 25, type 14)
 
     const QStringList &lines() const { return m_lines; }
     QStringList &lines() { return m_lines; }

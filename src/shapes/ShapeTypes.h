@@ -30,7 +30,10 @@ inline constexpr int MeshItem = 888;
 inline constexpr int UnitItem = 889;
 inline constexpr int Spiral = 991;
 inline constexpr int SpiralOther = 999;
-inline constexpr bool isSpiral(int n) { return n == Spiral || n == SpiralOther; }
+inline constexpr bool isSpiral(int n)
+{
+    return n == Spiral || n == SpiralOther;
+}
 } // namespace ReservedShapeNumbers
 
 } // namespace shapes

@@ -55,10 +55,10 @@ PileData PileData::read(const QString &line)
 
 QString PileData::write() const
 {
-    return PadField(barCount, 3) + PadField(spiralItemCode, 7) + PadField(spiralDiameter, 3)
-         + PadField(weightPerMetre, 7) + PadField(spiralLength, 20) + PadField(spiralType, 15)
-         + PadField(ringItemCode, 3) + PadField(ringSpacing, 4) + PadField(edgeLength, 3)
-         + PadField(strengtheningWeight, 15);
+    return PadField(barCount, 3) + PadField(spiralItemCode, 7) + PadField(spiralDiameter, 3) +
+           PadField(weightPerMetre, 7) + PadField(spiralLength, 20) + PadField(spiralType, 15) +
+           PadField(ringItemCode, 3) + PadField(ringSpacing, 4) + PadField(edgeLength, 3) +
+           PadField(strengtheningWeight, 15);
 }
 
 } // namespace shapes

@@ -10,11 +10,11 @@ namespace shapes {
 namespace {
 
 enum RibText : unsigned {
-    Length = 1,       // length text above the rib
-    LengthBelow = 2,  // length text below the rib
-    Angle = 4,        // angle text
-    Height = 8,       // height text with its tick
-    Width = 16,       // width text with its tick
+    Length = 1,      // length text above the rib
+    LengthBelow = 2, // length text below the rib
+    Angle = 4,       // angle text
+    Height = 8,      // height text with its tick
+    Width = 16,      // width text with its tick
 };
 
 ShapeRib rib(int length, int angle, unsigned texts = Length)
@@ -82,7 +82,8 @@ QList<CatalogueShape> starterCatalogue()
         // L bar: a leg bent down at 90°.
         {1, shape(25, Bending, {rib(200, 0), rib(40, 90, Length | Angle)})},
         // U bar: two legs up.
-        {2, shape(25, Bending, {rib(40, 270, LengthBelow), rib(200, 90, LengthBelow), rib(40, 270, LengthBelow)})},
+        {2, shape(25, Bending,
+                  {rib(40, 270, LengthBelow), rib(200, 90, LengthBelow), rib(40, 270, LengthBelow)})},
         {3, stirrup(35, 30, 50, 10)},
         {4, stirrup(45, 20, 20, 8)},
         {5, stirrup(25, 60, 40, 12)},

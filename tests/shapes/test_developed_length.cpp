@@ -95,10 +95,10 @@ void TestDevelopedLength::developed_data()
     QTest::addColumn<double>("expected");
 
     // r = (50 × 0.5 + 12) × 0.1 = 3.7 cm
-    QTest::newRow("two ribs, 90°, 12 mm") << ribs({{100, 0}, {100, 90}}) << 12 << QString()
-                                          << 200 + 3.7 * pi / 2 - 7.4;
-    QTest::newRow("270° counts as 90°") << ribs({{100, 0}, {100, 270}}) << 12 << QString()
-                                        << 200 + 3.7 * pi / 2 - 7.4;
+    QTest::newRow("two ribs, 90°, 12 mm")
+        << ribs({{100, 0}, {100, 90}}) << 12 << QString() << 200 + 3.7 * pi / 2 - 7.4;
+    QTest::newRow("270° counts as 90°")
+        << ribs({{100, 0}, {100, 270}}) << 12 << QString() << 200 + 3.7 * pi / 2 - 7.4;
     QTest::newRow("0° adds nothing") << ribs({{100, 0}, {100, 0}}) << 12 << QString() << 200.0;
     QTest::newRow("single rib") << ribs({{250, 0}}) << 12 << QString() << -1.0;
     QTest::newRow("header only") << ribs({}) << 12 << QString() << -1.0;
@@ -110,10 +110,11 @@ void TestDevelopedLength::developed_data()
     QTest::newRow("45° with 10 mm") << ribs({{50, 0}, {30, 45}}) << 10 << QString()
                                     << 80 + (pi / 4) * 3.0 - 2 * 3.0 * std::tan(pi / 8);
     // 25 mm: pin 150, r = (75 + 25) × 0.1 = 10
-    QTest::newRow("25 mm built-in") << ribs({{100, 0}, {100, 90}}) << 25 << QString() << 200 + 10 * pi / 2 - 20;
+    QTest::newRow("25 mm built-in") << ribs({{100, 0}, {100, 90}}) << 25 << QString()
+                                    << 200 + 10 * pi / 2 - 20;
     // key 25 = 200: r = (100 + 25) × 0.1 = 12.5
-    QTest::newRow("25 mm overridden") << ribs({{100, 0}, {100, 90}}) << 25 << u"25=200"_s
-                                      << 200 + 12.5 * pi / 2 - 25;
+    QTest::newRow("25 mm overridden")
+        << ribs({{100, 0}, {100, 90}}) << 25 << u"25=200"_s << 200 + 12.5 * pi / 2 - 25;
     QTest::newRow("diameter outside the table") << ribs({{100, 0}, {100, 90}}) << 60 << QString() << -1.0;
     QTest::newRow("unreadable rib") << QStringList{u"TT0  0  50 1"_s, u"F180TTab  110 "_s, u"x"_s} << 12
                                     << QString() << -1.0;
@@ -127,7 +128,8 @@ void TestDevelopedLength::developed()
     QFETCH(double, expected);
     const auto table = MandrelDiameters::fromSettings(app::Settings::fromText(ini));
     const double got = DevelopedLength(lines, d, table);
-    QVERIFY2(std::abs(got - expected) < 1e-9, qPrintable(u"%1 != %2"_s.arg(got, 0, 'f', 6).arg(expected, 0, 'f', 6)));
+    QVERIFY2(std::abs(got - expected) < 1e-9,
+             qPrintable(u"%1 != %2"_s.arg(got, 0, 'f', 6).arg(expected, 0, 'f', 6)));
 }
 
 void TestDevelopedLength::actualValuesCount()

@@ -89,9 +89,10 @@ Drawn draw(const QStringList &lines, DrawMode mode = DrawMode::Editor, const QSt
     ShapeLayout layout;
     QPainter p(&device);
     if (measure)
-        DrawShape(lines, p, diameter, centre, mode, centreVertically, false, layout, mandrels, &d.summary, selected);
-    d.result = DrawShape(lines, p, diameter, centre, mode, centreVertically, true, layout, mandrels, &d.summary,
-                         selected);
+        DrawShape(lines, p, diameter, centre, mode, centreVertically, false, layout, mandrels, &d.summary,
+                  selected);
+    d.result = DrawShape(lines, p, diameter, centre, mode, centreVertically, true, layout, mandrels,
+                         &d.summary, selected);
     p.end();
     d.records = device.records();
     return d;
@@ -166,7 +167,8 @@ void TestDrawShape::placesAndCentres()
     ShapeHeader h = ShapeHeader::read(u"FF0  0  25 1"_s);
     h.startX = startX;
     h.startY = startY;
-    const auto d = draw(shape(h.write(), {plain(100, 0), plain(50, 90)}), DrawMode::Editor, {}, centreVertically);
+    const auto d =
+        draw(shape(h.write(), {plain(100, 0), plain(50, 90)}), DrawMode::Editor, {}, centreVertically);
     QCOMPARE(d.lines().size(), 2);
     QTEST(d.lines().at(0), "first");
     QTEST(d.lines().at(1), "second");
@@ -219,7 +221,8 @@ void TestDrawShape::pensByMode()
 
 void TestDrawShape::selectedRibIsRed()
 {
-    const QStringList lines = shape(u"FF0  0  25 1"_s, {ShapeRib::straight(100, 0), ShapeRib::straight(40, 90)});
+    const QStringList lines =
+        shape(u"FF0  0  25 1"_s, {ShapeRib::straight(100, 0), ShapeRib::straight(40, 90)});
     const auto d = draw(lines, DrawMode::Editor, {}, true, true, 2);
     const auto ls = d.of(PaintRecord::Line);
     const auto ts = d.of(PaintRecord::Text);
@@ -322,7 +325,7 @@ void TestDrawShape::heightAndWidthTexts()
     slope.showHeight = true;
     slope.heightReference = false; // at the end of the rib
     slope.showWidth = true;
-    slope.widthReference = true;  // at the end of the rib
+    slope.widthReference = true; // at the end of the rib
     slope.widthOffsetY = 4;
     // Top-aligned, so every coordinate is whole and the midpoints can be taken from the drawn lines.
     const auto d = draw(shape(u"FF0  0  25 1"_s, {first, slope}), DrawMode::Editor, {}, false);
@@ -395,7 +398,8 @@ void TestDrawShape::undrawable_data()
     QTest::newRow("zoom 0") << QStringList{u"TT0  0  0  1"_s, rib};
     QTest::newRow("negative zoom") << QStringList{u"TT0  0  -51"_s, rib};
     QTest::newRow("letters in zoom") << QStringList{u"TT0  0  ab 1"_s, rib};
-    QTest::newRow("letters in a length") << QStringList{u"TT0  0  25 1"_s, rib, u"F180TT1x0 110 T0  0  F0  0  "_s};
+    QTest::newRow("letters in a length")
+        << QStringList{u"TT0  0  25 1"_s, rib, u"F180TT1x0 110 T0  0  F0  0  "_s};
     QTest::newRow("truncated rib") << QStringList{u"TT0  0  25 1"_s, rib, u"F180TT11"_s};
     QTest::newRow("header only, no zoom") << QStringList{u"TT"_s};
 }
@@ -540,7 +544,8 @@ void TestDrawShape::starterShapesFit()
                 ink |= r.rect;
         }
         // (The straight bar's line has length 0 and no extent.)
-        QVERIFY2(ink.isNull() || QRectF(0, 0, width + 1, height + 1).contains(ink), qPrintable(modeName(mode)));
+        QVERIFY2(ink.isNull() || QRectF(0, 0, width + 1, height + 1).contains(ink),
+                 qPrintable(modeName(mode)));
         if (!glyph && lines.size() > 2)
             QVERIFY2(d.result > 0 && !d.texts().isEmpty(), qPrintable(modeName(mode)));
     }
@@ -558,14 +563,14 @@ void TestDrawShape::hebrewAndArabicRender()
     QFETCH(QString, text);
     const QFontMetrics fm(drawShapeFont(DrawMode::Editor, true));
     for (const QChar c : text)
-        QVERIFY2(fm.inFont(c) || QFontMetrics(QFont(u"Noto Sans Hebrew"_s)).inFont(c)
-                     || QFontMetrics(QFont(u"Noto Sans Arabic"_s)).inFont(c),
+        QVERIFY2(fm.inFont(c) || QFontMetrics(QFont(u"Noto Sans Hebrew"_s)).inFont(c) ||
+                     QFontMetrics(QFont(u"Noto Sans Arabic"_s)).inFont(c),
                  qPrintable(text));
     QImage image(283, 114, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
-    const double r = DrawShapeBothPasses({u"TT0  0  2515"_s}, p, 12, text, DrawMode::Editor, true,
-                                         MandrelDiameters());
+    const double r =
+        DrawShapeBothPasses({u"TT0  0  2515"_s}, p, 12, text, DrawMode::Editor, true, MandrelDiameters());
     p.end();
     QCOMPARE(r, -1.0);
     // The ring's text sits inside the ellipse; count inked pixels there, away from the outline.

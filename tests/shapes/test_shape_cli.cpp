@@ -25,8 +25,8 @@ Run cli(const QStringList &args, const QByteArray &input = {})
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 QByteArray lShape()
@@ -81,12 +81,13 @@ void TestShapeCli::info_data()
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<bool>("stdinput");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("12 mm") << false << u"12"_s << false << u"ribs=2 sum_cm=200 sum_m=2.00 developed=198.41\n"_s;
-    QTest::newRow("from standard input") << false << u"12"_s << true
-                                         << u"ribs=2 sum_cm=200 sum_m=2.00 developed=198.41\n"_s;
+    QTest::newRow("12 mm") << false << u"12"_s << false
+                           << u"ribs=2 sum_cm=200 sum_m=2.00 developed=198.41\n"_s;
+    QTest::newRow("from standard input")
+        << false << u"12"_s << true << u"ribs=2 sum_cm=200 sum_m=2.00 developed=198.41\n"_s;
     // key 12 = 70: r = (35 + 12) × 0.1 = 4.7; 200 + 4.7π/2 - 9.4 = 197.98
-    QTest::newRow("12 mm, settings override") << true << u"12"_s << false
-                                              << u"ribs=2 sum_cm=200 sum_m=2.00 developed=197.98\n"_s;
+    QTest::newRow("12 mm, settings override")
+        << true << u"12"_s << false << u"ribs=2 sum_cm=200 sum_m=2.00 developed=197.98\n"_s;
 }
 
 void TestShapeCli::info()
@@ -94,7 +95,8 @@ void TestShapeCli::info()
     QFETCH(bool, override);
     QFETCH(QString, diameter);
     QFETCH(bool, stdinput);
-    QStringList args{u"--config"_s, override ? m_iniOverride : m_ini, u"shape"_s, u"info"_s, u"--diameter"_s, diameter};
+    QStringList args{u"--config"_s, override ? m_iniOverride : m_ini, u"shape"_s, u"info"_s, u"--diameter"_s,
+                     diameter};
     if (!stdinput)
         args << m_shape;
     const Run r = cli(args, stdinput ? lShape() : QByteArray());
@@ -114,11 +116,12 @@ void TestShapeCli::malformed_data()
     QTest::newRow("letters in a length") << QStringList{u"info"_s} << bad << 1 << u"line 2 is not a rib"_s;
     QTest::newRow("empty zoom") << QStringList{u"render"_s, u"x.png"_s} << QByteArray("TT0   0   0\n") << 1
                                 << u"zoom"_s;
-    QTest::newRow("diameter not a number") << QStringList{u"info"_s, u"--diameter"_s, u"12;rm"_s} << lShape() << 2
-                                           << u"--diameter"_s;
-    QTest::newRow("unknown mode") << QStringList{u"render"_s, u"--mode"_s, u"4"_s, u"x.png"_s} << lShape() << 2
-                                  << u"--mode"_s;
-    QTest::newRow("wrong output type") << QStringList{u"render"_s, u"x.bmp"_s} << lShape() << 2 << u".png or .pdf"_s;
+    QTest::newRow("diameter not a number")
+        << QStringList{u"info"_s, u"--diameter"_s, u"12;rm"_s} << lShape() << 2 << u"--diameter"_s;
+    QTest::newRow("unknown mode") << QStringList{u"render"_s, u"--mode"_s, u"4"_s, u"x.png"_s} << lShape()
+                                  << 2 << u"--mode"_s;
+    QTest::newRow("wrong output type")
+        << QStringList{u"render"_s, u"x.bmp"_s} << lShape() << 2 << u".png or .pdf"_s;
     QTest::newRow("no subcommand") << QStringList() << QByteArray() << 2 << u"Usage"_s;
 }
 
@@ -153,8 +156,8 @@ void TestShapeCli::render()
     QFETCH(QString, file);
     QFETCH(QSize, size);
     const QString out = m_dir.filePath(file);
-    const Run r = cli({u"--config"_s, m_ini, u"shape"_s, u"render"_s, u"--mode"_s, mode, u"--diameter"_s, u"12"_s,
-                       u"--scale"_s, u"2"_s, out, m_shape});
+    const Run r = cli({u"--config"_s, m_ini, u"shape"_s, u"render"_s, u"--mode"_s, mode, u"--diameter"_s,
+                       u"12"_s, u"--scale"_s, u"2"_s, out, m_shape});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains(u"developed=198.41"_s));

@@ -1,9 +1,9 @@
+#include "app/SharedRoutines.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/DrawShape.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeText.h"
 #include "shapes/StarterCatalogue.h"
-#include "app/SharedRoutines.h"
 
 #include <QImage>
 #include <QPainter>
@@ -116,7 +116,8 @@ void TestShapeFuzz::randomTexts()
         if (rng.bounded(4) != 0)
             DrawShape(text.lines(), p, diameter, centre, mode, rng.bounded(2) == 0, false, layout, mandrels);
         ShapeSummary summary;
-        const double r = DrawShape(text.lines(), p, diameter, centre, mode, true, true, layout, mandrels, &summary);
+        const double r =
+            DrawShape(text.lines(), p, diameter, centre, mode, true, true, layout, mandrels, &summary);
         p.end();
         QVERIFY(r == -1.0 || std::isfinite(r));
         if (!text.problem().isEmpty()) {
@@ -126,7 +127,8 @@ void TestShapeFuzz::randomTexts()
             ++refused;
         } else {
             // Drawn on its white ground (ribs may cross a corner, not both).
-            QVERIFY2(image.pixel(0, 0) != QColor(Qt::gray).rgb() || image.pixel(282, 122) != QColor(Qt::gray).rgb(),
+            QVERIFY2(image.pixel(0, 0) != QColor(Qt::gray).rgb() ||
+                         image.pixel(282, 122) != QColor(Qt::gray).rgb(),
                      qPrintable(memo));
             ++drawn;
         }

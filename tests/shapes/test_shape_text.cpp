@@ -132,8 +132,9 @@ void TestShapeText::headerWriteRoundTrip()
 void TestShapeText::ribFields()
 {
     // Every field at its own position: distinct values show a shifted or swapped field.
-    const QString rib = u"T"_s + u"90 " + u"F" + u"T" + u"1234" + u"567 " + u"F" + u"-1 " + u"2  " + u"T" + u"45 "
-                      + u"315" + u"T" + u"3  " + u"-4 " + u"T" + u"F" + u"5  " + u"6  " + u"T" + u"F" + u"-7 " + u"-8 ";
+    const QString rib = u"T"_s + u"90 " + u"F" + u"T" + u"1234" + u"567 " + u"F" + u"-1 " + u"2  " + u"T" +
+                        u"45 " + u"315" + u"T" + u"3  " + u"-4 " + u"T" + u"F" + u"5  " + u"6  " + u"T" +
+                        u"F" + u"-7 " + u"-8 ";
     QCOMPARE(rib.size(), ShapeRib::Width);
     const auto r = ShapeRib::read(rib);
     QVERIFY(r);
@@ -167,7 +168,8 @@ void TestShapeText::ribRoundTrip_data()
 {
     QTest::addColumn<QString>("line");
     QTest::newRow("new catalogue rib") << DefaultRib;
-    QTest::newRow("zero rib keeps its actual 000") << u"F180TT0   000 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
+    QTest::newRow("zero rib keeps its actual 000")
+        << u"F180TT0   000 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     QTest::newRow("arc") << u"T180TT40  40  T0  0  T90 90 T0  0  TT3  0  TF0  -3 "_s;
 }
 

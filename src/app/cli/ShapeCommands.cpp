@@ -54,7 +54,8 @@ bool parseInt(CliContext &ctx, const QString &name, const QString &text, int low
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok || v < low || v > high) {
-        ctx.err << name << " takes a whole number from " << low << " to " << high << ", not \"" << text << "\"\n";
+        ctx.err << name << " takes a whole number from " << low << " to " << high << ", not \"" << text
+                << "\"\n";
         return false;
     }
     value = v;
@@ -114,7 +115,8 @@ int runInfo(CliContext &ctx)
     const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.settings());
     const int sum = text.sumOfLengths();
     const double developed = shapes::DevelopedLength(text.lines(), diameter, mandrels);
-    ctx.out << "ribs=" << text.ribCount() << " sum_cm=" << sum << " sum_m=" << QString::number(sum * 0.01, 'f', 2)
+    ctx.out << "ribs=" << text.ribCount() << " sum_cm=" << sum
+            << " sum_m=" << QString::number(sum * 0.01, 'f', 2)
             << " developed=" << QString::number(developed, 'f', 2) << '\n';
     return 0;
 }
@@ -123,9 +125,12 @@ int runInfo(CliContext &ctx)
 QSize pictureSize(shapes::DrawMode mode)
 {
     switch (mode) {
-    case shapes::DrawMode::Editor: return {283, 114};
-    case shapes::DrawMode::Ticket: return {283, 123};
-    default: return {188, 82};
+    case shapes::DrawMode::Editor:
+        return {283, 114};
+    case shapes::DrawMode::Ticket:
+        return {283, 123};
+    default:
+        return {188, 82};
     }
 }
 
@@ -176,8 +181,8 @@ int runRender(CliContext &ctx)
     const auto draw = [&](QPainter &p) {
         p.scale(scale, scale);
         p.setClipRect(QRect(QPoint(0, 0), units));
-        result = shapes::DrawShapeBothPasses(text.lines(), p, diameter, centreText, mode, !top, mandrels, &summary,
-                                             selected);
+        result = shapes::DrawShapeBothPasses(text.lines(), p, diameter, centreText, mode, !top, mandrels,
+                                             &summary, selected);
     };
     if (suffix == u"png") {
         QImage image(units * scale, QImage::Format_ARGB32_Premultiplied);
@@ -215,10 +220,11 @@ int runShape(CliContext &ctx)
         return runInfo(ctx);
     if (sub == u"render")
         return runRender(ctx);
-    ctx.err << "Usage: bendwright-cli shape info [--diameter D] [SHAPE_FILE]\n"
-               "       bendwright-cli shape render [--mode 0|1|2|3|9] [--diameter D] [--text T] [--top]\n"
-               "                                   [--select K] [--scale N] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n"
-               "The shape text is read from SHAPE_FILE, or from standard input without one or with \"-\".\n";
+    ctx.err
+        << "Usage: bendwright-cli shape info [--diameter D] [SHAPE_FILE]\n"
+           "       bendwright-cli shape render [--mode 0|1|2|3|9] [--diameter D] [--text T] [--top]\n"
+           "                                   [--select K] [--scale N] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n"
+           "The shape text is read from SHAPE_FILE, or from standard input without one or with \"-\".\n";
     return 2;
 }
 
