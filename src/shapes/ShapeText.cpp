@@ -126,9 +126,12 @@ QString ShapeText::problem() const
 
 int ShapeText::sumOfLengths() const
 {
+    // Only lines that read as ribs: a mesh name or a pile data line may hold digits where a length would be.
     int sum = 0;
-    for (int k = 1; k < lineCount(); ++k)
-        sum += ShapeField::integer(m_lines.at(k), 11, 4).value_or(0);
+    for (int k = 1; k < lineCount(); ++k) {
+        if (const auto r = ShapeRib::read(m_lines.at(k)))
+            sum += r->actualLength;
+    }
     return sum;
 }
 

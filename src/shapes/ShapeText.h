@@ -48,7 +48,7 @@ public:
     // Checks the header's zoom and, for shapes drawn from ribs, that every rib line reads.
     QString problem() const;
 
-    // The sum of the actual lengths of all rib lines (cm); unreadable lengths count as 0.
+    // The sum of the actual lengths of all rib lines (cm); lines that are not ribs count as 0.
     int sumOfLengths() const;
 
     // Inserts a rib before the first one; turn t is the new rib's turn into the old first rib.

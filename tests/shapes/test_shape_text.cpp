@@ -338,6 +338,9 @@ void TestShapeText::sumOfLengths()
     t.setRib(2, r);
     QCOMPARE(t.rib(2)->baseLength, 50);
     QCOMPARE(t.sumOfLengths(), 205);
+    // A mesh line's name is no rib, whatever digits stand where a length would.
+    const ShapeText mesh(QStringList{u"TT0  0  20 3"_s, u"רשת 10.5 1234 20x20"_s});
+    QCOMPARE(mesh.sumOfLengths(), 0);
 }
 
 void TestShapeText::variantLines()
