@@ -119,11 +119,15 @@ void DemoReport::build()
     headingHe.setFont(kFont, 15, true);
     headingHe.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headingHe.setTextDirection(Qt::RightToLeft);
-    auto &intro = title.add<ReportMemo>(u"TitleMemo"_s, mmRect(52, 26, 134, 15));
+    auto &intro = title.add<ReportMemo>(u"TitleMemo"_s, mmRect(52, 25, 134, 9));
     intro.setText(u"Every band kind: title, page header, column header, group header and footer, detail with a "
-                  "child band, summary and page footer.\nכל סוגי הפסים: כותרת, כותרת עמוד, כותרת עמודות, "
-                  "קבוצות, פירוט, סיכום ותחתית עמוד."_s);
+                  "child band, summary and page footer."_s);
     intro.setFont(kFont, 7.5);
+    auto &introHe = title.add<ReportMemo>(u"TitleMemoHebrew"_s, mmRect(52, 34, 134, 7));
+    introHe.setText(u"כל סוגי הפסים: כותרת, כותרת עמוד, כותרת עמודות, קבוצות, פירוט, סיכום ותחתית עמוד."_s);
+    introHe.setFont(kFont, 7.5);
+    introHe.setTextDirection(Qt::RightToLeft);
+    introHe.setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     // Page header: every page.
     ReportBand &header = r.addBand(BandKind::PageHeader, u"PageHeaderBand"_s, 12);

@@ -110,6 +110,7 @@ void ReportPreview::buildUi()
     m_scroll->setWidget(m_pageView);
     // The page itself is paper: it never mirrors with the window.
     m_pageView->setLayoutDirection(Qt::LeftToRight);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -279,11 +280,17 @@ void ReportPreview::zoomChosen(int index)
         setZoom(z);
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    if (m_fitWidth)
-        renderPage();
+    // Page width follows the visible area, which the layout sizes after the window.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_fitWidth) {
+        const int width = m_scroll->viewport()->width();
+        if (width != m_fittedWidth) {
+            m_fittedWidth = width;
+            renderPage();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::renderPage()
@@ -297,7 +304,9 @@ void ReportPreview::renderPage()
     const ReportPage &page = m_pages[size_t(m_current)];
     const double pageWidthPx = page.setup.pageSizeMm().width() / kMmPerInch * kScreenDpi;
     if (m_fitWidth) {
-        const int available = m_scroll->viewport()->width() - 24 - m_scroll->verticalScrollBar()->sizeHint().width();
+        // Room for the vertical scroll bar, which a page taller than the window always brings.
+        const int available = m_scroll->viewport()->width() - 24 - m_scroll->verticalScrollBar()->sizeHint().width()
+                              + (m_scroll->verticalScrollBar()->isVisible() ? m_scroll->verticalScrollBar()->width() : 0);
         m_zoom = std::clamp(available / pageWidthPx, kMinZoom, kMaxZoom);
     }
     const qreal ratio = devicePixelRatioF();

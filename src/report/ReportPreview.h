@@ -52,7 +52,7 @@ public:
     bool print();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -69,6 +69,7 @@ private:
     int m_current = 0;
     double m_zoom = 1.0;
     bool m_fitWidth = true;
+    int m_fittedWidth = -1;
     QString m_printerName;
 
     QPushButton *m_first = nullptr;

@@ -1,0 +1,229 @@
+// The preview window under the offscreen platform: pages, navigation, zoom, the Print switch, export.
+#include "report/DemoReport.h"
+#include "report/ReportPreview.h"
+
+#include <QComboBox>
+#include <QtMath>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+using namespace report;
+
+class TestReportPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void navigatesPages();
+    void zoom();
+    void printFollowsTheReport();
+    void cancelledRunShowsNothing();
+    void exportsWhatIsShown();
+    void rightToLeftWindow();
+
+private:
+    template<class T>
+    static T *child(const ReportPreview &w, const QString &name)
+    {
+        T *c = w.findChild<T *>(name);
+        if (!c)
+            qFatal("no %s", qPrintable(name));
+        return c;
+    }
+    static void grabIfAsked(ReportPreview &w, const QString &name);
+};
+
+void TestReportPreview::grabIfAsked(ReportPreview &w, const QString &name)
+{
+    // For looking at the window: BENDWRIGHT_GRAB_DIR=/some/folder.
+    const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + u'/' + name + u".png"_s);
+}
+
+void TestReportPreview::navigatesPages()
+{
+    DemoReport demo(40);
+    ReportPreview w(demo.report());
+    QCOMPARE(w.objectName(), u"QRStandardPreview"_s);
+    QVERIFY(w.isModal());
+    QVERIFY(w.prepare());
+    w.resize(1000, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int pages = w.pageCount();
+    QVERIFY(pages >= 3);
+
+    auto *first = child<QPushButton>(w, u"FirstPageBtn"_s);
+    auto *previous = child<QPushButton>(w, u"PriorPageBtn"_s);
+    auto *next = child<QPushButton>(w, u"NextPageBtn"_s);
+    auto *last = child<QPushButton>(w, u"LastPageBtn"_s);
+    auto *spin = child<QSpinBox>(w, u"PageSpin"_s);
+    auto *view = child<QLabel>(w, u"PageView"_s);
+
+    QCOMPARE(w.currentPage(), 0);
+    QVERIFY(!first->isEnabled());
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(next->isEnabled());
+    QVERIFY(!view->pixmap().isNull());
+    const QImage page1 = view->pixmap().toImage();
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 1);
+    QCOMPARE(spin->value(), 2);
+    QVERIFY(view->pixmap().toImage() != page1);
+    QVERIFY(first->isEnabled());
+
+    QTest::mouseClick(last, Qt::LeftButton);
+    QCOMPARE(w.currentPage(), pages - 1);
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!last->isEnabled());
+    grabIfAsked(w, u"preview-last"_s);
+
+    spin->setValue(2);
+    QCOMPARE(w.currentPage(), 1);
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 0);
+    QCOMPARE(view->pixmap().toImage(), page1);
+
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QCOMPARE(w.currentPage(), 1);
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QTest::keyClick(&w, Qt::Key_PageUp); // stays on the first page
+    QCOMPARE(w.currentPage(), 0);
+}
+
+void TestReportPreview::zoom()
+{
+    DemoReport demo(10);
+    ReportPreview w(demo.report());
+    QVERIFY(w.prepare());
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *view = child<QLabel>(w, u"PageView"_s);
+    auto *scroll = w.findChild<QWidget *>(u"PageScroll"_s);
+    // Opens at page width: the page fills the width without a horizontal scroll.
+    QVERIFY(w.isFitToWidth());
+    const int fitted = view->width();
+    QVERIFY(fitted > 600);
+    QVERIFY(fitted <= scroll->width());
+
+    QTest::mouseClick(child<QPushButton>(w, u"ZoomInBtn"_s), Qt::LeftButton);
+    QVERIFY(!w.isFitToWidth());
+    QVERIFY(view->width() > fitted);
+    w.setZoom(1.0);
+    QCOMPARE(view->pixmap().width(), qCeil(210 / 25.4 * 96 * view->devicePixelRatioF()));
+    auto *box = child<QComboBox>(w, u"ZoomBox"_s);
+    QCOMPARE(box->currentData().toDouble(), 1.0);
+
+    // Back to page width, which follows the window's size.
+    box->setCurrentIndex(0);
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 0));
+    QVERIFY(w.isFitToWidth());
+    w.resize(1200, 700);
+    QTRY_VERIFY(view->width() > fitted);
+}
+
+void TestReportPreview::printFollowsTheReport()
+{
+    DemoReport demo(5);
+    Report &report = demo.report();
+    // As the tickets report does: a preview pass leaves Print on; a report may switch it off.
+    bool previewPass = true;
+    report.setBeforeRun([&]() {
+        report.setPrintEnabled(previewPass);
+        previewPass = false;
+        return true;
+    });
+    ReportPreview w(report);
+    auto *print = child<QPushButton>(w, u"PrintBtn"_s);
+    QVERIFY(print->isEnabled());
+    QVERIFY(w.prepare());
+    QVERIFY(print->isEnabled());
+    report.setPrintEnabled(false);
+    QVERIFY(!print->isEnabled());
+    // A disabled Print does nothing: no run, no printer.
+    int runs = 0;
+    report.setAfterRun([&]() { ++runs; });
+    QVERIFY(!w.print());
+    QCOMPARE(runs, 0);
+    report.setPrintEnabled(true);
+    QVERIFY(print->isEnabled());
+
+}
+
+void TestReportPreview::cancelledRunShowsNothing()
+{
+    DemoReport demo(5);
+    demo.report().setBeforeRun([] { return false; });
+    ReportPreview w(demo.report());
+    QVERIFY(!w.prepare());
+    QCOMPARE(w.pageCount(), 0);
+    QVERIFY(!child<QPushButton>(w, u"ExportPdfBtn"_s)->isEnabled());
+    QVERIFY(!child<QPushButton>(w, u"NextPageBtn"_s)->isEnabled());
+    QCOMPARE(ReportPreview::preview(demo.report()), int(QDialog::Rejected));
+}
+
+void TestReportPreview::exportsWhatIsShown()
+{
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        QSKIP("poppler-utils are needed to read the PDF back");
+    DemoReport demo(40);
+    int runs = 0;
+    demo.report().setAfterRun([&]() { ++runs; });
+    ReportPreview w(demo.report());
+    QVERIFY(w.prepare());
+    QCOMPARE(runs, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"preview.pdf"_s);
+    QString error;
+    QVERIFY2(w.exportPdf(pdf, &error), qPrintable(error));
+    QVERIFY(w.exportXlsx(dir.filePath(u"preview.xlsx"_s), &error));
+    QVERIFY(w.exportRtf(dir.filePath(u"preview.rtf"_s), &error));
+    // Exports use the pages laid out for the preview; the report does not run again.
+    QCOMPARE(runs, 1);
+    QProcess info;
+    info.start(u"pdfinfo"_s, {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(u"Pages:           %1"_s.arg(w.pageCount())));
+}
+
+void TestReportPreview::rightToLeftWindow()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
+    // The program's Hebrew texts, as the application embeds them.
+    QTranslator hebrew;
+    QVERIFY(hebrew.load(u":/i18n/report_he.qm"_s));
+    QCoreApplication::installTranslator(&hebrew);
+    DemoReport demo(20);
+    demo.report().setLayoutDirection(Qt::RightToLeft);
+    ReportPreview w(demo.report());
+    QLocale::setDefault(before);
+    QCOMPARE(child<QPushButton>(w, u"PrintBtn"_s)->text(), u"הדפס"_s);
+    QVERIFY(w.windowTitle().startsWith(u"תצוגה לפני הדפסה"_s));
+    QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+    // The paper itself never mirrors.
+    QCOMPARE(child<QLabel>(w, u"PageView"_s)->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(w.prepare());
+    w.resize(1000, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *first = child<QPushButton>(w, u"FirstPageBtn"_s);
+    auto *last = child<QPushButton>(w, u"LastPageBtn"_s);
+    // First sits at the right, as a Hebrew reader starts.
+    QVERIFY(first->mapTo(&w, QPoint()).x() > last->mapTo(&w, QPoint()).x());
+    grabIfAsked(w, u"preview-rtl"_s);
+    QCoreApplication::removeTranslator(&hebrew);
+}
+
+QTEST_MAIN(TestReportPreview)
+#include "test_report_preview.moc"
