@@ -18,6 +18,84 @@
         </message>
     </context>
     <context>
+        <name>app::FirstRunDialog</name>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="37" />
+            <source>New database</source>
+            <translation>قاعدة بيانات جديدة</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="40" />
+            <source>The database was not found. Create a new, empty database?</source>
+            <translation>لم يتم العثور على قاعدة البيانات. هل تريد إنشاء قاعدة بيانات جديدة فارغة؟</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="48" />
+            <source>Hebrew</source>
+            <translation>العبرية</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="49" />
+            <source>Arabic</source>
+            <translation>العربية</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="50" />
+            <source>English</source>
+            <translation>الإنجليزية</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="62" />
+            <source>Company name:</source>
+            <translation>اسم الشركة:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="63" />
+            <source>Language:</source>
+            <translation>اللغة:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="64" />
+            <source>Administrator's name:</source>
+            <translation>اسم مدير النظام:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="65" />
+            <source>Password:</source>
+            <translation>كلمة المرور:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="66" />
+            <source>Password again:</source>
+            <translation>كلمة المرور مرة أخرى:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="78" />
+            <source>Please enter the company name.</source>
+            <translation>يرجى إدخال اسم الشركة.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
+            <source>Please enter the administrator's name.</source>
+            <translation>يرجى إدخال اسم مدير النظام.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="82" />
+            <source>Please enter a password.</source>
+            <translation>يرجى إدخال كلمة مرور.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="84" />
+            <source>The two passwords differ.</source>
+            <translation>كلمتا المرور مختلفتان.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="117" />
+            <source>The database was created. The administrator's login code is %1.</source>
+            <translation>تم إنشاء قاعدة البيانات. رمز دخول مدير النظام هو %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>app::frmMainMenu</name>
         <message>
             <location filename="../src/app/frmMainMenu.cpp" line="214" />
@@ -91,6 +169,24 @@
         </message>
     </context>
     <context>
+        <name>app::frmStartup</name>
+        <message>
+            <location filename="../src/app/frmStartup.cpp" line="182" />
+            <source>Please Wait...</source>
+            <translation>يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmStartup.cpp" line="183" />
+            <source>Version </source>
+            <translation>الإصدار </translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmStartup.cpp" line="184" />
+            <source>Build</source>
+            <translation>البناء</translation>
+        </message>
+    </context>
+    <context>
         <name>app::frmUserLogin</name>
         <message>
             <location filename="../src/app/frmUserLogin.cpp" line="109" />
@@ -121,155 +217,155 @@
     <context>
         <name>app::frmUsers</name>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="316" />
+            <location filename="../src/app/frmUsers.cpp" line="318" />
             <source>Users</source>
             <translation>المستخدمون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="317" />
+            <location filename="../src/app/frmUsers.cpp" line="319" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="318" />
+            <location filename="../src/app/frmUsers.cpp" line="320" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="319" />
+            <location filename="../src/app/frmUsers.cpp" line="321" />
             <source>Password:</source>
             <translation>كلمة المرور:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="320" />
+            <location filename="../src/app/frmUsers.cpp" line="322" />
             <source>Leave empty to keep the current password.</source>
             <translation>اتركه فارغاً للإبقاء على كلمة المرور الحالية.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="321" />
+            <location filename="../src/app/frmUsers.cpp" line="323" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="322" />
+            <location filename="../src/app/frmUsers.cpp" line="324" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="323" />
+            <location filename="../src/app/frmUsers.cpp" line="325" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="324" />
+            <location filename="../src/app/frmUsers.cpp" line="326" />
             <source>Permissions:</source>
             <translation>الصلاحيات:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Orders</source>
             <comment>rights area</comment>
             <translation>ملف الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Items</source>
             <comment>rights area</comment>
             <translation>ملف الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Shapes</source>
             <comment>rights area</comment>
             <translation>ملف الأشكال</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Customers</source>
             <comment>rights area</comment>
             <translation>ملف الزبائن</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Suppliers</source>
             <comment>rights area</comment>
             <translation>ملف الموردين</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Users</source>
             <comment>rights area</comment>
             <translation>ملف المستخدمين</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Weighting Doc.</source>
             <comment>rights area</comment>
             <translation>مستند التحميل</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Import &amp; Export orders</source>
             <comment>rights area</comment>
             <translation>استيراد وتصدير الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Settings</source>
             <comment>rights area</comment>
             <translation>أدوات \ إعدادات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Purchase</source>
             <comment>rights area</comment>
             <translation>مستندات الشراء</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <location filename="../src/app/frmUsers.cpp" line="333" />
             <source>Delete loading document</source>
             <comment>rights area</comment>
             <translation>حذف مستند التحميل</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Block</source>
             <translation>حجب</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>View</source>
             <translation>قراءة فقط</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Edit</source>
             <comment>right</comment>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <location filename="../src/app/frmUsers.cpp" line="343" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تُحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <location filename="../src/app/frmUsers.cpp" line="344" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقاً حذف السجل الحالي؟</translation>
         </message>

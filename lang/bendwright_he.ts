@@ -18,6 +18,84 @@
         </message>
     </context>
     <context>
+        <name>app::FirstRunDialog</name>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="37" />
+            <source>New database</source>
+            <translation>בסיס נתונים חדש</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="40" />
+            <source>The database was not found. Create a new, empty database?</source>
+            <translation>בסיס הנתונים לא נמצא. ליצור בסיס נתונים חדש וריק?</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="48" />
+            <source>Hebrew</source>
+            <translation>עברית</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="49" />
+            <source>Arabic</source>
+            <translation>ערבית</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="50" />
+            <source>English</source>
+            <translation>אנגלית</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="62" />
+            <source>Company name:</source>
+            <translation>שם החברה:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="63" />
+            <source>Language:</source>
+            <translation>שפה:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="64" />
+            <source>Administrator's name:</source>
+            <translation>שם מנהל המערכת:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="65" />
+            <source>Password:</source>
+            <translation>סיסמה:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="66" />
+            <source>Password again:</source>
+            <translation>סיסמה שוב:</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="78" />
+            <source>Please enter the company name.</source>
+            <translation>נא להזין את שם החברה.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
+            <source>Please enter the administrator's name.</source>
+            <translation>נא להזין את שם מנהל המערכת.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="82" />
+            <source>Please enter a password.</source>
+            <translation>נא להזין סיסמה.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="84" />
+            <source>The two passwords differ.</source>
+            <translation>שתי הסיסמאות שונות.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="117" />
+            <source>The database was created. The administrator's login code is %1.</source>
+            <translation>בסיס הנתונים נוצר. קוד הכניסה של מנהל המערכת הוא %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>app::frmMainMenu</name>
         <message>
             <location filename="../src/app/frmMainMenu.cpp" line="214" />
@@ -91,6 +169,24 @@
         </message>
     </context>
     <context>
+        <name>app::frmStartup</name>
+        <message>
+            <location filename="../src/app/frmStartup.cpp" line="182" />
+            <source>Please Wait...</source>
+            <translation>אנא המתן...</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmStartup.cpp" line="183" />
+            <source>Version </source>
+            <translation>גרסה </translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmStartup.cpp" line="184" />
+            <source>Build</source>
+            <translation>מהדורה</translation>
+        </message>
+    </context>
+    <context>
         <name>app::frmUserLogin</name>
         <message>
             <location filename="../src/app/frmUserLogin.cpp" line="109" />
@@ -121,155 +217,155 @@
     <context>
         <name>app::frmUsers</name>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="316" />
+            <location filename="../src/app/frmUsers.cpp" line="318" />
             <source>Users</source>
             <translation>משתמשים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="317" />
+            <location filename="../src/app/frmUsers.cpp" line="319" />
             <source>Code:</source>
             <translation>קוד:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="318" />
+            <location filename="../src/app/frmUsers.cpp" line="320" />
             <source>Name:</source>
             <translation>שם:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="319" />
+            <location filename="../src/app/frmUsers.cpp" line="321" />
             <source>Password:</source>
             <translation>סיסמה:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="320" />
+            <location filename="../src/app/frmUsers.cpp" line="322" />
             <source>Leave empty to keep the current password.</source>
             <translation>השאר ריק כדי לשמור את הסיסמה הנוכחית.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="321" />
+            <location filename="../src/app/frmUsers.cpp" line="323" />
             <source>Tel:</source>
             <translation>טלפון:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="322" />
+            <location filename="../src/app/frmUsers.cpp" line="324" />
             <source>Address:</source>
             <translation>כתובת:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="323" />
+            <location filename="../src/app/frmUsers.cpp" line="325" />
             <source>Remarks:</source>
             <translation>הערות:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="324" />
+            <location filename="../src/app/frmUsers.cpp" line="326" />
             <source>Permissions:</source>
             <translation>הרשאות:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Orders</source>
             <comment>rights area</comment>
             <translation>תיק הזמנות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Items</source>
             <comment>rights area</comment>
             <translation>תיק פריטים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Shapes</source>
             <comment>rights area</comment>
             <translation>תיק צורות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="327" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Customers</source>
             <comment>rights area</comment>
             <translation>תיק לקוחות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Suppliers</source>
             <comment>rights area</comment>
             <translation>תיק ספקים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Users</source>
             <comment>rights area</comment>
             <translation>תיק משתמשים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Weighting Doc.</source>
             <comment>rights area</comment>
             <translation>תעודת העמסה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Import &amp; Export orders</source>
             <comment>rights area</comment>
             <translation>יבוא ויצוא הזמנות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Settings</source>
             <comment>rights area</comment>
             <translation>כלים \ הגדרות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Purchase</source>
             <comment>rights area</comment>
             <translation>תעודות רכש</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <location filename="../src/app/frmUsers.cpp" line="333" />
             <source>Delete loading document</source>
             <comment>rights area</comment>
             <translation>מחיקת תעודת העמסה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Block</source>
             <translation>חסימה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>View</source>
             <translation>קריאה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Edit</source>
             <comment>right</comment>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <location filename="../src/app/frmUsers.cpp" line="343" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <location filename="../src/app/frmUsers.cpp" line="344" />
             <source>Do really want to delete current record?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>

@@ -35,6 +35,7 @@ FirstRunDialog::FirstRunDialog(const Settings &settings, const QString &iniPath,
 {
     setObjectName(u"FirstRunDialog"_s);
     setWindowTitle(tr("New database"));
+    setMinimumWidth(440);
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(tr("The database was not found. Create a new, empty database?"), this);
     intro->setWordWrap(true);

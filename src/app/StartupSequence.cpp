@@ -80,8 +80,11 @@ int runDesktop(int &argc, char **argv)
         const db::ConnectionOptions options = DM::instance().mainOptions();
 
         const Language language = storedLanguage(options, &splash);
-        const QString refusal = LanguageChoice::refusal(language, LanguageChoice::fromSystemLocale(QLocale::system()));
+        const Language system = LanguageChoice::fromSystemLocale(QLocale::system());
+        const QString refusal = LanguageChoice::refusal(language, system);
         if (!refusal.isEmpty()) {
+            // The refusal speaks the system's language: its buttons and direction follow it.
+            LanguageManager::apply(system);
             QMessageBox::information(&splash, QString(), refusal);
             return 0;
         }

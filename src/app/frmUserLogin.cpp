@@ -138,11 +138,11 @@ void frmUserLogin::paintEvent(QPaintEvent *event)
     g.setColorAt(0, QColor(0xe6, 0xf2, 0xf2));
     g.setColorAt(1, QColor(0xb8, 0xd8, 0xd6));
     p.fillRect(rect(), g);
-    p.setPen(QPen(QColor(0x2d, 0x7d, 0x7a, 60), 6, Qt::SolidLine, Qt::RoundCap));
-    const int h = height();
-    for (int i = 0; i < 5; ++i) {
-        const int y = h - 10 - i * 9;
-        p.drawLine(10, y, width() - 10, y);
+    // A few bars along the top edge, clear of the controls.
+    p.setPen(QPen(QColor(0x2d, 0x7d, 0x7a, 70), 4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const int y = 6 + i * 6;
+        p.drawLine(12, y, width() - 12, y);
     }
     QDialog::paintEvent(event);
 }

@@ -100,6 +100,8 @@ frmUsers::frmUsers(QWidget *parent)
         m_buttonGroups[tag - 1] = buttons;
         grid->addWidget(box, (tag - 1) / 3, (tag - 1) % 3);
     }
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
     main->addWidget(m_rightsBox);
     outer->addLayout(main, 1);
 
@@ -332,7 +334,8 @@ void frmUsers::retranslate()
     };
     const QString items[3] = {tr("Block"), tr("View"), tr("Edit", "right")};
     for (int i = 0; i < GroupCount; ++i) {
-        m_groups[i]->setTitle(areas[i]);
+        // "&" in a title would become a shortcut mark ("Import & Export orders").
+        m_groups[i]->setTitle(QString(areas[i]).replace(u'&', u"&&"_s));
         for (int item = 0; item < 3; ++item)
             m_buttonGroups[i]->button(item)->setText(items[item]);
     }
