@@ -371,6 +371,10 @@ bool ReportPreview::print()
     QPrinter printer(QPrinter::HighResolution);
     if (!m_printerName.isEmpty())
         printer.setPrinterName(m_printerName);
+    if (!m_outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_outputFile);
+    }
     printer.setFullPage(true);
     printer.setDocName(m_report.title());
     if (!printer.isValid()) {

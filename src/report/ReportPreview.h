@@ -33,6 +33,8 @@ public:
     // Empty: the system's default printer.
     void setPrinterName(const QString &name) { m_printerName = name; }
     QString printerName() const { return m_printerName; }
+    // Print to this PDF file instead of a printer (the printer's own "print to file").
+    void setPrinterOutputFile(const QString &path) { m_outputFile = path; }
 
     int pageCount() const { return int(m_pages.size()); }
     int currentPage() const { return m_current; } // 0-based
@@ -71,6 +73,7 @@ private:
     bool m_fitWidth = true;
     int m_fittedWidth = -1;
     QString m_printerName;
+    QString m_outputFile;
 
     QPushButton *m_first = nullptr;
     QPushButton *m_previous = nullptr;

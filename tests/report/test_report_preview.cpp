@@ -134,30 +134,56 @@ void TestReportPreview::zoom()
 
 void TestReportPreview::printFollowsTheReport()
 {
-    DemoReport demo(5);
+    DemoReport demo(25);
     Report &report = demo.report();
-    // As the tickets report does: a preview pass leaves Print on; a report may switch it off.
+    // As the tickets report does: Print stays on after the preview pass, is off while a real print
+    // run lasts, and comes back after it.
     bool previewPass = true;
+    int runs = 0;
     report.setBeforeRun([&]() {
         report.setPrintEnabled(previewPass);
         previewPass = false;
         return true;
     });
+    report.setAfterRun([&]() {
+        ++runs;
+        report.setPrintEnabled(true);
+    });
     ReportPreview w(report);
     auto *print = child<QPushButton>(w, u"PrintBtn"_s);
     QVERIFY(print->isEnabled());
     QVERIFY(w.prepare());
+    QCOMPARE(runs, 1);
     QVERIFY(print->isEnabled());
+
     report.setPrintEnabled(false);
     QVERIFY(!print->isEnabled());
-    // A disabled Print does nothing: no run, no printer.
-    int runs = 0;
-    report.setAfterRun([&]() { ++runs; });
-    QVERIFY(!w.print());
-    QCOMPARE(runs, 0);
+    QVERIFY(!w.print()); // a disabled Print does nothing
+    QCOMPARE(runs, 1);
     report.setPrintEnabled(true);
     QVERIFY(print->isEnabled());
 
+    QList<bool> duringPrint;
+    report.band(BandKind::Detail)->children().front()->setBeforePrint([&](ReportBand &, bool &show) {
+        duringPrint << print->isEnabled();
+        show = false;
+    });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"printed.pdf"_s);
+    w.setPrinterOutputFile(pdf);
+    QVERIFY(w.print());
+    QCOMPARE(runs, 2); // printing runs the report again, with its events
+    QVERIFY(!duringPrint.isEmpty());
+    QVERIFY(!duringPrint.contains(true));
+    QVERIFY(print->isEnabled());
+    if (!QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty()) {
+        QProcess info;
+        info.start(u"pdfinfo"_s, {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(out.contains(u"Pages:           %1"_s.arg(w.pageCount())), qPrintable(out));
+        QVERIFY(out.contains(u"(A4)"_s));
+    }
 }
 
 void TestReportPreview::cancelledRunShowsNothing()
