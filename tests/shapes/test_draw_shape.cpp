@@ -142,6 +142,9 @@ void TestDrawShape::fontsAreMapped()
     const QFontInfo info(drawShapeFont(DrawMode::Editor, true));
     QVERIFY2(info.family().contains(u"DejaVu Sans"_s) || info.family().contains(u"Noto Sans"_s),
              qPrintable(info.family()));
+    // The page fonts map to metric-compatible families.
+    QVERIFY(QFontInfo(QFont(u"Arial"_s)).family().contains(u"Sans"_s));
+    QVERIFY(QFontInfo(QFont(u"Courier New"_s)).fixedPitch());
     QCOMPARE(drawShapeFont(DrawMode::Editor, true).pixelSize(), 13);
     QCOMPARE(drawShapeFont(DrawMode::OrderSheet, false).pixelSize(), 12);
 }
