@@ -111,7 +111,12 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
             double lineTop = -1e9;
             bool first = true;
             std::map<lxw_col_t, QString> cells;
+            double pictureHeightPt = 0;
             auto flush = [&]() {
+                // A row with a picture is as tall as the picture, so pictures never overlap.
+                if (pictureHeightPt > 0)
+                    worksheet_set_row(sheet, row, std::min(409.0, pictureHeightPt), nullptr);
+                pictureHeightPt = 0;
                 for (const auto &[col, text] : cells) {
                     const QByteArray utf8 = text.toUtf8();
                     worksheet_write_string(sheet, row, col, utf8.constData(), nullptr);
@@ -132,6 +137,7 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
                 }
                 const lxw_col_t col = columnOf[columnKey(band.rectMm.left() + e->geometry().left())];
                 if (e->isPicture()) {
+                    pictureHeightPt = std::max(pictureHeightPt, e->geometry().height() / kMmPerInch * 72.0);
                     pictures.push_back(pictureOf(*e, page));
                     lxw_image_options options{};
                     options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;

@@ -12,6 +12,7 @@
 #include "report/XlsxExport.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -112,6 +113,8 @@ private slots:
     void pdfUnwritablePath();
     void workbookHoldsTheTexts();
     void rtfHasOnePicturePerPage();
+    void demoCommand_data();
+    void demoCommand();
 
 private:
     QTemporaryDir m_dir;
@@ -311,6 +314,48 @@ void TestReportOutput::rtfHasOnePicturePerPage()
     QCOMPARE(data.count("\\sect\\sectd"), qsizetype(2));
     QVERIFY(data.contains("\\pgwsxn11906\\pghsxn16838")); // A4 in twips
     QVERIFY(data.contains("89504e470d0a1a0a"));          // PNG signature
+}
+
+void TestReportOutput::demoCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("pdf") << QStringList({u"demo.pdf"_s}) << 0 << u"demo.pdf"_s;
+    QTest::newRow("right to left, few rows") << QStringList({u"rtl.pdf"_s, u"--rtl"_s, u"--rows"_s, u"5"_s}) << 0
+                                             << u"rtl.pdf"_s;
+    QTest::newRow("workbook") << QStringList({u"demo.xlsx"_s}) << 0 << u"demo.xlsx"_s;
+    QTest::newRow("rtf") << QStringList({u"demo.rtf"_s}) << 0 << u"demo.rtf"_s;
+    QTest::newRow("no file") << QStringList() << 2 << QString();
+    QTest::newRow("bad row count") << QStringList({u"x.pdf"_s, u"--rows"_s, u"many"_s}) << 2 << QString();
+    QTest::newRow("unknown option") << QStringList({u"x.pdf"_s, u"--colour"_s}) << 2 << QString();
+    QTest::newRow("unwritable") << QStringList({u"no/such/dir/x.pdf"_s}) << 1 << QString();
+}
+
+void TestReportOutput::demoCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    const QString cli = qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s;
+    if (!QFile::exists(cli))
+        QSKIP("bendwright-cli is not built beside the tests");
+    QTemporaryDir dir;
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(cli, QStringList{u"report-demo"_s} + args);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), exitCode);
+    if (exitCode != 0) {
+        QVERIFY(!p.readAllStandardError().isEmpty());
+        return;
+    }
+    QVERIFY(QFileInfo(dir.filePath(file)).size() > 1000);
+    if (file.endsWith(u".pdf"_s)) {
+        const QString text = pageText(dir.filePath(file), 1);
+        QVERIFY(text.contains(u"הדגמתמחוללהדוחות"_s));
+        QVERIFY(text.contains(u"Bendwright-reportenginedemonstration"_s));
+    }
 }
 
 QTEST_MAIN(TestReportOutput)
