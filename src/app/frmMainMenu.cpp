@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -132,6 +133,7 @@ frmMainMenu::frmMainMenu(QWidget *parent)
     UpDateFBtn->setFixedSize(22, 18);
     UpDateFBtn->setFocusPolicy(Qt::NoFocus);
     connect(UpDateFBtn, &QPushButton::clicked, this, &frmMainMenu::upDateFBtnClick);
+    UpDateFBtn->installEventFilter(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_s);
     Label1->setOpenExternalLinks(true);
@@ -224,9 +226,19 @@ void frmMainMenu::openArea(const QString &buttonName)
 void frmMainMenu::upDateFBtnClick()
 {
     // The upgrade is a hidden entry: only Ctrl+click runs it.
-    if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier))
+    const Qt::KeyboardModifiers modifiers = m_clickModifiers | QGuiApplication::keyboardModifiers();
+    m_clickModifiers = {};
+    if (!(modifiers & Qt::ControlModifier))
         return;
     ErrorBox::guard(this, [] { db::SchemaSetup::upgrade(DM::instance().mainDB()); });
+}
+
+bool frmMainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // The click's own modifiers: the keyboard state may already have changed when clicked() arrives.
+    if (watched == UpDateFBtn && event->type() == QEvent::MouseButtonRelease)
+        m_clickModifiers = static_cast<QMouseEvent *>(event)->modifiers();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMainMenu::rARunBtnClick()

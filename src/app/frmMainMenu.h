@@ -44,6 +44,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void firstShow();
@@ -74,6 +75,7 @@ private:
     QString m_curUserAuth;
     QString m_backupFolder;
     bool m_shown = false;
+    Qt::KeyboardModifiers m_clickModifiers;
     std::function<void(const QString &)> m_noticeSink;
 };
 

@@ -6,6 +6,7 @@
 #include "app/UserRights.h"
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "widgets/EditKeys.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QButtonGroup>
@@ -115,6 +116,7 @@ frmUsers::frmUsers(QWidget *parent)
     connect(m_commands, &widgets::RecordCommandColumn::deleteRequested, this, &frmUsers::acDelBtnClick);
     // The search command of this window has no action.
 
+    widgets::EditKeys::install(this);
     retranslate();
 }
 

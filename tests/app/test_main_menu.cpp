@@ -1,8 +1,15 @@
 #include "app/CurrentUser.h"
+#include "app/DM.h"
+#include "app/Settings.h"
+#include "db/Database.h"
+#include "db/SchemaSetup.h"
+#include "TestDatabases.h"
 #include "app/LanguageManager.h"
 #include "app/TicketPrinterSetting.h"
 #include "app/frmMainMenu.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +123,64 @@ private Q_SLOTS:
         QFETCH(int, expected);
         const int defaultIndex = count > 0 ? 2 : -1;
         QCOMPARE(app::TicketPrinterSetting::choose(stored, count, defaultIndex), expected);
+    }
+
+    // The small "-" button upgrades an older database, but only on Ctrl+click.
+    void hiddenUpgrade_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::newRow("sqlcipher") << int(db::Engine::SqlCipher);
+        QTest::newRow("postgresql") << int(db::Engine::Postgres);
+    }
+    void hiddenUpgrade()
+    {
+        QFETCH(int, engine);
+        testing::ScratchDatabase scratch {db::Engine(engine)};
+        BW_REQUIRE_DB(scratch);
+        {
+            auto old = scratch.open();
+            db::SchemaSetup::createMain(*old, db::Layout::BeforeUpgrade);
+        }
+        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        auto hasColumn = [] {
+            return app::DM::instance().mainDB().columnNames(u"OrderItems"_s).contains(u"cFlag"_s, Qt::CaseInsensitive);
+        };
+        QVERIFY(!hasColumn());
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        menu.setLoginResult(login(QString(30, u'2')));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        auto *btn = menu.findChild<QPushButton *>(u"UpDateFBtn"_s);
+        QTest::mouseClick(btn, Qt::LeftButton);
+        QVERIFY(!hasColumn());
+        QTest::mouseClick(btn, Qt::LeftButton, Qt::ControlModifier);
+        QVERIFY(hasColumn());
+        app::DM::instance().closeMain();
+    }
+
+    // Showing the menu makes the day's copy of the embedded database.
+    void dailyCopyOnShow()
+    {
+        testing::ScratchDatabase scratch(db::Engine::SqlCipher);
+        BW_REQUIRE_DB(scratch);
+        {
+            auto fresh = scratch.open();
+            db::SchemaSetup::createMain(*fresh);
+        }
+        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"BkDB"_s);
+        app::frmMainMenu menu;
+        menu.setBackupFolder(folder);
+        menu.setLoginResult(login(QString(30, u'2')));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const int weekday = QDate::currentDate().dayOfWeek() % 7 + 1;
+        QVERIFY(QFile::exists(QDir(folder).filePath(u"Data.bk"_s + QString::number(weekday))));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        app::DM::instance().closeMain();
     }
 
     void direction_data()
