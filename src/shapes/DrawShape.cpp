@@ -293,7 +293,7 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
     QList<ShapeRib> ribs;
     if (!ShapeTypes::isGlyph(type)) {
         auto all = ShapeText(lines).ribs();
-        if (!all)
+        if (!all || all->size() > ShapeText::MaxRibs)
             return -1.0;
         ribs = std::move(*all);
     }

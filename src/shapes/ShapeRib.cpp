@@ -64,6 +64,9 @@ std::optional<ShapeRib> ShapeRib::read(const QString &line)
     r.widthOffsetY = f.optional(49, 3);
     if (!f.ok())
         return std::nullopt;
+    // An arc is drawn a point per degree: more than a full turn is no shape, only work.
+    if (r.arc && (r.arcSweep < 0 || r.arcSweep > 360))
+        return std::nullopt;
     return r;
 }
 

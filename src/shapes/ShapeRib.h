@@ -42,8 +42,8 @@ public:
     int widthOffsetX = 0;
     int widthOffsetY = 0;
 
-    // nullopt when a length or angle is missing or not a number, or another numeric field is not a number
-    // (empty offsets and an empty sweep read as 0).
+    // nullopt when a length or angle is missing or not a number, another numeric field is not a number
+    // (empty offsets and an empty sweep read as 0), or an arc sweeps outside 0..360 degrees.
     static std::optional<ShapeRib> read(const QString &line);
     QString write() const;
 

@@ -116,10 +116,12 @@ QString ShapeText::problem() const
     const int type = h.typeIndex();
     if (ShapeTypes::isGlyph(type))
         return {};
+    if (ribCount() > MaxRibs)
+        return u"the shape has %1 ribs; at most %2 can be drawn"_s.arg(ribCount()).arg(MaxRibs);
     for (int k = 1; k < lineCount(); ++k) {
         if (!ShapeRib::read(m_lines.at(k)))
-            return u"line %1 is not a rib: a length, angle, sweep or offset is missing or not a number"_s.arg(
-                k + 1);
+            return u"line %1 is not a rib: a length, angle, sweep or offset is missing or not a number, or an arc sweeps more than 360°"_s
+                .arg(k + 1);
     }
     return {};
 }

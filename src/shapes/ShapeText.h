@@ -15,6 +15,9 @@ namespace shapes {
 class ShapeText final
 {
 public:
+    // More ribs than any bar is bent into; a longer text is refused rather than drawn.
+    static constexpr int MaxRibs = 999;
+
     ShapeText() = default;
     explicit ShapeText(QStringList lines) : m_lines(std::move(lines)) {}
 

@@ -405,6 +405,8 @@ void TestDrawShape::undrawable_data()
         << QStringList{u"TT0  0  25 1"_s, rib, u"F180TT1x0 110 T0  0  F0  0  "_s};
     QTest::newRow("truncated rib") << QStringList{u"TT0  0  25 1"_s, rib, u"F180TT11"_s};
     QTest::newRow("header only, no zoom") << QStringList{u"TT"_s};
+    QTest::newRow("too many ribs") << QStringList{u"TT0  0  25 1"_s} +
+                                          QStringList(ShapeText::MaxRibs + 1, rib);
 }
 
 void TestDrawShape::undrawable()

@@ -191,6 +191,8 @@ void TestShapeText::ribRejectsNonNumbers_data()
     QTest::newRow("letters in offset") << u"F180TT110 110 Tab 0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     QTest::newRow("cut before the angles") << u"F180TT110 110 T0  0  "_s;
     QTest::newRow("empty line") << QString();
+    QTest::newRow("arc of more than a turn") << u"T361TT110 110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
+    QTest::newRow("arc sweeping backwards") << u"T-1 TT110 110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
 }
 
 void TestShapeText::ribRejectsNonNumbers()
