@@ -1,0 +1,283 @@
+#include "masterdata/frmItems.h"
+
+#include "app/ErrorBox.h"
+#include "masterdata/Messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace masterdata {
+
+namespace {
+
+// Edits a cell; a value the field cannot hold is refused with the model's message.
+class ItemsDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() == ItemsModel::ItemType) {
+            auto *box = new QComboBox(parent);
+            box->addItem(QString());
+            box->addItems(ItemsModel::itemTypes());
+            return box;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            box->setCurrentIndex(qMax(0, box->findText(index.data(Qt::EditRole).toString())));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        QVariant value;
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            value = box->currentText();
+        else
+            value = editor->property(editor->metaObject()->userProperty().name());
+        // Every value reaches the model as text, which checks its kind and width.
+        if (value.typeId() == QMetaType::Double)
+            value = QString::number(value.toDouble(), 'g', 15);
+        else
+            value = value.toString();
+        auto *items = static_cast<ItemsModel *>(model);
+        if (!items->setData(index, value) && !items->lastError().isEmpty())
+            Messages::warn(editor->window(), items->lastError());
+    }
+};
+
+} // namespace
+
+// The grid of the catalogue; it can commit the cell being typed before the row is posted.
+class ItemsGrid final : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    void commitOpenEditor()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+frmItems::frmItems(DatabaseSource database, QWidget *parent)
+    : QDialog(parent)
+    , m_database(std::move(database))
+{
+    setObjectName(u"frmItems"_s);
+    ItemsListGrid = new ItemsGrid(this);
+    ItemsListGrid->setObjectName(u"ItemsListGrid"_s);
+    ItemsListGrid->setItemDelegate(new ItemsDelegate(ItemsListGrid));
+    ItemsListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ItemsListGrid->installEventFilter(this);
+    ItemsListGrid->verticalHeader()->setDefaultSectionSize(ItemsListGrid->fontMetrics().height() + 8);
+    connect(ItemsListGrid, &QTableView::doubleClicked, this, [this] {
+        if (m_tag == 1)
+            pick();
+    });
+
+    auto makeButton = [this](QPushButton *&b, const char *name) {
+        b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+    };
+    makeButton(MlayOneBtn, "MlayOneBtn");
+    makeButton(MlayAllBtn, "MlayAllBtn");
+    makeButton(ShowAllBtn, "ShowAllBtn");
+    connect(MlayOneBtn, &QPushButton::clicked, this, [this] { ShowItems(2); });
+    connect(MlayAllBtn, &QPushButton::clicked, this, [this] {
+        if (Messages::ask(this, tr("This operation will take a while, do you want to continue?")))
+            ShowItems(1);
+    });
+    connect(ShowAllBtn, &QPushButton::clicked, this, [this] { ShowItems(0); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(MlayOneBtn);
+    buttons->addWidget(MlayAllBtn);
+    buttons->addWidget(ShowAllBtn);
+    buttons->addStretch();
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(ItemsListGrid, 1);
+    main->addLayout(buttons);
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int height = qMax(600, (screen ? screen->availableGeometry().height() : 750) - 150);
+    resize(640, height);
+    retranslate();
+}
+
+frmItems::~frmItems() = default;
+
+void frmItems::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_retICode = -1;
+    app::ErrorBox::guard(this, [this] {
+        if (!m_model) {
+            m_model = std::make_unique<ItemsModel>(m_database());
+            ItemsListGrid->setModel(m_model.get());
+            connect(ItemsListGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    &frmItems::currentRowChanged);
+        }
+    });
+    const bool picker = m_tag == 1;
+    MlayOneBtn->setEnabled(!picker);
+    MlayAllBtn->setEnabled(!picker);
+    ShowAllBtn->setEnabled(!picker);
+    ItemsListGrid->setSelectionBehavior(picker ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ShowItems(0);
+    ItemsListGrid->setFocus();
+}
+
+void frmItems::ShowItems(int view)
+{
+    if (!m_model)
+        return;
+    if (!postPending())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int code = m_model->codeAt(ItemsListGrid->currentIndex().row());
+    app::ErrorBox::guard(this, [&] { m_model->setView(ItemsModel::View(view), code); });
+    applyView();
+    const int row = m_model->rowOfCode(code);
+    ItemsListGrid->setCurrentIndex(m_model->index(qMax(0, row), ItemsModel::ICode));
+    QApplication::restoreOverrideCursor();
+}
+
+void frmItems::applyView()
+{
+    const bool stock = m_model->view() != ItemsModel::View::Catalogue;
+    m_model->setEditable(!stock && m_tag != 1 && !m_readOnly);
+    ItemsListGrid->setEditTriggers(m_model->isEditable() ? QAbstractItemView::AllEditTriggers
+                                                         : QAbstractItemView::NoEditTriggers);
+    ItemsListGrid->setColumnHidden(ItemsModel::IAmount, !stock);
+    ItemsListGrid->resizeColumnsToContents();
+    ItemsListGrid->setColumnWidth(ItemsModel::IName, stock ? 130 : 200);
+}
+
+bool frmItems::postPending()
+{
+    if (!m_model)
+        return true;
+    ItemsListGrid->commitOpenEditor();
+    if (!m_model->hasPending())
+        return true;
+    QString message;
+    if (!app::ErrorBox::guard(this, [&] { message = m_model->post(); }))
+        return false;
+    if (!message.isEmpty()) {
+        Messages::warn(this, message);
+        return false;
+    }
+    return true;
+}
+
+void frmItems::currentRowChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_moving || !m_model || !m_model->hasPending() || current.row() == m_model->pendingRow())
+        return;
+    if (!previous.isValid() || previous.row() != m_model->pendingRow())
+        return;
+    if (!postPending()) {
+        // The row stays in edit: go back to it.
+        m_moving = true;
+        ItemsListGrid->setCurrentIndex(previous);
+        m_moving = false;
+    }
+}
+
+void frmItems::pick()
+{
+    const int code = m_model ? m_model->codeAt(ItemsListGrid->currentIndex().row()) : -1;
+    if (code == -1)
+        return;
+    m_retICode = code;
+    accept();
+}
+
+void frmItems::deleteCurrent()
+{
+    const int row = ItemsListGrid->currentIndex().row();
+    if (!m_model || !m_model->isEditable() || row < 0)
+        return;
+    if (!Messages::ask(this, tr("Delete record?")))
+        return;
+    app::ErrorBox::guard(this, [&] { m_model->removeItem(row); });
+}
+
+bool frmItems::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ItemsListGrid || event->type() != QEvent::KeyPress || !m_model)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_tag == 1) {
+        pick();
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+        deleteCurrent();
+        return true;
+    }
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && m_model->isEditable()
+        && ItemsListGrid->currentIndex().row() == m_model->rowCount() - 1) {
+        // Moving below the last row appends a new one (the previous row is posted first).
+        if (!postPending())
+            return true;
+        const int row = m_model->appendRow();
+        m_moving = true;
+        ItemsListGrid->setCurrentIndex(m_model->index(row, ItemsModel::ICode));
+        m_moving = false;
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmItems::done(int result)
+{
+    // A row being typed is saved on closing; when it cannot be, the window stays open.
+    if (!postPending())
+        return;
+    QDialog::done(result);
+}
+
+void frmItems::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void frmItems::retranslate()
+{
+    setWindowTitle(tr("Items"));
+    MlayOneBtn->setText(tr("Stock balance calculation for selected item"));
+    MlayAllBtn->setText(tr("Calc for all"));
+    ShowAllBtn->setText(tr("Show all"));
+}
+
+} // namespace masterdata

@@ -1,0 +1,92 @@
+#include "masterdata/frmSiteAddEdit.h"
+
+#include "masterdata/FormKeys.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace masterdata {
+
+frmSiteAddEdit::frmSiteAddEdit(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"frmSiteAddEdit"_s);
+    auto *keys = new FormKeys(this);
+    auto *form = new QFormLayout;
+    auto makeEdit = [&](QLineEdit *&edit, const char *name, int width) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(width);
+        edit->setMinimumWidth(260);
+        auto *label = new QLabel(this);
+        label->setBuddy(edit);
+        m_labels << label;
+        form->addRow(label, edit);
+        keys->add(edit);
+    };
+    makeEdit(SiteNameEdit, "SiteNameEdit", SiteLine::NameWidth);
+    makeEdit(SiteAddrsEdit, "SiteAddrsEdit", SiteLine::AddrsWidth);
+    makeEdit(SiteCityEdit, "SiteCityEdit", SiteLine::CityWidth);
+    makeEdit(SiteConctNameEdit, "SiteConctNameEdit", SiteLine::ConctManWidth);
+    makeEdit(SitePhoneEdit, "SitePhoneEdit", SiteLine::PhoneWidth);
+
+    DoneBtn = new QPushButton(this);
+    DoneBtn->setObjectName(u"DoneBtn"_s);
+    DoneBtn->setAutoDefault(true);
+    connect(DoneBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(DoneBtn);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(form);
+    main->addLayout(buttons);
+    setSizeGripEnabled(false);
+    retranslate();
+}
+
+void frmSiteAddEdit::setSite(const Site &site)
+{
+    SiteNameEdit->setText(site.name);
+    SiteAddrsEdit->setText(site.addrs);
+    SiteCityEdit->setText(site.city);
+    SiteConctNameEdit->setText(site.conctMan);
+    SitePhoneEdit->setText(site.phone);
+}
+
+Site frmSiteAddEdit::site() const
+{
+    return {SiteNameEdit->text(), SiteAddrsEdit->text(), SiteCityEdit->text(), SiteConctNameEdit->text(),
+            SitePhoneEdit->text()};
+}
+
+void frmSiteAddEdit::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    SiteNameEdit->setFocus();
+}
+
+void frmSiteAddEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void frmSiteAddEdit::retranslate()
+{
+    setWindowTitle(tr("Add / update sites"));
+    const QStringList texts{tr("Site name"), tr("Address"), tr("Area"), tr("Contact"), tr("Tel")};
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(texts.at(i));
+    DoneBtn->setText(tr("OK"));
+}
+
+} // namespace masterdata
