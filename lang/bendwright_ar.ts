@@ -98,72 +98,72 @@
     <context>
         <name>app::frmMainMenu</name>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="214" />
+            <location filename="../src/app/frmMainMenu.cpp" line="216" />
             <source>This window is not available yet.</source>
             <translation>هذه النافذة غير متاحة بعد.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="242" />
+            <location filename="../src/app/frmMainMenu.cpp" line="254" />
             <source>Drusk - Bendwright System - Main Menu</source>
             <translation>القائمة الرئيسية - Drusk - Bendwright System</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="247" />
+            <location filename="../src/app/frmMainMenu.cpp" line="259" />
             <source>Orders</source>
             <translation>الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="248" />
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
             <source>Shapes</source>
             <translation>الأشكال</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="249" />
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
             <source>Items</source>
             <translation>الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="250" />
+            <location filename="../src/app/frmMainMenu.cpp" line="262" />
             <source>Customers</source>
             <translation>الزبائن</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="251" />
+            <location filename="../src/app/frmMainMenu.cpp" line="263" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="252" />
+            <location filename="../src/app/frmMainMenu.cpp" line="264" />
             <source>Users</source>
             <translation>المستخدمون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="253" />
+            <location filename="../src/app/frmMainMenu.cpp" line="265" />
             <source>System settings</source>
             <translation>أدوات\إعدادات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="254" />
+            <location filename="../src/app/frmMainMenu.cpp" line="266" />
             <source>Procurement</source>
             <translation>مستندات الشراء</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="255" />
+            <location filename="../src/app/frmMainMenu.cpp" line="267" />
             <source>Remote assistance</source>
             <translation>تشغيل المساعدة عن بعد</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="256" />
+            <location filename="../src/app/frmMainMenu.cpp" line="268" />
             <source>On Line Help</source>
             <translation>مساعدة مباشرة</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <location filename="../src/app/frmMainMenu.cpp" line="272" />
             <source>© Drusk Software. All rights reserved.</source>
             <translation>© Drusk Software. جميع الحقوق محفوظة.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <location filename="../src/app/frmMainMenu.cpp" line="273" />
             <source>Support and contact</source>
             <translation>الدعم والاتصال</translation>
         </message>
@@ -217,155 +217,160 @@
     <context>
         <name>app::frmUsers</name>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="318" />
+            <location filename="../src/app/frmUsers.cpp" line="307" />
+            <source>You cannot delete the user you are logged in as.</source>
+            <translation>لا يمكن حذف المستخدم الذي دخلت به إلى النظام.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Users</source>
             <translation>المستخدمون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="319" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="320" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="321" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Password:</source>
             <translation>كلمة المرور:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="322" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Leave empty to keep the current password.</source>
             <translation>اتركه فارغاً للإبقاء على كلمة المرور الحالية.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="323" />
+            <location filename="../src/app/frmUsers.cpp" line="333" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="324" />
+            <location filename="../src/app/frmUsers.cpp" line="334" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="325" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="326" />
+            <location filename="../src/app/frmUsers.cpp" line="336" />
             <source>Permissions:</source>
             <translation>الصلاحيات:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="338" />
             <source>Orders</source>
             <comment>rights area</comment>
             <translation>ملف الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="338" />
             <source>Items</source>
             <comment>rights area</comment>
             <translation>ملف الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="339" />
             <source>Shapes</source>
             <comment>rights area</comment>
             <translation>ملف الأشكال</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="339" />
             <source>Customers</source>
             <comment>rights area</comment>
             <translation>ملف الزبائن</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="340" />
             <source>Suppliers</source>
             <comment>rights area</comment>
             <translation>ملف الموردين</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="340" />
             <source>Users</source>
             <comment>rights area</comment>
             <translation>ملف المستخدمين</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <location filename="../src/app/frmUsers.cpp" line="341" />
             <source>Weighting Doc.</source>
             <comment>rights area</comment>
             <translation>مستند التحميل</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <location filename="../src/app/frmUsers.cpp" line="341" />
             <source>Import &amp; Export orders</source>
             <comment>rights area</comment>
             <translation>استيراد وتصدير الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="332" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Settings</source>
             <comment>rights area</comment>
             <translation>أدوات \ إعدادات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="332" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Purchase</source>
             <comment>rights area</comment>
             <translation>مستندات الشراء</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="343" />
             <source>Delete loading document</source>
             <comment>rights area</comment>
             <translation>حذف مستند التحميل</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="335" />
+            <location filename="../src/app/frmUsers.cpp" line="345" />
             <source>Block</source>
             <translation>حجب</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="335" />
+            <location filename="../src/app/frmUsers.cpp" line="345" />
             <source>View</source>
             <translation>قراءة فقط</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="335" />
+            <location filename="../src/app/frmUsers.cpp" line="345" />
             <source>Edit</source>
             <comment>right</comment>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="352" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="352" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="352" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="343" />
+            <location filename="../src/app/frmUsers.cpp" line="353" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تُحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="344" />
+            <location filename="../src/app/frmUsers.cpp" line="354" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقاً حذف السجل الحالي؟</translation>
         </message>

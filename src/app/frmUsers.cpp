@@ -1,5 +1,6 @@
 #include "app/frmUsers.h"
 
+#include "app/CurrentUser.h"
 #include "app/DM.h"
 #include "app/ErrorBox.h"
 #include "app/PasswordHash.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -299,6 +301,12 @@ void frmUsers::acDelBtnClick()
     const qint64 key = currentKey();
     if (key < 0)
         return;
+    // Deleting oneself would leave the running program with a user that no longer exists, and could
+    // remove the last user who may manage users.
+    if (key == CurrentUser::key()) {
+        QMessageBox::warning(this, QString(), tr("You cannot delete the user you are logged in as."));
+        return;
+    }
     const int at = m_index;
     if (!ErrorBox::guard(this, [&] { db::UserRepository(DM::instance().mainDB()).remove(key); }))
         return;

@@ -1,3 +1,4 @@
+#include "app/CurrentUser.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
 #include "app/ErrorBox.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -264,6 +267,21 @@ private Q_SLOTS:
         QTest::keyClick(&form, Qt::Key_F5);
         QCOMPARE(form.currentKey(), f.adminKey);
         QCOMPARE(state->text(), u"Browse"_s);
+
+        // The logged-in user cannot delete himself: refused, nothing changes.
+        app::CurrentUser::set(f.adminKey, u"Admin"_s, QString(30, u'2'));
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &form, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        closer.start(20);
+        QTest::keyClick(&form, Qt::Key_F8);
+        closer.stop();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(count->text(), u"2"_s);
+        QVERIFY(db::UserRepository(app::DM::instance().mainDB()).find(f.adminKey));
 
         // Delete asks first; the answer Yes deletes.
         QTest::keyClick(&form, Qt::Key_F6);
