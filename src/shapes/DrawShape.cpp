@@ -117,7 +117,7 @@ const ShapeFont &shapeFont(bool small, bool bold)
     return table[small ? 1 : 0][bold ? 1 : 0];
 }
 
-// Paints one rib's texts; the painter's pen colour is the text colour.
+// Paints one rib's texts in the text colour and their ticks with the rib's pen.
 class RibTexts
 {
 public:
@@ -126,8 +126,11 @@ public:
     {
     }
 
-    void draw(const ShapeRib &rib, double x, double y, double xe, double ye, double I, double J) const
+    void draw(const ShapeRib &rib, double x, double y, double xe, double ye, double I, double J,
+              const QPen &linePen, const QColor &textColor) const
     {
+        m_linePen = &linePen;
+        m_textPen = linePen.color() == textColor ? nullptr : &textPenFor(textColor);
         const double mx = (x + xe) / 2.0;
         const double my = (y + ye) / 2.0;
         const double sinI = std::sin(I);
@@ -184,7 +187,18 @@ public:
     // Top-left corner of the text cell, as the shapes were laid out; Qt draws from the baseline.
     void textAt(double left, double top, const QString &text) const
     {
+        if (m_textPen)
+            m_p.setPen(*m_textPen);
         m_p.drawText(QPoint(px(left), px(top) + m_ascent), text);
+        if (m_textPen)
+            m_p.setPen(*m_linePen);
+    }
+
+    const QPen &textPenFor(const QColor &c) const
+    {
+        if (m_textPenStore.color() != c)
+            m_textPenStore = QPen(c);
+        return m_textPenStore;
     }
 
 private:
@@ -192,6 +206,9 @@ private:
     const ShapeFont &m_fm;
     int m_ascent;
     int m_th;
+    mutable const QPen *m_linePen = nullptr;
+    mutable const QPen *m_textPen = nullptr;
+    mutable QPen m_textPenStore;
 };
 
 void drawEllipse(QPainter &p, double x1, double y1, double x2, double y2)
@@ -207,7 +224,11 @@ void drawCentreText(QPainter &p, const QString &text, double x0, double s, doubl
     const int th = fm.height();
     const int x = px((100 * s - tw) * 0.5 + x0);
     const int y = px((40 * s + yExtra * s - th) * 0.5);
+    // The text keeps the font's colour, whatever colour the glyph's pen has.
+    const QPen pen = p.pen();
+    p.setPen(Qt::black);
     p.drawText(QPoint(x, y + fm.ascent()), text);
+    p.setPen(pen);
 }
 
 void drawSpiralOrRing(QPainter &p, double m, double s, const QString &centreText, bool ring)
@@ -381,11 +402,15 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
         double ye = roundEven(std::sin(I) * H) + y;
 
         if (drawingPass) {
-            if (mode == DrawMode::Editor)
-                pen.setColor(k == selectedRib ? Qt::red : Qt::black);
+            // Texts take the font's colour (black) in every mode; the editor marks its selected rib red.
+            QColor textColor = Qt::black;
+            if (mode == DrawMode::Editor) {
+                textColor = k == selectedRib ? Qt::red : Qt::black;
+                pen.setColor(textColor);
+            }
             painter.setPen(pen);
             if (texts && nonZero)
-                ribTexts.draw(rib, x, y, xe, ye, I, J);
+                ribTexts.draw(rib, x, y, xe, ye, I, J, pen, textColor);
             int width = header.thick ? 2 : 1;
             if (mode == DrawMode::Catalogue || mode == DrawMode::OrderItem)
                 width = 2;

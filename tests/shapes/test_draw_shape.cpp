@@ -215,7 +215,9 @@ void TestDrawShape::pensByMode()
         QCOMPARE(l.penColor, color);
         QCOMPARE(l.penWidth, qreal(width));
     }
+    QVERIFY(!d.of(PaintRecord::Text).isEmpty() || mode == 9);
     for (const auto &t : d.of(PaintRecord::Text)) {
+        QCOMPARE(t.penColor, QColor(Qt::black)); // texts keep the font's colour, also under a maroon pen
         QCOMPARE(t.font.pixelSize(), mode == 0 || mode == 2 ? 13 : 12);
         // Mode 3 is never bold; the others follow the header's flag.
         QCOMPARE(t.font.bold(), mode != 3 && header.at(1) == u'T');
