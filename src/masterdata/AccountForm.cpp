@@ -107,7 +107,7 @@ void AccountForm::build()
         SiteListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
         SiteListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         SiteListGrid->horizontalHeader()->setStretchLastSection(true);
-        SiteListGrid->setMinimumHeight(150);
+        SiteListGrid->setMinimumSize(560, 150);
         connect(SiteListGrid, &QTableView::doubleClicked, this, &AccountForm::editSite);
         AddSiteBtn = new QPushButton(m_sitesGroup);
         AddSiteBtn->setObjectName(u"AddSiteBtn"_s);

@@ -95,6 +95,8 @@ frmItems::frmItems(DatabaseSource database, QWidget *parent)
     ItemsListGrid->setItemDelegate(new ItemsDelegate(ItemsListGrid));
     ItemsListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ItemsListGrid->installEventFilter(this);
+    ItemsListGrid->setMinimumWidth(620);
+    ItemsListGrid->horizontalHeader()->setStretchLastSection(true);
     ItemsListGrid->verticalHeader()->setDefaultSectionSize(ItemsListGrid->fontMetrics().height() + 8);
     connect(ItemsListGrid, &QTableView::doubleClicked, this, [this] {
         if (m_tag == 1)
@@ -127,7 +129,7 @@ frmItems::frmItems(DatabaseSource database, QWidget *parent)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int height = qMax(600, (screen ? screen->availableGeometry().height() : 750) - 150);
-    resize(640, height);
+    resize(680, height);
     retranslate();
 }
 

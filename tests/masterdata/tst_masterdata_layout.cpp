@@ -1,0 +1,157 @@
+// Every master-data window in each language: the layout direction follows the language, every caption
+// and label is translated (no English left in Hebrew/Arabic) and no label or button is cut short.
+// With BENDWRIGHT_GRAB_DIR set, each window is also saved as a PNG for a look.
+#include "TestDatabases.h"
+
+#include "app/LanguageManager.h"
+#include "db/AccountRepository.h"
+#include "db/ItemRepository.h"
+#include "db/SchemaSetup.h"
+#include "masterdata/Site.h"
+#include "masterdata/frmAccountSearch.h"
+#include "masterdata/frmAccounts.h"
+#include "masterdata/frmItems.h"
+#include "masterdata/frmProcurement.h"
+#include "masterdata/frmSiteAddEdit.h"
+#include "masterdata/frmSiteSearch.h"
+#include "masterdata/frmSpaks.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace masterdata;
+
+class TestMasterDataLayout final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windows_data();
+    void windows();
+
+private:
+    std::unique_ptr<testing::ScratchDatabase> m_scratch;
+    std::unique_ptr<db::Database> m_db;
+};
+
+void TestMasterDataLayout::initTestCase()
+{
+    m_scratch = std::make_unique<testing::ScratchDatabase>(db::Engine::SqlCipher);
+    BW_REQUIRE_DB(*m_scratch);
+    m_db = m_scratch->open();
+    db::SchemaSetup::createMain(*m_db);
+    db::Account a;
+    a.key = 1001;
+    a.name = u"בניין ושות' בע\"מ"_s;
+    a.phone = 48123456;
+    a.siteListInfo = SiteLine::writeMemo({{u"מגדלי הים"_s, u"הרצל 12"_s, u"חיפה"_s, u"משה כהן"_s, u"04-8888888"_s},
+                                          {u"North Tower"_s, u"Hanamal 1"_s, u"Haifa"_s, u"Avi"_s, u"04-1111111"_s}});
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert(a);
+    db::AccountRepository(*m_db, db::AccountKind::Supplier).insert(a);
+    db::ItemRepository(*m_db).insert({12, u"ברזל 12 מ\"מ"_s, 0.888, 12, u"ע"_s});
+    db::ItemRepository(*m_db).insert({14, u"Bar 14"_s, 1.208, 14, u"מ"_s});
+}
+
+void TestMasterDataLayout::cleanupTestCase()
+{
+    app::LanguageManager::apply(app::Language::English);
+    m_db.reset();
+    m_scratch.reset();
+}
+
+void TestMasterDataLayout::windows_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("window");
+    const QStringList names{u"frmAccounts"_s, u"frmSpaks"_s,       u"frmSiteAddEdit"_s, u"frmAccountSearch"_s,
+                            u"frmSiteSearch"_s, u"frmItems"_s, u"frmItemsStock"_s,  u"frmProcurement"_s};
+    for (auto [lang, tag] : {std::pair{app::Language::Hebrew, "he"}, std::pair{app::Language::Arabic, "ar"},
+                             std::pair{app::Language::English, "en"}}) {
+        for (const QString &n : names)
+            QTest::addRow("%s %s", tag, qPrintable(n)) << int(lang) << n;
+    }
+}
+
+void TestMasterDataLayout::windows()
+{
+    QFETCH(int, language);
+    QFETCH(QString, window);
+    const auto lang = app::Language(language);
+    app::LanguageManager::apply(lang);
+    auto source = [this]() -> db::Database & { return *m_db; };
+
+    std::unique_ptr<QWidget> w;
+    if (window == u"frmAccounts")
+        w = std::make_unique<frmAccounts>(source);
+    else if (window == u"frmSpaks")
+        w = std::make_unique<frmSpaks>(source);
+    else if (window == u"frmSiteAddEdit")
+        w = std::make_unique<frmSiteAddEdit>();
+    else if (window == u"frmAccountSearch")
+        w = std::make_unique<frmAccountSearch>(source);
+    else if (window == u"frmSiteSearch") {
+        auto s = std::make_unique<frmSiteSearch>();
+        s->loadSites(db::AccountRepository(*m_db, db::AccountKind::Customer).find(1001)->siteListInfo);
+        w = std::move(s);
+    } else if (window.startsWith(u"frmItems"))
+        w = std::make_unique<frmItems>(source);
+    else
+        w = std::make_unique<frmProcurement>(source);
+        // As a first showing does; the items window sets its own size.
+    if (!window.startsWith(u"frmItems"))
+        w->adjustSize();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    if (window == u"frmItemsStock")
+        static_cast<frmItems *>(w.get())->ShowItems(1);
+    QCoreApplication::processEvents();
+
+    const Qt::LayoutDirection expected = lang == app::Language::English ? Qt::LeftToRight : Qt::RightToLeft;
+    QCOMPARE(w->layoutDirection(), expected);
+    QVERIFY(!w->windowTitle().isEmpty());
+    const bool english = lang == app::Language::English;
+    auto latinOnly = [](const QString &t) {
+        for (QChar c : t) {
+            if (c.isLetter() && c.script() != QChar::Script_Latin)
+                return false;
+        }
+        return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
+    };
+    if (!english)
+        QVERIFY2(!latinOnly(w->windowTitle()), qPrintable(w->windowTitle()));
+
+    QList<QWidget *> texts;
+    for (auto *l : w->findChildren<QLabel *>())
+        texts << l;
+    for (auto *b : w->findChildren<QAbstractButton *>())
+        texts << b;
+    for (QWidget *t : texts) {
+        if (!t->isVisible())
+            continue;
+        const QString text = qobject_cast<QLabel *>(t) ? static_cast<QLabel *>(t)->text()
+                                                        : static_cast<QAbstractButton *>(t)->text();
+        if (text.isEmpty())
+            continue;
+        if (!english && t->objectName() != u"CNM" && t->objectName() != u"PrcrmntDBText")
+            QVERIFY2(!latinOnly(text), qPrintable(t->objectName() + u": "_s + text));
+        // Nothing cut short: the widget is at least as wide as its text needs.
+        QVERIFY2(t->width() >= t->minimumSizeHint().width(),
+                 qPrintable(t->objectName() + u" \""_s + text + u"\" "_s + QString::number(t->width()) + u" < "_s
+                            + QString::number(t->minimumSizeHint().width())));
+    }
+
+    const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        w->grab().save(dir + u'/' + window + u'_' + QString::number(language) + u".png"_s);
+    }
+}
+
+QTEST_MAIN(TestMasterDataLayout)
+#include "tst_masterdata_layout.moc"
