@@ -3,6 +3,7 @@
 #include "app/UserRights.h"
 #include "app/frmMainMenu.h"
 #include "app/frmUsers.h"
+#include "masterdata/MasterDataWindows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,9 @@ void registerWorkingWindows(frmMainMenu &menu)
         users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
         users->exec();
     });
+
+    // Customers, suppliers, items and purchases with their lookups.
+    masterdata::MasterDataWindows::create(&menu);
 }
 
 } // namespace app
