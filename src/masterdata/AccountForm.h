@@ -51,12 +51,13 @@ public:
     AccountEditor *editor() const { return m_editor.get(); }
     widgets::RecordCommandColumn *commands() const { return m_commands; }
 
+    void reject() override;
+
 protected:
     AccountForm(db::AccountKind kind, DatabaseSource database, QWidget *parent);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void reject() override;
 
 private:
     void build();

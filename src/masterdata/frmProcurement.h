@@ -45,11 +45,12 @@ public:
     void setReadOnly(bool readOnly);
     ProcurementEditor *editor() const { return m_editor.get(); }
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override;
 
 private:
     void retranslate();

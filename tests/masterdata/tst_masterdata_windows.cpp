@@ -1,6 +1,10 @@
 #include "TestDatabases.h"
 
+#include "app/CurrentUser.h"
+#include "app/DM.h"
 #include "app/ErrorBox.h"
+#include "app/frmMainMenu.h"
+#include "masterdata/MasterDataWindows.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/ProcurementRepository.h"
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +54,7 @@ private slots:
     void catalogueEditPostsOnCloseAndRefusesDuplicate();
     void purchaseLineOnSavedDocument();
     void readOnlyRights();
+    void mainMenuOpensWithRights();
 
 private:
     // Runs `action` on the modal dialog that opens next.
@@ -414,6 +420,46 @@ void TestMasterDataWindows::readOnlyRights()
     QVERIFY(QTest::qWaitForWindowExposed(&purchases));
     for (const char *name : {"NewBtn", "SaveBtn", "SearchBtn", "btnAddSection", "btnDelSection"})
         QVERIFY2(!purchases.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled(), name);
+}
+
+void TestMasterDataWindows::mainMenuOpensWithRights()
+{
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 1, .name = u"One"_s});
+    app::DM::instance().configure(app::Settings(), m_scratch->options(), m_scratch->archiveOptions());
+    // Customers "1" (view only), purchases "2".
+    QString auth(30, u'2');
+    auth[3] = u'1';
+    app::CurrentUser::set(1, u"Tester"_s, auth);
+    QTemporaryDir backups;
+    app::frmMainMenu menu;
+    menu.setBackupFolder(backups.path());
+    menu.setLoginResult({u"y"_s, 1, u"Tester"_s, auth});
+    MasterDataWindows::create(&menu);
+    for (const char *b : {"AccountsBtn", "SpakeBtn", "ItemsListBtn", "ProcurementBtn"})
+        QVERIFY2(app::frmMainMenu::hasOpener(QString::fromLatin1(b)), b);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    bool checked = false;
+    onNextModal<frmAccounts>([&checked](frmAccounts *d) {
+        QCOMPARE(d->findChild<QLineEdit *>(u"AcNameEdit"_s)->text(), u"One"_s);
+        QVERIFY(d->isReadOnly());
+        QVERIFY(!d->findChild<QPushButton *>(u"AcNewBtn"_s)->isEnabled());
+        checked = true;
+        d->reject();
+    });
+    QTest::mouseClick(menu.findChild<QPushButton *>(u"AccountsBtn"_s), Qt::LeftButton);
+    QVERIFY(checked);
+
+    checked = false;
+    onNextModal<frmProcurement>([&checked](frmProcurement *d) {
+        QVERIFY(d->findChild<QPushButton *>(u"NewBtn"_s)->isEnabled());
+        checked = true;
+        d->reject();
+    });
+    QTest::mouseClick(menu.findChild<QPushButton *>(u"ProcurementBtn"_s), Qt::LeftButton);
+    QVERIFY(checked);
+    app::DM::instance().closeMain();
 }
 
 QTEST_MAIN(TestMasterDataWindows)
