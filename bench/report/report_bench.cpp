@@ -46,12 +46,14 @@ void drawBar(QPainter &p, const QRectF &r, int row)
     const int legs = 1 + row % 4;
     QPolygonF points;
     for (int i = 0; i <= legs; ++i)
-        points << QPointF(r.left() + r.width() * (0.1 + 0.8 * i / legs), i % 2 ? r.top() + r.height() * 0.3 : r.bottom() - r.height() * 0.3);
+        points << QPointF(r.left() + r.width() * (0.1 + 0.8 * i / legs),
+                          i % 2 ? r.top() + r.height() * 0.3 : r.bottom() - r.height() * 0.3);
     p.setPen(QPen(Qt::darkRed, 2 * u));
     p.drawPolyline(points);
     p.setFont(font(6.5));
     p.setPen(Qt::black);
-    p.drawText(QRectF(r.left(), r.top(), r.width(), 12 * u), Qt::AlignCenter, QString::number(100 + row % 400));
+    p.drawText(QRectF(r.left(), r.top(), r.width(), 12 * u), Qt::AlignCenter,
+               QString::number(100 + row % 400));
 }
 
 struct Texts
@@ -86,7 +88,8 @@ struct BenchReport
         d.add<ReportShape>(u"Frame"_s, mmRect(138, 1, 52, 22));
         d.add<ReportDrawArea>(u"Drawing"_s, mmRect(139, 2, 50, 20));
         report.addBand(BandKind::PageFooter, u"PF"_s, 8)
-            .add<ReportSystemData>(u"Page"_s, mmRect(0, 1, 60, 6), ReportSystemData::Kind::PageNumber, u"Page : "_s)
+            .add<ReportSystemData>(u"Page"_s, mmRect(0, 1, 60, 6), ReportSystemData::Kind::PageNumber,
+                                   u"Page : "_s)
             .setFont(kFont, 8);
         report.setRowCount(pages * kRowsPerPage);
         report.setRowHandler([this](int row) { current = row; });
@@ -97,7 +100,9 @@ struct BenchReport
             band.find<ReportDataText>(u"Hebrew"_s)->setValue(t.hebrew);
             band.find<ReportDataText>(u"Length"_s)->setValue(t.length);
             const int row = current;
-            band.find<ReportDrawArea>(u"Drawing"_s)->setDrawFunction([row](QPainter &p, const QRectF &r) { drawBar(p, r, row); });
+            band.find<ReportDrawArea>(u"Drawing"_s)->setDrawFunction([row](QPainter &p, const QRectF &r) {
+                drawBar(p, r, row);
+            });
         });
     }
 };
@@ -137,12 +142,14 @@ void bare(int pages, const QString &path)
             const Texts t = textsOf(row);
             text(p, ppmm, mmRect(10, top + 2, 10, 6), normal, t.no, Qt::AlignLeft | Qt::AlignTop);
             text(p, ppmm, mmRect(22, top + 2, 50, 6), bold, t.name, Qt::AlignLeft | Qt::AlignTop);
-            text(p, ppmm, mmRect(74, top + 2, 50, 6), bold, t.hebrew, Qt::AlignRight | Qt::AlignTop, Qt::RightToLeft);
+            text(p, ppmm, mmRect(74, top + 2, 50, 6), bold, t.hebrew, Qt::AlignRight | Qt::AlignTop,
+                 Qt::RightToLeft);
             text(p, ppmm, mmRect(126, top + 2, 20, 6), normal, t.length, Qt::AlignLeft | Qt::AlignTop);
             p.save();
             p.setPen(QPen(Qt::black, 0.25 * ppmm));
             const double half = 0.125 * ppmm;
-            p.drawRect(QRectF(148 * ppmm, (top + 1) * ppmm, 52 * ppmm, 22 * ppmm).adjusted(half, half, -half, -half));
+            p.drawRect(QRectF(148 * ppmm, (top + 1) * ppmm, 52 * ppmm, 22 * ppmm)
+                           .adjusted(half, half, -half, -half));
             p.restore();
             p.save();
             const QRectF area(149 * ppmm, (top + 2) * ppmm, 50 * ppmm, 20 * ppmm);
@@ -150,7 +157,8 @@ void bare(int pages, const QString &path)
             drawBar(p, area, row);
             p.restore();
         }
-        text(p, ppmm, mmRect(10, 280, 60, 6), small, u"Page : %1"_s.arg(page + 1), Qt::AlignLeft | Qt::AlignTop);
+        text(p, ppmm, mmRect(10, 280, 60, 6), small, u"Page : %1"_s.arg(page + 1),
+             Qt::AlignLeft | Qt::AlignTop);
     }
     p.end();
 }

@@ -47,8 +47,8 @@ void drawBar(QPainter &painter, const QRectF &rect, int bends, double length)
     const double unit = ReportDrawArea::unitScale(painter);
     const int legs = bends + 1;
     QPolygonF points;
-    const QRectF area = rect.adjusted(rect.width() * 0.12, rect.height() * 0.25, -rect.width() * 0.12,
-                                      -rect.height() * 0.25);
+    const QRectF area =
+        rect.adjusted(rect.width() * 0.12, rect.height() * 0.25, -rect.width() * 0.12, -rect.height() * 0.25);
     for (int i = 0; i <= legs; ++i) {
         const double x = area.left() + area.width() * i / legs;
         const double y = (i % 2 == 0) ? area.bottom() : area.top();
@@ -73,10 +73,10 @@ void drawBar(QPainter &painter, const QRectF &rect, int bends, double length)
 
 DemoReport::DemoReport(int rows)
 {
-    static const char16_t *const hebrew[] = {u"ברזל מצולע", u"חישוק", u"ספירלה", u"רשת מרותכת", u"כלונס",
-                                             u"ברזל ישר", u"ציפור", u"כסא"};
-    static const char *const english[] = {"Ribbed bar", "Stirrup", "Spiral", "Welded mesh",
-                                          "Pile",       "Straight bar", "Bird", "Chair"};
+    static const char16_t *const hebrew[] = {u"ברזל מצולע", u"חישוק",    u"ספירלה", u"רשת מרותכת",
+                                             u"כלונס",      u"ברזל ישר", u"ציפור",  u"כסא"};
+    static const char *const english[] = {"Ribbed bar", "Stirrup",      "Spiral", "Welded mesh",
+                                          "Pile",       "Straight bar", "Bird",   "Chair"};
     for (int i = 0; i < rows; ++i) {
         const int kind = i % 8;
         Row row;
@@ -108,20 +108,23 @@ void DemoReport::build()
 
     // Title: once, on the first page.
     ReportBand &title = r.addBand(BandKind::Title, u"TitleBand"_s, 46);
-    auto &frame = title.add<ReportShape>(u"TitleFrame"_s, mmRect(0, 2, 190, 40), ReportShape::Kind::RoundedRectangle);
+    auto &frame =
+        title.add<ReportShape>(u"TitleFrame"_s, mmRect(0, 2, 190, 40), ReportShape::Kind::RoundedRectangle);
     frame.setFillColor(QColor(0xf1, 0xf5, 0xfb));
     frame.setPenWidthMm(0.4);
     title.add<ReportImage>(u"Logo"_s, mmRect(4, 6, 44, 22), demoLogo());
     auto &heading = title.add<ReportLabel>(u"TitleEnglish"_s, mmRect(52, 5, 134, 10),
                                            u"Bendwright - report engine demonstration"_s);
     heading.setFont(kFont, 15, true);
-    auto &headingHe = title.add<ReportLabel>(u"TitleHebrew"_s, mmRect(52, 15, 134, 10), u"הדגמת מחולל הדוחות"_s);
+    auto &headingHe =
+        title.add<ReportLabel>(u"TitleHebrew"_s, mmRect(52, 15, 134, 10), u"הדגמת מחולל הדוחות"_s);
     headingHe.setFont(kFont, 15, true);
     headingHe.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headingHe.setTextDirection(Qt::RightToLeft);
     auto &intro = title.add<ReportMemo>(u"TitleMemo"_s, mmRect(52, 25, 134, 9));
-    intro.setText(u"Every band kind: title, page header, column header, group header and footer, detail with a "
-                  "child band, summary and page footer."_s);
+    intro.setText(
+        u"Every band kind: title, page header, column header, group header and footer, detail with a "
+        "child band, summary and page footer."_s);
     intro.setFont(kFont, 7.5);
     auto &introHe = title.add<ReportMemo>(u"TitleMemoHebrew"_s, mmRect(52, 34, 134, 7));
     introHe.setText(u"כל סוגי הפסים: כותרת, כותרת עמוד, כותרת עמודות, קבוצות, פירוט, סיכום ותחתית עמוד."_s);
@@ -137,8 +140,8 @@ void DemoReport::build()
     auto &pageNo = header.add<ReportSystemData>(u"PageNumber"_s, mmRect(0, 1, 50, 6),
                                                 ReportSystemData::Kind::PageNumber, u"Page : "_s);
     pageNo.setFont(kFont, 9);
-    auto &printed = header.add<ReportSystemData>(u"PrintDate"_s, mmRect(140, 1, 50, 6),
-                                                 ReportSystemData::Kind::DateTime);
+    auto &printed =
+        header.add<ReportSystemData>(u"PrintDate"_s, mmRect(140, 1, 50, 6), ReportSystemData::Kind::DateTime);
     printed.setFont(kFont, 9);
     printed.setAlignment(Qt::AlignRight | Qt::AlignTop);
     header.add<ReportShape>(u"HeaderLine"_s, mmRect(0, 9, 190, 1), ReportShape::Kind::HorizontalLine);
@@ -151,18 +154,22 @@ void DemoReport::build()
         const char *name;
         QString text;
         double left, width;
-    } heads[] = {{"HeadNo", u"#"_s, 0, 10},           {"HeadName", u"Name"_s, 12, 42},
-                 {"HeadHebrew", u"שם"_s, 56, 42},     {"HeadLength", u"Length / אורך"_s, 100, 26},
+    } heads[] = {{"HeadNo", u"#"_s, 0, 10},
+                 {"HeadName", u"Name"_s, 12, 42},
+                 {"HeadHebrew", u"שם"_s, 56, 42},
+                 {"HeadLength", u"Length / אורך"_s, 100, 26},
                  {"HeadDrawing", u"Drawing / ציור"_s, 130, 50}};
     for (const auto &h : heads) {
-        auto &l = columns.add<ReportLabel>(QString::fromLatin1(h.name), mmRect(h.left, 1, h.width, 6), h.text);
+        auto &l =
+            columns.add<ReportLabel>(QString::fromLatin1(h.name), mmRect(h.left, 1, h.width, 6), h.text);
         l.setFont(kFont, 9, true, true);
         l.setAlignment(Qt::AlignCenter);
     }
     columns.add<ReportShape>(u"HeadFrame"_s, mmRect(0, 0, 190, 8));
 
     // Groups of fifteen rows.
-    ReportGroup &group = r.addGroup(u"Group"_s, [this](int row) { return QVariant(m_rows[size_t(row)].group); });
+    ReportGroup &group =
+        r.addGroup(u"Group"_s, [this](int row) { return QVariant(m_rows[size_t(row)].group); });
     ReportBand &groupHeader = group.header(8);
     auto &groupTitle = groupHeader.add<ReportLabel>(u"GroupTitle"_s, mmRect(0, 1, 190, 6));
     groupTitle.setFont(kFont, 10, true);
@@ -197,7 +204,8 @@ void DemoReport::build()
     detail.add<ReportDrawArea>(u"Drawing"_s, mmRect(133, 2, 56, 17));
     auto &remark = detail.add<ReportMemo>(u"Remark"_s, mmRect(12, 9, 86, 11));
     remark.setFont(kFont, 7.5);
-    detail.add<ReportShape>(u"RowLine"_s, mmRect(0, unitsToMm(82) - 0.5, 190, 1), ReportShape::Kind::HorizontalLine);
+    detail.add<ReportShape>(u"RowLine"_s, mmRect(0, unitsToMm(82) - 0.5, 190, 1),
+                            ReportShape::Kind::HorizontalLine);
     detail.setBeforePrint([this](ReportBand &band, bool &) {
         const Row &row = m_rows[size_t(m_current)];
         band.find<ReportDataText>(u"RowNo"_s)->setValue(m_current + 1);
@@ -211,9 +219,9 @@ void DemoReport::build()
         memo->setEnabled(!row.remark.isEmpty());
         const int bends = row.bends;
         const double len = row.length;
-        band.find<ReportDrawArea>(u"Drawing"_s)->setDrawFunction([bends, len](QPainter &p, const QRectF &rect) {
-            drawBar(p, rect, bends, len);
-        });
+        band.find<ReportDrawArea>(u"Drawing"_s)
+            ->setDrawFunction(
+                [bends, len](QPainter &p, const QRectF &rect) { drawBar(p, rect, bends, len); });
         m_groupTotal += row.length;
         m_total += row.length;
     });
@@ -226,8 +234,8 @@ void DemoReport::build()
     note.setBeforePrint([this](ReportBand &band, bool &print) {
         const Row &row = m_rows[size_t(m_current)];
         print = !row.remark.isEmpty();
-        band.find<ReportLabel>(u"NoteText"_s)->setCaption(u"Child band: row %1 carries a remark / לשורה זו הערה"_s
-                                                             .arg(m_current + 1));
+        band.find<ReportLabel>(u"NoteText"_s)
+            ->setCaption(u"Child band: row %1 carries a remark / לשורה זו הערה"_s.arg(m_current + 1));
     });
 
     ReportBand &groupFooter = group.footer(9);
@@ -244,9 +252,11 @@ void DemoReport::build()
 
     // Summary: once at the end; from here on no page footer.
     ReportBand &summary = r.addBand(BandKind::Summary, u"SummaryBand"_s, 24);
-    auto &summaryFrame = summary.add<ReportShape>(u"SummaryFrame"_s, mmRect(0, 2, 190, 20), ReportShape::Kind::Rectangle);
+    auto &summaryFrame =
+        summary.add<ReportShape>(u"SummaryFrame"_s, mmRect(0, 2, 190, 20), ReportShape::Kind::Rectangle);
     summaryFrame.setPenWidthMm(0.5);
-    auto &total = summary.add<ReportDataText>(u"Total"_s, mmRect(4, 4, 120, 7), u"Total length: #,##0.00 m"_s);
+    auto &total =
+        summary.add<ReportDataText>(u"Total"_s, mmRect(4, 4, 120, 7), u"Total length: #,##0.00 m"_s);
     total.setFont(kFont, 11, true);
     auto &totalHe = summary.add<ReportLabel>(u"TotalHebrew"_s, mmRect(100, 12, 86, 7));
     totalHe.setFont(kFont, 11, true);
@@ -259,8 +269,8 @@ void DemoReport::build()
 
     ReportBand &footer = r.addBand(BandKind::PageFooter, u"PageFooterBand"_s, 8);
     footer.add<ReportShape>(u"FooterLine"_s, mmRect(0, 0, 190, 1), ReportShape::Kind::HorizontalLine);
-    auto &credit = footer.add<ReportLabel>(u"Credit"_s, mmRect(0, 2, 120, 5),
-                                           u"Issued Using  Bendwright - בנדרייט"_s);
+    auto &credit =
+        footer.add<ReportLabel>(u"Credit"_s, mmRect(0, 2, 120, 5), u"Issued Using  Bendwright - בנדרייט"_s);
     credit.setFont(kFont, 7);
     auto &footerPage = footer.add<ReportSystemData>(u"FooterPage"_s, mmRect(140, 2, 50, 5),
                                                     ReportSystemData::Kind::PageNumber, u"עמוד: "_s);

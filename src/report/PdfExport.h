@@ -16,7 +16,8 @@ public:
     // Runs the report straight into the file, page by page.
     static RunResult write(ReportDocument &report, const QString &path, QString *error = nullptr);
     // Pages already laid out (the preview's).
-    static bool writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error = nullptr);
+    static bool writePages(const std::vector<ReportPage> &pages, const QString &path,
+                           QString *error = nullptr);
 };
 
 } // namespace report

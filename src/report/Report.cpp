@@ -103,10 +103,7 @@ private:
         return footer ? footer->height() : 0.0;
     }
 
-    double bottomLimit() const
-    {
-        return m_setup.contentRectMm().bottom() - footerReserve();
-    }
+    double bottomLimit() const { return m_setup.contentRectMm().bottom() - footerReserve(); }
 
     void openPage()
     {
@@ -214,9 +211,10 @@ private:
     {
         const QRectF content = m_setup.contentRectMm();
         const double width = flow == Flow::Column ? m_setup.columnWidthMm() : content.width();
-        const double left = flow == Flow::Column
-                                ? content.left() + m_column * (m_setup.columnWidthMm() + m_setup.columnSpacingMm)
-                                : content.left();
+        const double left =
+            flow == Flow::Column
+                ? content.left() + m_column * (m_setup.columnWidthMm() + m_setup.columnSpacingMm)
+                : content.left();
         PlacedBand placed;
         placed.name = band.name();
         placed.kind = band.kind();

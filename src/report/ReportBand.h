@@ -39,8 +39,7 @@ public:
     QColor background() const { return m_background; }
     void setBackground(const QColor &color) { m_background = color; }
 
-    template<class T, class... Args>
-    T &add(Args &&...args)
+    template <class T, class... Args> T &add(Args &&...args)
     {
         auto element = std::make_unique<T>(std::forward<Args>(args)...);
         T &ref = *element;
@@ -49,11 +48,7 @@ public:
     }
     const std::vector<std::unique_ptr<ReportElement>> &elements() const { return m_elements; }
     ReportElement *element(const QString &name) const;
-    template<class T>
-    T *find(const QString &name) const
-    {
-        return dynamic_cast<T *>(element(name));
-    }
+    template <class T> T *find(const QString &name) const { return dynamic_cast<T *>(element(name)); }
 
     ReportBand &addChild(const QString &name, double heightMm);
     const std::vector<std::unique_ptr<ReportBand>> &children() const { return m_children; }

@@ -86,7 +86,8 @@ void ReportPreview::buildUi()
     m_close = makeButton(u"CloseBtn"_s);
 
     auto *bar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_first, m_previous, m_pageSpin, m_pageOf, m_next, m_last})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_first, m_previous, m_pageSpin, m_pageOf, m_next, m_last})
         bar->addWidget(w);
     bar->addSpacing(16);
     bar->addWidget(m_zoomOut);
@@ -179,7 +180,8 @@ bool ReportPreview::prepare()
 {
     m_pages.clear();
     m_current = 0;
-    QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, 0, parentWidget() ? parentWidget() : this);
+    QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, 0,
+                             parentWidget() ? parentWidget() : this);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(400);
     PageCollector collector([&progress](int pages) {
@@ -305,8 +307,9 @@ void ReportPreview::renderPage()
     const double pageWidthPx = page.setup.pageSizeMm().width() / kMmPerInch * kScreenDpi;
     if (m_fitWidth) {
         // Room for the vertical scroll bar, which a page taller than the window always brings.
-        const int available = m_scroll->viewport()->width() - 24 - m_scroll->verticalScrollBar()->sizeHint().width()
-                              + (m_scroll->verticalScrollBar()->isVisible() ? m_scroll->verticalScrollBar()->width() : 0);
+        const int available =
+            m_scroll->viewport()->width() - 24 - m_scroll->verticalScrollBar()->sizeHint().width() +
+            (m_scroll->verticalScrollBar()->isVisible() ? m_scroll->verticalScrollBar()->width() : 0);
         m_zoom = std::clamp(available / pageWidthPx, kMinZoom, kMaxZoom);
     }
     const qreal ratio = devicePixelRatioF();
@@ -356,7 +359,7 @@ void ReportPreview::exportTo(int kind)
         path += suffix;
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = kind == ExportPdf ? exportPdf(path, &error)
+    const bool ok = kind == ExportPdf    ? exportPdf(path, &error)
                     : kind == ExportXlsx ? exportXlsx(path, &error)
                                          : exportRtf(path, &error);
     QApplication::restoreOverrideCursor();

@@ -39,10 +39,12 @@ void ReportShape::paint(QPainter &painter, const QRectF &target, const PaintCont
         painter.drawEllipse(inner);
         break;
     case Kind::HorizontalLine:
-        painter.drawLine(QPointF(target.left(), target.center().y()), QPointF(target.right(), target.center().y()));
+        painter.drawLine(QPointF(target.left(), target.center().y()),
+                         QPointF(target.right(), target.center().y()));
         break;
     case Kind::VerticalLine:
-        painter.drawLine(QPointF(target.center().x(), target.top()), QPointF(target.center().x(), target.bottom()));
+        painter.drawLine(QPointF(target.center().x(), target.top()),
+                         QPointF(target.center().x(), target.bottom()));
         break;
     }
     painter.restore();

@@ -41,8 +41,8 @@ bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &
         // One section per page so each may have its own paper; no margins, the picture is the page.
         if (!firstPage)
             file.write("\\sect");
-        file.write(QByteArray("\\sectd\\pgwsxn") + QByteArray::number(w) + "\\pghsxn" + QByteArray::number(h)
-                   + "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0");
+        file.write(QByteArray("\\sectd\\pgwsxn") + QByteArray::number(w) + "\\pghsxn" +
+                   QByteArray::number(h) + "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0");
         if (page.setup.pageSizeMm().width() > page.setup.pageSizeMm().height())
             file.write("\\lndscpsxn");
         file.write("\n\\pard\\plain\\sl0 ");
@@ -54,9 +54,9 @@ bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         // A hair smaller than the paper, so the picture never spills onto an empty extra page.
-        file.write(QByteArray("{\\pict\\pngblip\\picw") + QByteArray::number(image.width()) + "\\pich"
-                   + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(w - 20)
-                   + "\\pichgoal" + QByteArray::number(h - 40) + "\n");
+        file.write(QByteArray("{\\pict\\pngblip\\picw") + QByteArray::number(image.width()) + "\\pich" +
+                   QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(w - 20) +
+                   "\\pichgoal" + QByteArray::number(h - 40) + "\n");
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128) {
             file.write(hex.mid(i, 128));

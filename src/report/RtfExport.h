@@ -12,7 +12,8 @@ class RtfExport final
     Q_DECLARE_TR_FUNCTIONS(RtfExport)
 
 public:
-    static bool writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error = nullptr);
+    static bool writePages(const std::vector<ReportPage> &pages, const QString &path,
+                           QString *error = nullptr);
 };
 
 } // namespace report

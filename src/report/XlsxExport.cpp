@@ -141,9 +141,9 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
                     pictures.push_back(pictureOf(*e, page));
                     lxw_image_options options{};
                     options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
-                    worksheet_insert_image_buffer_opt(sheet, row, col,
-                                                      reinterpret_cast<const unsigned char *>(pictures.back().constData()),
-                                                      size_t(pictures.back().size()), &options);
+                    worksheet_insert_image_buffer_opt(
+                        sheet, row, col, reinterpret_cast<const unsigned char *>(pictures.back().constData()),
+                        size_t(pictures.back().size()), &options);
                 } else {
                     QString &cell = cells[col];
                     const QString text = e->text(context).simplified();
@@ -163,8 +163,8 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         if (error)
-            *error = tr("The file %1 could not be written.").arg(path) + u" ("_s
-                     + QString::fromUtf8(lxw_strerror(result)) + u')';
+            *error = tr("The file %1 could not be written.").arg(path) + u" ("_s +
+                     QString::fromUtf8(lxw_strerror(result)) + u')';
         return false;
     }
     return true;

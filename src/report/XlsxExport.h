@@ -14,7 +14,8 @@ class XlsxExport final
     Q_DECLARE_TR_FUNCTIONS(XlsxExport)
 
 public:
-    static bool writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error = nullptr);
+    static bool writePages(const std::vector<ReportPage> &pages, const QString &path,
+                           QString *error = nullptr);
 };
 
 } // namespace report

@@ -43,7 +43,8 @@ QString squeezed(QString s)
 
 QString pageText(const QString &pdf, int page)
 {
-    return squeezed(run(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s}));
+    return squeezed(
+        run(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s}));
 }
 
 // "Page    N size: 595.276 x 841.89 pts" for each page, in millimetres.
@@ -81,9 +82,8 @@ struct RowsReport
         he.setFont(u"DejaVu Sans"_s, 12);
         he.setTextDirection(Qt::RightToLeft);
         he.setAlignment(Qt::AlignRight | Qt::AlignTop);
-        d.add<ReportDrawArea>(u"Box"_s, QRectF(0, 12, 40, 10), [](QPainter &p, const QRectF &r) {
-            p.drawEllipse(r);
-        });
+        d.add<ReportDrawArea>(u"Box"_s, QRectF(0, 12, 40, 10),
+                              [](QPainter &p, const QRectF &r) { p.drawEllipse(r); });
         report.setRowCount(rows);
         report.setRowHandler([this](int row) { current = row; });
         d.setBeforePrint([this](ReportBand &band, bool &) {
@@ -123,7 +123,8 @@ private:
 void TestReportOutput::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() || QStandardPaths::findExecutable(u"unzip"_s).isEmpty())
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
+        QStandardPaths::findExecutable(u"unzip"_s).isEmpty())
         QSKIP("poppler-utils and unzip are needed to read the files back");
 }
 
@@ -182,7 +183,8 @@ void TestReportOutput::pdfTextsOnTheirPages()
             QCOMPARE(text.contains(u"Row%1"_s.arg(row + 100)), here);
             // The number of a right-to-left run may come out before or after its word.
             const QString n = QString::number(row + 100);
-            QVERIFY2((text.contains(u"שורה"_s + n) || text.contains(n + u"שורה"_s)) == here, qPrintable(text));
+            QVERIFY2((text.contains(u"שורה"_s + n) || text.contains(n + u"שורה"_s)) == here,
+                     qPrintable(text));
         }
     }
 
@@ -248,7 +250,8 @@ void TestReportOutput::compositeKeepsEachPaper()
     QCOMPARE(sizes.size(), 4);
     QVERIFY(near(sizes[0], QSizeF(210, 297)));
     QVERIFY(near(sizes[1], QSizeF(210, 297)));
-    QVERIFY2(near(sizes[2], QSizeF(420, 297)), qPrintable(u"%1 x %2"_s.arg(sizes[2].width()).arg(sizes[2].height())));
+    QVERIFY2(near(sizes[2], QSizeF(420, 297)),
+             qPrintable(u"%1 x %2"_s.arg(sizes[2].width()).arg(sizes[2].height())));
     QVERIFY(near(sizes[3], QSizeF(100, 62)));
     QVERIFY(pageText(pdf, 3).contains(u"Row101"_s));
     QVERIFY(pageText(pdf, 2).contains(u"Row112"_s));
@@ -313,7 +316,7 @@ void TestReportOutput::rtfHasOnePicturePerPage()
     QCOMPARE(data.count("{\\pict\\pngblip"), qsizetype(3));
     QCOMPARE(data.count("\\sect\\sectd"), qsizetype(2));
     QVERIFY(data.contains("\\pgwsxn11906\\pghsxn16838")); // A4 in twips
-    QVERIFY(data.contains("89504e470d0a1a0a"));          // PNG signature
+    QVERIFY(data.contains("89504e470d0a1a0a"));           // PNG signature
 }
 
 void TestReportOutput::demoCommand_data()
@@ -322,8 +325,8 @@ void TestReportOutput::demoCommand_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("file");
     QTest::newRow("pdf") << QStringList({u"demo.pdf"_s}) << 0 << u"demo.pdf"_s;
-    QTest::newRow("right to left, few rows") << QStringList({u"rtl.pdf"_s, u"--rtl"_s, u"--rows"_s, u"5"_s}) << 0
-                                             << u"rtl.pdf"_s;
+    QTest::newRow("right to left, few rows")
+        << QStringList({u"rtl.pdf"_s, u"--rtl"_s, u"--rows"_s, u"5"_s}) << 0 << u"rtl.pdf"_s;
     QTest::newRow("workbook") << QStringList({u"demo.xlsx"_s}) << 0 << u"demo.xlsx"_s;
     QTest::newRow("rtf") << QStringList({u"demo.rtf"_s}) << 0 << u"demo.rtf"_s;
     QTest::newRow("no file") << QStringList() << 2 << QString();

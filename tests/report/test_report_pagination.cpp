@@ -137,9 +137,8 @@ void TestReportPagination::groupBands_data()
     QTest::addColumn<QStringList>("outer");
     QTest::addColumn<QStringList>("inner");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one group per change")
-        << QStringList({u"A"_s, u"A"_s, u"B"_s, u"C"_s, u"C"_s, u"C"_s}) << QStringList()
-        << u"GH D D GF GH D GF GH D D D GF"_s;
+    QTest::newRow("one group per change") << QStringList({u"A"_s, u"A"_s, u"B"_s, u"C"_s, u"C"_s, u"C"_s})
+                                          << QStringList() << u"GH D D GF GH D GF GH D D D GF"_s;
     QTest::newRow("one row") << QStringList({u"A"_s}) << QStringList() << u"GH D GF"_s;
     QTest::newRow("same key comes back later is a new group")
         << QStringList({u"A"_s, u"B"_s, u"A"_s}) << QStringList() << u"GH D GF GH D GF GH D GF"_s;

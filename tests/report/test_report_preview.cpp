@@ -2,8 +2,9 @@
 #include "report/DemoReport.h"
 #include "report/ReportPreview.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QtMath>
+#include <QTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -27,10 +29,10 @@ private slots:
     void cancelledRunShowsNothing();
     void exportsWhatIsShown();
     void rightToLeftWindow();
+    void opensModalMaximisedAtPageWidth();
 
 private:
-    template<class T>
-    static T *child(const ReportPreview &w, const QString &name)
+    template <class T> static T *child(const ReportPreview &w, const QString &name)
     {
         T *c = w.findChild<T *>(name);
         if (!c)
@@ -219,7 +221,8 @@ void TestReportPreview::exportsWhatIsShown()
     QProcess info;
     info.start(u"pdfinfo"_s, {pdf});
     QVERIFY(info.waitForFinished());
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(u"Pages:           %1"_s.arg(w.pageCount())));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(u"Pages:           %1"_s.arg(w.pageCount())));
 }
 
 void TestReportPreview::rightToLeftWindow()
@@ -249,6 +252,35 @@ void TestReportPreview::rightToLeftWindow()
     QVERIFY(first->mapTo(&w, QPoint()).x() > last->mapTo(&w, QPoint()).x());
     grabIfAsked(w, u"preview-rtl"_s);
     QCoreApplication::removeTranslator(&hebrew);
+}
+
+void TestReportPreview::opensModalMaximisedAtPageWidth()
+{
+    DemoReport demo(10);
+    // Read inside the modal loop, checked after it: a failure must not leave the window open.
+    QString name;
+    bool maximised = false, fitWidth = false;
+    int pages = 0;
+    // Laying the pages out already runs events, so wait for the window itself to be up.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto *w = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible())
+            return;
+        poll.stop();
+        name = w->objectName();
+        maximised = w->windowState() & Qt::WindowMaximized;
+        fitWidth = w->isFitToWidth();
+        pages = w->pageCount();
+        QTest::mouseClick(w->findChild<QPushButton *>(u"CloseBtn"_s), Qt::LeftButton);
+    });
+    poll.start();
+    QCOMPARE(ReportPreview::preview(demo.report()), int(QDialog::Accepted));
+    QCOMPARE(name, u"QRStandardPreview"_s);
+    QVERIFY(maximised);
+    QVERIFY(fitWidth);
+    QVERIFY(pages > 0);
 }
 
 QTEST_MAIN(TestReportPreview)

@@ -77,7 +77,8 @@ int reportDemo(CliContext &ctx)
 
 void registerReportCommands(CliCommandList &commands)
 {
-    commands.append({u"report-demo"_s, u"report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]"_s, reportDemo});
+    commands.append(
+        {u"report-demo"_s, u"report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]"_s, reportDemo});
 }
 
 } // namespace cli
