@@ -50,7 +50,8 @@ QByteArray pictureOf(const ReportElement &element, const ReportPage &page)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Light compression: the workbook is zipped again anyway, and big reports have many pictures.
+    image.save(&buffer, "PNG", 90);
     return png;
 }
 
