@@ -22,6 +22,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -173,6 +174,12 @@ void frmMainMenu::showEvent(QShowEvent *event)
 
 void frmMainMenu::firstShow()
 {
+    // Centred on the desktop.
+    if (const QScreen *s = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
     preparePrinters();
     applyRights();
     if (OrdersBtn->isEnabled())
