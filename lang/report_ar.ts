@@ -21,8 +21,8 @@
 <context>
     <name>RtfExport</name>
     <message>
-        <location filename="../src/report/RtfExport.cpp" line="32"/>
-        <location filename="../src/report/RtfExport.cpp" line="70"/>
+        <location filename="../src/report/RtfExport.cpp" line="33"/>
+        <location filename="../src/report/RtfExport.cpp" line="76"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذرت كتابة الملف %1.</translation>
     </message>
@@ -30,8 +30,8 @@
 <context>
     <name>XlsxExport</name>
     <message>
-        <location filename="../src/report/XlsxExport.cpp" line="84"/>
-        <location filename="../src/report/XlsxExport.cpp" line="166"/>
+        <location filename="../src/report/XlsxExport.cpp" line="86"/>
+        <location filename="../src/report/XlsxExport.cpp" line="178"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذرت كتابة الملف %1.</translation>
     </message>
@@ -127,7 +127,8 @@
     </message>
     <message>
         <location filename="../src/report/ReportPreview.cpp" line="183"/>
-        <location filename="../src/report/ReportPreview.cpp" line="387"/>
+        <location filename="../src/report/ReportPreview.cpp" line="362"/>
+        <location filename="../src/report/ReportPreview.cpp" line="401"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -167,17 +168,27 @@
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../src/report/ReportPreview.cpp" line="384"/>
+        <location filename="../src/report/ReportPreview.cpp" line="362"/>
+        <source>Exporting...</source>
+        <translation>جارٍ التصدير...</translation>
+    </message>
+    <message>
+        <location filename="../src/report/ReportPreview.cpp" line="366"/>
+        <source>Exporting page %1 of %2...</source>
+        <translation>جارٍ تصدير الصفحة %1 من %2...</translation>
+    </message>
+    <message>
+        <location filename="../src/report/ReportPreview.cpp" line="398"/>
         <source>No printer is available.</source>
         <translation>لا تتوفر طابعة.</translation>
     </message>
     <message>
-        <location filename="../src/report/ReportPreview.cpp" line="387"/>
+        <location filename="../src/report/ReportPreview.cpp" line="401"/>
         <source>Printing...</source>
         <translation>جارٍ الطباعة...</translation>
     </message>
     <message>
-        <location filename="../src/report/ReportPreview.cpp" line="403"/>
+        <location filename="../src/report/ReportPreview.cpp" line="417"/>
         <source>Printing page %1...</source>
         <translation>جارٍ طباعة الصفحة %1...</translation>
     </message>

@@ -358,11 +358,25 @@ void ReportPreview::exportTo(int kind)
     if (!path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
     QString error;
+    // Workbooks and RTF draw every picture again: show progress and keep the window alive.
+    QProgressDialog progress(tr("Exporting..."), tr("Cancel"), 0, pageCount(), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    const auto step = [&progress](int page, int pages) {
+        progress.setLabelText(tr("Exporting page %1 of %2...").arg(page).arg(pages));
+        progress.setValue(page - 1);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = kind == ExportPdf    ? exportPdf(path, &error)
-                    : kind == ExportXlsx ? exportXlsx(path, &error)
-                                         : exportRtf(path, &error);
+                    : kind == ExportXlsx ? XlsxExport::writePages(m_pages, path, &error, step)
+                                         : RtfExport::writePages(m_pages, path, &error, step);
     QApplication::restoreOverrideCursor();
+    const bool cancelled = progress.wasCanceled();
+    progress.reset();
+    if (!ok && cancelled)
+        return;
     if (!ok)
         QMessageBox::warning(this, QString(), error);
 }

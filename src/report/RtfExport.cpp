@@ -24,7 +24,8 @@ int twips(double mm)
 
 } // namespace
 
-bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error)
+bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error,
+                           const Progress &progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -34,7 +35,12 @@ bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &
     }
     file.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n");
     bool firstPage = true;
+    int index = 0;
     for (const ReportPage &page : pages) {
+        if (progress && !progress(++index, int(pages.size()))) {
+            file.cancelWriting();
+            return false;
+        }
         const QSizeF mm = page.setup.pageSizeMm();
         const int w = twips(mm.width());
         const int h = twips(mm.height());

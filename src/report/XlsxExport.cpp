@@ -57,7 +57,8 @@ QByteArray pictureOf(const ReportElement &element, const ReportPage &page)
 
 } // namespace
 
-bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error)
+bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error,
+                            const Progress &progress)
 {
     const bool rightToLeft = !pages.empty() && pages.front().rightToLeft;
 
@@ -97,7 +98,13 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
     std::list<QByteArray> pictures; // kept alive until the workbook is closed
     lxw_row_t row = 0;
     bool full = false;
+    bool stopped = false;
+    int index = 0;
     for (const ReportPage &page : pages) {
+        if (progress && !progress(++index, int(pages.size()))) {
+            stopped = true;
+            break;
+        }
         const PaintContext context{page.number, page.printed, 1.0};
         for (const PlacedBand &band : page.bands) {
             // The band's lines: elements sorted by their top edge, close tops sharing a line.
@@ -162,6 +169,10 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
     }
 
     const lxw_error result = workbook_close(workbook);
+    if (stopped) {
+        QFile::remove(path);
+        return false;
+    }
     if (result != LXW_NO_ERROR) {
         if (error)
             *error = tr("The file %1 could not be written.").arg(path) + u" ("_s +

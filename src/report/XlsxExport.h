@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace report {
 
 // An Excel workbook of the laid-out pages: the texts of each band in cells, line by line in page
@@ -14,8 +16,10 @@ class XlsxExport final
     Q_DECLARE_TR_FUNCTIONS(XlsxExport)
 
 public:
+    // Told each page as it is written; returning false stops, and no file is left.
+    using Progress = std::function<bool(int page, int pages)>;
     static bool writePages(const std::vector<ReportPage> &pages, const QString &path,
-                           QString *error = nullptr);
+                           QString *error = nullptr, const Progress &progress = {});
 };
 
 } // namespace report

@@ -113,6 +113,7 @@ private slots:
     void pdfUnwritablePath();
     void workbookHoldsTheTexts();
     void rtfHasOnePicturePerPage();
+    void exportsCanBeStopped();
     void demoCommand_data();
     void demoCommand();
 
@@ -317,6 +318,25 @@ void TestReportOutput::rtfHasOnePicturePerPage()
     QCOMPARE(data.count("\\sect\\sectd"), qsizetype(2));
     QVERIFY(data.contains("\\pgwsxn11906\\pghsxn16838")); // A4 in twips
     QVERIFY(data.contains("89504e470d0a1a0a"));           // PNG signature
+}
+
+void TestReportOutput::exportsCanBeStopped()
+{
+    RowsReport r(25);
+    PageCollector collector;
+    QCOMPARE(r.report.run(collector), RunResult::Completed);
+    QList<int> seen;
+    const auto stopAtTwo = [&seen](int page, int pages) {
+        seen << page;
+        return !(page == 2 && pages == 3);
+    };
+    const QString xlsx = m_dir.filePath(u"stopped.xlsx"_s);
+    QVERIFY(!XlsxExport::writePages(collector.pages(), xlsx, nullptr, stopAtTwo));
+    QVERIFY(!QFile::exists(xlsx));
+    QCOMPARE(seen, QList<int>({1, 2}));
+    const QString rtf = m_dir.filePath(u"stopped.rtf"_s);
+    QVERIFY(!RtfExport::writePages(collector.pages(), rtf, nullptr, stopAtTwo));
+    QVERIFY(!QFile::exists(rtf));
 }
 
 void TestReportOutput::demoCommand_data()
