@@ -1,6 +1,7 @@
 #include "app/CurrentUser.h"
 #include "app/DM.h"
 #include "app/Settings.h"
+#include "app/StartupSequence.h"
 #include "db/Database.h"
 #include "db/SchemaSetup.h"
 #include "TestDatabases.h"
@@ -10,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,6 +183,50 @@ private Q_SLOTS:
         const int weekday = QDate::currentDate().dayOfWeek() % 7 + 1;
         QVERIFY(QFile::exists(QDir(folder).filePath(u"Data.bk"_s + QString::number(weekday))));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        app::DM::instance().closeMain();
+    }
+
+    // A user with "1" at position 6 opens the users window from the menu, view-only; with "2" it edits.
+    void usersWindowFromMenu_data()
+    {
+        QTest::addColumn<QChar>("right");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("view") << QChar(u'1') << true;
+        QTest::newRow("edit") << QChar(u'2') << false;
+    }
+    void usersWindowFromMenu()
+    {
+        QFETCH(QChar, right);
+        QFETCH(bool, readOnly);
+        testing::ScratchDatabase scratch(db::Engine::SqlCipher);
+        BW_REQUIRE_DB(scratch);
+        {
+            auto fresh = scratch.open();
+            db::SchemaSetup::createMain(*fresh);
+        }
+        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        app::registerWorkingWindows(menu);
+        QString auth(30, u'2');
+        auth[5] = right;
+        menu.setLoginResult(login(auth));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        int seen = 0;
+        bool newEnabled = !readOnly;
+        QTimer::singleShot(50, &menu, [&] {
+            if (auto *users = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++seen;
+                newEnabled = users->findChild<QPushButton *>(u"AcNewBtn"_s)->isEnabled();
+                users->reject();
+            }
+        });
+        QTest::mouseClick(menu.findChild<QPushButton *>(u"UsersBtn"_s), Qt::LeftButton);
+        QCOMPARE(seen, 1);
+        QCOMPARE(newEnabled, !readOnly);
+        app::frmMainMenu::setOpener(u"UsersBtn"_s, {});
         app::DM::instance().closeMain();
     }
 
