@@ -9,8 +9,8 @@
 #include "app/DatabaseInitializer.h"
 #include "app/SampleData.h"
 #include "db/Database.h"
-#include "db/Query.h"
 #include "db/ItemRepository.h"
+#include "db/Query.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,8 +85,7 @@ double literalStock(db::Database &d, int code = -1)
 }
 
 // Median of several runs, in milliseconds.
-template<typename F>
-double timeIt(int runs, F &&work)
+template <typename F> double timeIt(int runs, F &&work)
 {
     QList<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -140,7 +139,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments().mid(1);
-    if (a.size() != 3 || (a[0] != u"create" && a[0] != u"run") || (a[1] != u"sqlcipher" && a[1] != u"postgres")) {
+    if (a.size() != 3 || (a[0] != u"create" && a[0] != u"run") ||
+        (a[1] != u"sqlcipher" && a[1] != u"postgres")) {
         fprintf(stderr, "usage: stock-bench create|run sqlcipher FILE | postgres URL\n");
         return 2;
     }

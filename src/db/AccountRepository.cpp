@@ -22,11 +22,7 @@ std::optional<qint64> optionalAt(const Query &q, int i)
 
 } // namespace
 
-AccountRepository::AccountRepository(Database &db, AccountKind kind)
-    : m_db(db)
-    , m_kind(kind)
-{
-}
+AccountRepository::AccountRepository(Database &db, AccountKind kind) : m_db(db), m_kind(kind) {}
 
 QString AccountRepository::table() const
 {
@@ -41,8 +37,8 @@ qint64 AccountRepository::count()
 std::optional<Account> AccountRepository::find(qint64 key)
 {
     Query q(m_db, u"SELECT AcKey, AcName, AcPhone, AcCelPhone, AcFax, AcAddrs, AcCity, AcCityCode, AcEMail, "
-                  "AcConctMane, AcMemo, SiteListInfo FROM "_s
-                      + table() + u" WHERE AcKey = :key"_s);
+                  "AcConctMane, AcMemo, SiteListInfo FROM "_s +
+                      table() + u" WHERE AcKey = :key"_s);
     q.bind(u"key"_s, key).exec();
     if (!q.next())
         return std::nullopt;
@@ -66,9 +62,9 @@ std::optional<Account> AccountRepository::find(qint64 key)
 
 bool AccountRepository::exists(qint64 key)
 {
-    return Query::scalar(m_db, u"SELECT COUNT(*) FROM "_s + table() + u" WHERE AcKey = :key"_s, {{u"key"_s, key}})
-               .toLongLong()
-           > 0;
+    return Query::scalar(m_db, u"SELECT COUNT(*) FROM "_s + table() + u" WHERE AcKey = :key"_s,
+                         {{u"key"_s, key}})
+               .toLongLong() > 0;
 }
 
 std::optional<qint64> AccountRepository::keyScalar(const QString &sql, qint64 key)
@@ -103,10 +99,10 @@ std::optional<qint64> AccountRepository::priorKey(qint64 key)
 
 void AccountRepository::insert(const Account &a)
 {
-    Query q(m_db, u"INSERT INTO "_s + table()
-                      + u" (AcKey, AcName, AcPhone, AcCelPhone, AcFax, AcAddrs, AcCity, AcCityCode, AcEMail, "
-                        "AcConctMane, AcMemo, SiteListInfo) VALUES (:key, :name, :phone, :cel, :fax, :addrs, "
-                        ":city, :code, :mail, :man, :memo, :sites)"_s);
+    Query q(m_db, u"INSERT INTO "_s + table() +
+                      u" (AcKey, AcName, AcPhone, AcCelPhone, AcFax, AcAddrs, AcCity, AcCityCode, AcEMail, "
+                      "AcConctMane, AcMemo, SiteListInfo) VALUES (:key, :name, :phone, :cel, :fax, :addrs, "
+                      ":city, :code, :mail, :man, :memo, :sites)"_s);
     q.bind(u"key"_s, a.key)
         .bind(u"name"_s, a.name)
         .bind(u"phone"_s, optional(a.phone))
@@ -126,10 +122,11 @@ void AccountRepository::update(const Account &a)
 {
     // Suppliers never write SiteListInfo.
     const QString sites = m_kind == AccountKind::Customer ? u", SiteListInfo = :sites"_s : QString();
-    Query q(m_db, u"UPDATE "_s + table()
-                      + u" SET AcName = :name, AcPhone = :phone, AcCelPhone = :cel, AcFax = :fax, AcAddrs = :addrs, "
-                        "AcCity = :city, AcCityCode = :code, AcEMail = :mail, AcConctMane = :man, AcMemo = :memo"_s
-                      + sites + u" WHERE AcKey = :key"_s);
+    Query q(m_db,
+            u"UPDATE "_s + table() +
+                u" SET AcName = :name, AcPhone = :phone, AcCelPhone = :cel, AcFax = :fax, AcAddrs = :addrs, "
+                "AcCity = :city, AcCityCode = :code, AcEMail = :mail, AcConctMane = :man, AcMemo = :memo"_s +
+                sites + u" WHERE AcKey = :key"_s);
     q.bind(u"key"_s, a.key)
         .bind(u"name"_s, a.name)
         .bind(u"phone"_s, optional(a.phone))

@@ -38,10 +38,7 @@ LEFT JOIN (SELECT ItemKey, SUM(Weight) AS ordered FROM OrderItems %2 GROUP BY It
 
 } // namespace
 
-ItemRepository::ItemRepository(Database &db)
-    : m_db(db)
-{
-}
+ItemRepository::ItemRepository(Database &db) : m_db(db) {}
 
 QList<Item> ItemRepository::all()
 {
@@ -66,8 +63,8 @@ std::optional<Item> ItemRepository::find(int code)
 
 bool ItemRepository::exists(int code)
 {
-    return Query::scalar(m_db, u"SELECT COUNT(*) FROM Items WHERE ICode = :code"_s, {{u"code"_s, code}}).toLongLong()
-           > 0;
+    return Query::scalar(m_db, u"SELECT COUNT(*) FROM Items WHERE ICode = :code"_s, {{u"code"_s, code}})
+               .toLongLong() > 0;
 }
 
 void ItemRepository::insert(const Item &item)
@@ -112,7 +109,8 @@ QList<StockRow> ItemRepository::stockAll()
 
 std::optional<StockRow> ItemRepository::stockOne(int code)
 {
-    Query q(m_db, StockSql.arg(u"WHERE prItemCode = :code"_s, u"WHERE ItemKey = :code"_s, u"WHERE i.ICode = :code"_s));
+    Query q(m_db, StockSql.arg(u"WHERE prItemCode = :code"_s, u"WHERE ItemKey = :code"_s,
+                               u"WHERE i.ICode = :code"_s));
     q.bind(u"code"_s, code).exec();
     if (!q.next())
         return std::nullopt;

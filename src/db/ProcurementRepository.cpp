@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
-ProcurementRepository::ProcurementRepository(Database &db)
-    : m_db(db)
-{
-}
+ProcurementRepository::ProcurementRepository(Database &db) : m_db(db) {}
 
 qint64 ProcurementRepository::count()
 {
@@ -20,8 +17,9 @@ qint64 ProcurementRepository::count()
 
 std::optional<Procurement> ProcurementRepository::find(int key)
 {
-    Query q(m_db, u"SELECT PrcrmntKey, PrcrmntDate, PrcrmntSpakNum, PrcrmntSpakName, PrcrmntInNum, PrcrmntInDate, "
-                  "PrcrmntMemo FROM Procurement WHERE PrcrmntKey = :key"_s);
+    Query q(m_db,
+            u"SELECT PrcrmntKey, PrcrmntDate, PrcrmntSpakNum, PrcrmntSpakName, PrcrmntInNum, PrcrmntInDate, "
+            "PrcrmntMemo FROM Procurement WHERE PrcrmntKey = :key"_s);
     q.bind(u"key"_s, key).exec();
     if (!q.next())
         return std::nullopt;
@@ -94,8 +92,9 @@ int ProcurementRepository::insert(const Procurement &doc)
 
 void ProcurementRepository::update(const Procurement &doc)
 {
-    Query q(m_db, u"UPDATE Procurement SET PrcrmntDate = :date, PrcrmntSpakNum = :spak, PrcrmntSpakName = :name, "
-                  "PrcrmntInNum = :innum, PrcrmntInDate = :indate, PrcrmntMemo = :memo WHERE PrcrmntKey = :key"_s);
+    Query q(m_db,
+            u"UPDATE Procurement SET PrcrmntDate = :date, PrcrmntSpakNum = :spak, PrcrmntSpakName = :name, "
+            "PrcrmntInNum = :innum, PrcrmntInDate = :indate, PrcrmntMemo = :memo WHERE PrcrmntKey = :key"_s);
     bindHeader(q, doc);
     q.bind(u"key"_s, doc.key).exec();
 }
@@ -103,9 +102,10 @@ void ProcurementRepository::update(const Procurement &doc)
 QList<ProcurementLine> ProcurementRepository::lines(int docKey)
 {
     QList<ProcurementLine> list;
-    Query q(m_db, u"SELECT p.prId, p.prPrcurmntNum, p.prItemCode, p.prAmount, i.Diameter, i.ItemType, i.IName "
-                  "FROM PrcrmnItems p INNER JOIN Items i ON i.ICode = p.prItemCode "
-                  "WHERE p.prPrcurmntNum = :doc ORDER BY p.prId"_s);
+    Query q(m_db,
+            u"SELECT p.prId, p.prPrcurmntNum, p.prItemCode, p.prAmount, i.Diameter, i.ItemType, i.IName "
+            "FROM PrcrmnItems p INNER JOIN Items i ON i.ICode = p.prItemCode "
+            "WHERE p.prPrcurmntNum = :doc ORDER BY p.prId"_s);
     q.bind(u"doc"_s, docKey).exec();
     while (q.next()) {
         ProcurementLine l;
@@ -124,7 +124,8 @@ QList<ProcurementLine> ProcurementRepository::lines(int docKey)
 int ProcurementRepository::addLine(int docKey, int itemCode, double amount)
 {
     Transaction tx(m_db);
-    Query q(m_db, u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (:doc, :item, :amount)"_s);
+    Query q(m_db,
+            u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (:doc, :item, :amount)"_s);
     q.bind(u"doc"_s, docKey).bind(u"item"_s, itemCode).bind(u"amount"_s, amount).exec();
     const int id = int(m_db.lastInsertId());
     tx.commit();

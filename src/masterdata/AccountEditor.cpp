@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 namespace masterdata {
 
 AccountEditor::AccountEditor(db::Database &db, db::AccountKind kind, QObject *parent)
-    : QObject(parent)
-    , m_repo(db, kind)
+    : QObject(parent), m_repo(db, kind)
 {
 }
 
@@ -104,7 +103,8 @@ QString AccountEditor::parse(const AccountFields &f, db::Account *out) const
         return r.value.isNull() ? std::nullopt : std::optional<qint64>(r.value.toLongLong());
     };
     if (m_state == RecordState::Insert) {
-        const auto key = InputCheck::integer(tr("Key"), f.key, 10, 1, std::numeric_limits<qint64>::max(), true);
+        const auto key =
+            InputCheck::integer(tr("Key"), f.key, 10, 1, std::numeric_limits<qint64>::max(), true);
         if (!key.ok())
             return key.error;
         a.key = key.value.toLongLong();

@@ -2,8 +2,8 @@
 
 #include "db/AccountRepository.h"
 #include "masterdata/AccountFields.h"
-#include "widgets/RecordCommands.h"
 #include "masterdata/SitesList.h"
+#include "widgets/RecordCommands.h"
 
 #include <QObject>
 

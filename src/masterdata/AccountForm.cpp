@@ -29,9 +29,7 @@ namespace masterdata {
 using Command = widgets::RecordCommands::Command;
 
 AccountForm::AccountForm(db::AccountKind kind, DatabaseSource database, QWidget *parent)
-    : QDialog(parent)
-    , m_kind(kind)
-    , m_database(std::move(database))
+    : QDialog(parent), m_kind(kind), m_database(std::move(database))
 {
     build();
     retranslate();
@@ -57,8 +55,8 @@ void AccountForm::build()
         if (maxLength > 0)
             edit->setMaxLength(maxLength);
         if (digits) {
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(u"\\d{0,%1}"_s.arg(maxLength)), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(maxLength)), edit));
             // Numbers read left to right in every language.
             edit->setLayoutDirection(Qt::LeftToRight);
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -228,8 +226,8 @@ void AccountForm::refreshState()
     m_commands->setCount(int(count));
     AcKeyEdit->setEnabled(state == widgets::RecordState::Insert);
     const bool editable = !m_readOnly && (m_editor->hasRecord() || state == widgets::RecordState::Insert);
-    for (QLineEdit *e : {AcNameEdit, AcPhoneEdit, AcCelPhoneEdit, AcFaxEdit, AcAddrsEdit, AcCityEdit, AcCityCodeEdit,
-                         AcEMailEdit, AcConctManEdit})
+    for (QLineEdit *e : {AcNameEdit, AcPhoneEdit, AcCelPhoneEdit, AcFaxEdit, AcAddrsEdit, AcCityEdit,
+                         AcCityCodeEdit, AcEMailEdit, AcConctManEdit})
         e->setReadOnly(!editable);
     AcMemoEdit->setReadOnly(!editable);
     if (AddSiteBtn) {
@@ -240,9 +238,9 @@ void AccountForm::refreshState()
 
 AccountFields AccountForm::typedFields() const
 {
-    return {AcKeyEdit->text(), AcNameEdit->text(), AcPhoneEdit->text(), AcCelPhoneEdit->text(), AcFaxEdit->text(),
-            AcAddrsEdit->text(), AcCityEdit->text(), AcCityCodeEdit->text(), AcEMailEdit->text(),
-            AcConctManEdit->text(), AcMemoEdit->toPlainText()};
+    return {AcKeyEdit->text(),   AcNameEdit->text(),     AcPhoneEdit->text(),      AcCelPhoneEdit->text(),
+            AcFaxEdit->text(),   AcAddrsEdit->text(),    AcCityEdit->text(),       AcCityCodeEdit->text(),
+            AcEMailEdit->text(), AcConctManEdit->text(), AcMemoEdit->toPlainText()};
 }
 
 void AccountForm::onNew()

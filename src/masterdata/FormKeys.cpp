@@ -8,10 +8,7 @@
 
 namespace masterdata {
 
-FormKeys::FormKeys(QObject *parent)
-    : QObject(parent)
-{
-}
+FormKeys::FormKeys(QObject *parent) : QObject(parent) {}
 
 void FormKeys::add(QWidget *edit)
 {
@@ -47,7 +44,8 @@ bool FormKeys::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, line, &QLineEdit::selectAll);
         }
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -26,12 +26,16 @@ InputCheck::Result InputCheck::text(const QString &label, const QString &input, 
     if (!multiLine && (input.contains(u'\n') || input.contains(u'\r')))
         return {{}, tr("%1: a line break cannot be stored here.").arg(stripLabel(label))};
     if (width > 0 && input.size() > width)
-        return {{}, tr("%1 holds at most %2 characters; you typed %3.").arg(stripLabel(label)).arg(width).arg(input.size())};
+        return {{},
+                tr("%1 holds at most %2 characters; you typed %3.")
+                    .arg(stripLabel(label))
+                    .arg(width)
+                    .arg(input.size())};
     return {input, {}};
 }
 
-InputCheck::Result InputCheck::integer(const QString &label, const QString &input, int maxDigits, qint64 minimum,
-                                       qint64 maximum, bool required)
+InputCheck::Result InputCheck::integer(const QString &label, const QString &input, int maxDigits,
+                                       qint64 minimum, qint64 maximum, bool required)
 {
     const QString t = input.trimmed();
     if (t.isEmpty()) {

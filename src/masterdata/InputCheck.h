@@ -26,8 +26,8 @@ public:
     static Result text(const QString &label, const QString &input, int width, bool multiLine = false);
     // Whole number of at most `maxDigits` digits between minimum and maximum; empty gives null unless
     // `required`. Leading and trailing blanks are ignored.
-    static Result integer(const QString &label, const QString &input, int maxDigits, qint64 minimum, qint64 maximum,
-                          bool required = false);
+    static Result integer(const QString &label, const QString &input, int maxDigits, qint64 minimum,
+                          qint64 maximum, bool required = false);
     // Decimal number (either '.' or the locale's decimal separator).
     static Result decimal(const QString &label, const QString &input, bool required = false);
     // Date typed as dd/MM/yyyy; empty gives null.

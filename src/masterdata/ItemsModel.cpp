@@ -11,11 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace masterdata {
 
-ItemsModel::ItemsModel(db::Database &db, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_db(db)
-{
-}
+ItemsModel::ItemsModel(db::Database &db, QObject *parent) : QAbstractTableModel(parent), m_db(db) {}
 
 QStringList ItemsModel::itemTypes()
 {
@@ -156,16 +152,22 @@ QVariant ItemsModel::data(const QModelIndex &index, int role) const
         return {};
     const bool edit = role == Qt::EditRole;
     switch (index.column()) {
-    case ICode: return newBlank && r.item.code == 0 ? QVariant() : QVariant(r.item.code);
-    case ItemType: return r.item.itemType;
-    case Diameter: return newBlank && r.item.diameter == 0 ? QVariant() : QVariant(r.item.diameter);
-    case IName: return r.item.name;
+    case ICode:
+        return newBlank && r.item.code == 0 ? QVariant() : QVariant(r.item.code);
+    case ItemType:
+        return r.item.itemType;
+    case Diameter:
+        return newBlank && r.item.diameter == 0 ? QVariant() : QVariant(r.item.diameter);
+    case IName:
+        return r.item.name;
     case IWeight:
         if (newBlank && r.item.weight == 0)
             return {};
         return edit ? QVariant(r.item.weight) : QVariant(QString::number(r.item.weight, 'f', 3));
-    case IAmount: return edit ? QVariant(r.stock) : QVariant(stockText(r.stock));
-    default: return {};
+    case IAmount:
+        return edit ? QVariant(r.stock) : QVariant(stockText(r.stock));
+    default:
+        return {};
     }
 }
 
@@ -211,7 +213,8 @@ bool ItemsModel::setData(const QModelIndex &index, const QVariant &value, int ro
         if (check.ok())
             row.item.weight = check.value.toDouble();
         break;
-    default: return false;
+    default:
+        return false;
     }
     if (!check.ok()) {
         m_lastError = check.error;
@@ -242,13 +245,20 @@ QVariant ItemsModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical)
         return section + 1;
     switch (section) {
-    case ICode: return tr("Item No.");
-    case ItemType: return tr("Type");
-    case Diameter: return tr("Diameter");
-    case IName: return tr("Description");
-    case IWeight: return tr("Weight");
-    case IAmount: return tr("Stock");
-    default: return {};
+    case ICode:
+        return tr("Item No.");
+    case ItemType:
+        return tr("Type");
+    case Diameter:
+        return tr("Diameter");
+    case IName:
+        return tr("Description");
+    case IWeight:
+        return tr("Weight");
+    case IAmount:
+        return tr("Stock");
+    default:
+        return {};
     }
 }
 

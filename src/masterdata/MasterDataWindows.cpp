@@ -39,8 +39,7 @@ Windows &windows()
     return w;
 }
 
-template<typename T>
-T &existing(const QPointer<T> &p)
+template <typename T> T &existing(const QPointer<T> &p)
 {
     if (!p)
         throw std::logic_error("master-data windows used before MasterDataWindows::create");
@@ -88,12 +87,33 @@ void MasterDataWindows::create(QWidget *mainMenu)
     });
 }
 
-frmAccountSearch &MasterDataWindows::accountSearch() { return existing(windows().accountSearch); }
-frmSiteSearch &MasterDataWindows::siteSearch() { return existing(windows().siteSearch); }
-frmSiteAddEdit &MasterDataWindows::siteAddEdit() { return existing(windows().siteAddEdit); }
-frmAccounts &MasterDataWindows::accounts() { return existing(windows().accounts); }
-frmSpaks &MasterDataWindows::spaks() { return existing(windows().spaks); }
-frmItems &MasterDataWindows::items() { return existing(windows().items); }
-frmProcurement &MasterDataWindows::procurement() { return existing(windows().procurement); }
+frmAccountSearch &MasterDataWindows::accountSearch()
+{
+    return existing(windows().accountSearch);
+}
+frmSiteSearch &MasterDataWindows::siteSearch()
+{
+    return existing(windows().siteSearch);
+}
+frmSiteAddEdit &MasterDataWindows::siteAddEdit()
+{
+    return existing(windows().siteAddEdit);
+}
+frmAccounts &MasterDataWindows::accounts()
+{
+    return existing(windows().accounts);
+}
+frmSpaks &MasterDataWindows::spaks()
+{
+    return existing(windows().spaks);
+}
+frmItems &MasterDataWindows::items()
+{
+    return existing(windows().items);
+}
+frmProcurement &MasterDataWindows::procurement()
+{
+    return existing(windows().procurement);
+}
 
 } // namespace masterdata

@@ -33,8 +33,8 @@ bool Messages::ask(QWidget *parent, const QString &text)
 {
     if (question())
         return question()(parent, text);
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Messages::setNotice(Notice n)

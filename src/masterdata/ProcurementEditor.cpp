@@ -10,9 +10,7 @@ using namespace Qt::StringLiterals;
 namespace masterdata {
 
 ProcurementEditor::ProcurementEditor(db::Database &db, QObject *parent)
-    : QObject(parent)
-    , m_db(db)
-    , m_repo(db)
+    : QObject(parent), m_db(db), m_repo(db)
 {
 }
 
@@ -130,10 +128,12 @@ ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f
     if (m_current.spakNum <= 0)
         return SaveResult::NoSupplier;
     db::Procurement p = m_current;
-    const auto name = InputCheck::text(tr("Name"), f.spakName, InputCheck::width(u"Procurement"_s, u"PrcrmntSpakName"_s));
+    const auto name =
+        InputCheck::text(tr("Name"), f.spakName, InputCheck::width(u"Procurement"_s, u"PrcrmntSpakName"_s));
     const auto date = InputCheck::date(tr("Purchase date"), f.date);
     const auto inDate = InputCheck::date(tr("Delivery date"), f.inDate);
-    const auto inNum = InputCheck::integer(tr("Interior order"), f.inNum, 8, 0, std::numeric_limits<qint32>::max());
+    const auto inNum =
+        InputCheck::integer(tr("Interior order"), f.inNum, 8, 0, std::numeric_limits<qint32>::max());
     const auto memo = InputCheck::text(tr("Remarks"), f.memo, 0, true);
     for (const auto *r : {&name, &date, &inDate, &inNum, &memo}) {
         if (!r->ok()) {
@@ -155,7 +155,8 @@ ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f
     return SaveResult::Saved;
 }
 
-ProcurementEditor::AddLineResult ProcurementEditor::addLine(const QString &itemText, const QString &amountText)
+ProcurementEditor::AddLineResult ProcurementEditor::addLine(const QString &itemText,
+                                                            const QString &amountText)
 {
     if (!linesAllowed())
         return AddLineResult::NotAllowed;

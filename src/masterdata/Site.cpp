@@ -18,8 +18,9 @@ QString trimmedRight(QStringView s)
 
 QString write(const Site &site)
 {
-    return PadField(site.name, NameWidth) + PadField(site.addrs, AddrsWidth) + PadField(site.city, CityWidth)
-           + PadField(site.conctMan, ConctManWidth) + PadField(site.phone, PhoneWidth);
+    return PadField(site.name, NameWidth) + PadField(site.addrs, AddrsWidth) +
+           PadField(site.city, CityWidth) + PadField(site.conctMan, ConctManWidth) +
+           PadField(site.phone, PhoneWidth);
 }
 
 Site read(const QString &line)

@@ -2,10 +2,7 @@
 
 namespace masterdata {
 
-SitesList::SitesList(QObject *parent)
-    : QAbstractTableModel(parent)
-{
-}
+SitesList::SitesList(QObject *parent) : QAbstractTableModel(parent) {}
 
 void SitesList::load(const QString &siteListInfo)
 {
@@ -68,12 +65,18 @@ QVariant SitesList::data(const QModelIndex &index, int role) const
         return {};
     const Site &s = m_sites.at(index.row());
     switch (index.column()) {
-    case Name: return s.name;
-    case Addrs: return s.addrs;
-    case City: return s.city;
-    case ConctMan: return s.conctMan;
-    case Phone: return s.phone;
-    default: return {};
+    case Name:
+        return s.name;
+    case Addrs:
+        return s.addrs;
+    case City:
+        return s.city;
+    case ConctMan:
+        return s.conctMan;
+    case Phone:
+        return s.phone;
+    default:
+        return {};
     }
 }
 
@@ -84,12 +87,18 @@ QVariant SitesList::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Vertical)
         return section + 1;
     switch (section) {
-    case Name: return m_siteTitle.isEmpty() ? tr("Site") : m_siteTitle;
-    case Addrs: return tr("Address");
-    case City: return tr("Area");
-    case ConctMan: return tr("Contact");
-    case Phone: return tr("Tel");
-    default: return {};
+    case Name:
+        return m_siteTitle.isEmpty() ? tr("Site") : m_siteTitle;
+    case Addrs:
+        return tr("Address");
+    case City:
+        return tr("Area");
+    case ConctMan:
+        return tr("Contact");
+    case Phone:
+        return tr("Tel");
+    default:
+        return {};
     }
 }
 

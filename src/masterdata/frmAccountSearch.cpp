@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 namespace masterdata {
 
 frmAccountSearch::frmAccountSearch(DatabaseSource database, QWidget *parent)
-    : QDialog(parent)
-    , m_database(std::move(database))
+    : QDialog(parent), m_database(std::move(database))
 {
     setObjectName(u"frmAccountSearch"_s);
     auto makeBox = [this](const char *name, int maxLength) {
@@ -34,7 +33,8 @@ frmAccountSearch::frmAccountSearch(DatabaseSource database, QWidget *parent)
         box->setMaxVisibleItems(20);
         box->lineEdit()->installEventFilter(this);
         box->installEventFilter(this);
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box](const QString &t) { typed(box, t); });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this,
+                [this, box](const QString &t) { typed(box, t); });
         connect(box, qOverload<int>(&QComboBox::activated), this, [this, box](int i) { select(box, i); });
         return box;
     };
@@ -132,8 +132,8 @@ bool frmAccountSearch::eventFilter(QObject *watched, QEvent *event)
             DoneBtn->setFocus();
             return true;
         }
-    } else if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
-               && watched == box->lineEdit()) {
+    } else if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) &&
+               watched == box->lineEdit()) {
         QTimer::singleShot(0, box->lineEdit(), &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);

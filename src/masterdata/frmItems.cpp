@@ -28,7 +28,8 @@ class ItemsDelegate final : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
     {
         if (index.column() == ItemsModel::ItemType) {
             auto *box = new QComboBox(parent);
@@ -86,8 +87,7 @@ public:
 };
 
 frmItems::frmItems(DatabaseSource database, QWidget *parent)
-    : QDialog(parent)
-    , m_database(std::move(database))
+    : QDialog(parent), m_database(std::move(database))
 {
     setObjectName(u"frmItems"_s);
     ItemsListGrid = new ItemsGrid(this);
@@ -151,7 +151,8 @@ void frmItems::showEvent(QShowEvent *event)
     MlayOneBtn->setEnabled(!picker);
     MlayAllBtn->setEnabled(!picker);
     ShowAllBtn->setEnabled(!picker);
-    ItemsListGrid->setSelectionBehavior(picker ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ItemsListGrid->setSelectionBehavior(picker ? QAbstractItemView::SelectRows
+                                               : QAbstractItemView::SelectItems);
     ShowItems(0);
     ItemsListGrid->setFocus();
 }
@@ -245,8 +246,8 @@ bool frmItems::eventFilter(QObject *watched, QEvent *event)
         deleteCurrent();
         return true;
     }
-    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && m_model->isEditable()
-        && ItemsListGrid->currentIndex().row() == m_model->rowCount() - 1) {
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && m_model->isEditable() &&
+        ItemsListGrid->currentIndex().row() == m_model->rowCount() - 1) {
         // Moving below the last row appends a new one (the previous row is posted first).
         if (!postPending())
             return true;

@@ -34,8 +34,7 @@ namespace masterdata {
 using Command = widgets::RecordCommands::Command;
 
 frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
-    : QDialog(parent)
-    , m_database(std::move(database))
+    : QDialog(parent), m_database(std::move(database))
 {
     setObjectName(u"frmProcurement"_s);
     auto *keys = new FormKeys(this);
@@ -75,7 +74,8 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
         d->setLayoutDirection(Qt::LeftToRight); // dates read day first, left to right
     }
     makeEdit(CstmrOrderNumEdit, "CstmrOrderNumEdit", 8);
-    CstmrOrderNumEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,8}"_s), CstmrOrderNumEdit));
+    CstmrOrderNumEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,8}"_s), CstmrOrderNumEdit));
     AcMemoEdit = new QPlainTextEdit(this);
     AcMemoEdit->setObjectName(u"AcMemoEdit"_s);
     AcMemoEdit->setTabChangesFocus(true);
@@ -96,8 +96,8 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     ItemsEdit->installEventFilter(this);
     ItemsAmountEdit = new QLineEdit(u"0"_s, GroupBox1);
     ItemsAmountEdit->setObjectName(u"ItemsAmountEdit"_s);
-    ItemsAmountEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}([.,]\\d{0,3})?"_s),
-                                                                  ItemsAmountEdit));
+    ItemsAmountEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}([.,]\\d{0,3})?"_s), ItemsAmountEdit));
     keys->add(ItemsEdit);
     keys->add(ItemsAmountEdit);
     btnAddSection = new QPushButton(u"+"_s, GroupBox1);
@@ -163,9 +163,9 @@ frmProcurement::~frmProcurement() = default;
 void frmProcurement::retranslate()
 {
     setWindowTitle(tr("Purchase"));
-    const QStringList texts{tr("Purchase doc No.:"), tr("Supplier key:"), tr("Name:"),    tr("Purchase date:"),
-                            tr("Delivery date:"),    tr("Interior order"), tr("Remarks:"), tr("Product:"),
-                            tr("Amount (kg)")};
+    const QStringList texts{tr("Purchase doc No.:"), tr("Supplier key:"),  tr("Name:"),
+                            tr("Purchase date:"),    tr("Delivery date:"), tr("Interior order"),
+                            tr("Remarks:"),          tr("Product:"),       tr("Amount (kg)")};
     for (int i = 0; i < m_labels.size() && i < texts.size(); ++i)
         m_labels[i]->setText(texts.at(i));
     GroupBox1->setTitle(tr("Items:"));
@@ -257,15 +257,16 @@ void frmProcurement::refreshState()
 
 void frmProcurement::chooseSupplier()
 {
-    if (!m_editor || !m_search || m_readOnly || (!m_editor->hasRecord() && m_editor->state() != widgets::RecordState::Insert))
+    if (!m_editor || !m_search || m_readOnly ||
+        (!m_editor->hasRecord() && m_editor->state() != widgets::RecordState::Insert))
         return;
     m_search->setTag(1);
     m_search->exec();
     if (m_search->RetKey() == -1)
         return;
     // Keep what was typed in the other fields.
-    const QString date = PrcrmntDate->text(), inDate = SpakDateEdit->text(), inNum = CstmrOrderNumEdit->text(),
-                  memo = AcMemoEdit->toPlainText();
+    const QString date = PrcrmntDate->text(), inDate = SpakDateEdit->text(),
+                  inNum = CstmrOrderNumEdit->text(), memo = AcMemoEdit->toPlainText();
     m_editor->setSupplier(m_search->RetKey(), m_search->RetName());
     m_loading = true;
     SpakKeyEdit->setText(QString::number(m_editor->current().spakNum));
@@ -328,11 +329,13 @@ void frmProcurement::addLine()
     if (!m_editor)
         return;
     auto result = ProcurementEditor::AddLineResult::NotAllowed;
-    if (!app::ErrorBox::guard(this, [&] { result = m_editor->addLine(ItemsEdit->text(), ItemsAmountEdit->text()); }))
+    if (!app::ErrorBox::guard(
+            this, [&] { result = m_editor->addLine(ItemsEdit->text(), ItemsAmountEdit->text()); }))
         return;
     switch (result) {
     case ProcurementEditor::AddLineResult::Added:
-    case ProcurementEditor::AddLineResult::NotAllowed: break;
+    case ProcurementEditor::AddLineResult::NotAllowed:
+        break;
     case ProcurementEditor::AddLineResult::MissingInput:
         ItemsEdit->setFocus();
         ItemsEdit->selectAll();

@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace masterdata {
 
-frmSiteAddEdit::frmSiteAddEdit(QWidget *parent)
-    : QDialog(parent)
+frmSiteAddEdit::frmSiteAddEdit(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"frmSiteAddEdit"_s);
     auto *keys = new FormKeys(this);

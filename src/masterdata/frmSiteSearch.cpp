@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace masterdata {
 
-frmSiteSearch::frmSiteSearch(QWidget *parent)
-    : QDialog(parent)
+frmSiteSearch::frmSiteSearch(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"frmSiteSearch"_s);
     SiteListGrid = new QTableView(this);

@@ -10,7 +10,8 @@ class QTableView;
 namespace masterdata {
 
 // Site lookup for the order form:
-//   siteSearch.loadSites(customer.siteListInfo); siteSearch.exec(); int n = siteSearch.RetSiteNo(); // 1-based, -1
+//   siteSearch.loadSites(customer.siteListInfo); siteSearch.exec(); int n = siteSearch.RetSiteNo(); //
+//   1-based, -1
 class frmSiteSearch final : public QDialog
 {
     Q_OBJECT

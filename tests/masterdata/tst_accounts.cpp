@@ -82,7 +82,8 @@ void TestAccounts::newCustomerWithSitesSavedAndReloaded()
     QVERIFY(!editor.hasRecord());
     editor.newRecord();
     QCOMPARE(editor.state(), RecordState::Insert);
-    editor.addSite({u"Tower site with a long name"_s, u"Herzl 5"_s, u"Haifa"_s, u"Dana"_s, u"  04-1234567 "_s});
+    editor.addSite(
+        {u"Tower site with a long name"_s, u"Herzl 5"_s, u"Haifa"_s, u"Dana"_s, u"  04-1234567 "_s});
     editor.addSite({u"מגדל"_s, u"הרצל"_s, u"חיפה"_s, u"משה"_s, u"050"_s});
     AccountFields f = fields(u"1001"_s, u"Cohen Building"_s);
     f.phone = u"041234567"_s;
@@ -105,7 +106,8 @@ void TestAccounts::newCustomerWithSitesSavedAndReloaded()
     QCOMPARE(again.sites()->site(0).name, u"Tower site with a lo"_s); // cut to 20
     QCOMPARE(again.sites()->site(0).phone, u"04-1234567"_s);
     QCOMPARE(again.sites()->site(1).city, u"חיפה"_s);
-    const QString memo = db::Query::scalar(*m_db, u"SELECT SiteListInfo FROM Accounts WHERE AcKey = 1001"_s).toString();
+    const QString memo =
+        db::Query::scalar(*m_db, u"SELECT SiteListInfo FROM Accounts WHERE AcKey = 1001"_s).toString();
     QCOMPARE(memo.size(), 120 * 2 + 2);
 
     // Deleting the first site puts the record into edit; saving renumbers the second as 1.

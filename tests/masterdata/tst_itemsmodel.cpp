@@ -130,8 +130,10 @@ void TestItemsModel::duplicateCodeStaysPending()
 
 void TestItemsModel::stockViews()
 {
-    db::Query::run(*m_db, u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (1, 16, 1234567)"_s);
-    db::Query::run(*m_db, u"INSERT INTO OrderItems (OrderNum, ItemKey, Weight, WKey) VALUES (1, 8, 1500.4, -1)"_s);
+    db::Query::run(
+        *m_db, u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (1, 16, 1234567)"_s);
+    db::Query::run(*m_db,
+                   u"INSERT INTO OrderItems (OrderNum, ItemKey, Weight, WKey) VALUES (1, 8, 1500.4, -1)"_s);
     ItemsModel model(*m_db);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setView(ItemsModel::View::StockAll);

@@ -50,8 +50,9 @@ void TestMasterDataLayout::initTestCase()
     a.key = 1001;
     a.name = u"בניין ושות' בע\"מ"_s;
     a.phone = 48123456;
-    a.siteListInfo = SiteLine::writeMemo({{u"מגדלי הים"_s, u"הרצל 12"_s, u"חיפה"_s, u"משה כהן"_s, u"04-8888888"_s},
-                                          {u"North Tower"_s, u"Hanamal 1"_s, u"Haifa"_s, u"Avi"_s, u"04-1111111"_s}});
+    a.siteListInfo =
+        SiteLine::writeMemo({{u"מגדלי הים"_s, u"הרצל 12"_s, u"חיפה"_s, u"משה כהן"_s, u"04-8888888"_s},
+                             {u"North Tower"_s, u"Hanamal 1"_s, u"Haifa"_s, u"Avi"_s, u"04-1111111"_s}});
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert(a);
     db::AccountRepository(*m_db, db::AccountKind::Supplier).insert(a);
     db::ItemRepository(*m_db).insert({12, u"ברזל 12 מ\"מ"_s, 0.888, 12, u"ע"_s});
@@ -69,7 +70,7 @@ void TestMasterDataLayout::windows_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("window");
-    const QStringList names{u"frmAccounts"_s, u"frmSpaks"_s,       u"frmSiteAddEdit"_s, u"frmAccountSearch"_s,
+    const QStringList names{u"frmAccounts"_s,   u"frmSpaks"_s, u"frmSiteAddEdit"_s, u"frmAccountSearch"_s,
                             u"frmSiteSearch"_s, u"frmItems"_s, u"frmItemsStock"_s,  u"frmProcurement"_s};
     for (auto [lang, tag] : {std::pair{app::Language::Hebrew, "he"}, std::pair{app::Language::Arabic, "ar"},
                              std::pair{app::Language::English, "en"}}) {
@@ -103,7 +104,7 @@ void TestMasterDataLayout::windows()
         w = std::make_unique<frmItems>(source);
     else
         w = std::make_unique<frmProcurement>(source);
-        // As a first showing does; the items window sets its own size.
+    // As a first showing does; the items window sets its own size.
     if (!window.startsWith(u"frmItems"))
         w->adjustSize();
     w->show();
@@ -135,15 +136,15 @@ void TestMasterDataLayout::windows()
         if (!t->isVisible())
             continue;
         const QString text = qobject_cast<QLabel *>(t) ? static_cast<QLabel *>(t)->text()
-                                                        : static_cast<QAbstractButton *>(t)->text();
+                                                       : static_cast<QAbstractButton *>(t)->text();
         if (text.isEmpty())
             continue;
         if (!english && t->objectName() != u"CNM" && t->objectName() != u"PrcrmntDBText")
             QVERIFY2(!latinOnly(text), qPrintable(t->objectName() + u": "_s + text));
         // Nothing cut short: the widget is at least as wide as its text needs.
         QVERIFY2(t->width() >= t->minimumSizeHint().width(),
-                 qPrintable(t->objectName() + u" \""_s + text + u"\" "_s + QString::number(t->width()) + u" < "_s
-                            + QString::number(t->minimumSizeHint().width())));
+                 qPrintable(t->objectName() + u" \""_s + text + u"\" "_s + QString::number(t->width()) +
+                            u" < "_s + QString::number(t->minimumSizeHint().width())));
     }
 
     const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");

@@ -4,12 +4,12 @@
 #include "app/DM.h"
 #include "app/ErrorBox.h"
 #include "app/frmMainMenu.h"
-#include "masterdata/MasterDataWindows.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/ProcurementRepository.h"
 #include "db/SchemaSetup.h"
 #include "masterdata/AccountEditor.h"
+#include "masterdata/MasterDataWindows.h"
 #include "masterdata/Messages.h"
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
@@ -28,8 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -58,8 +58,7 @@ private slots:
 
 private:
     // Runs `action` on the modal dialog that opens next.
-    template<typename Dialog>
-    void onNextModal(std::function<void(Dialog *)> action)
+    template <typename Dialog> void onNextModal(std::function<void(Dialog *)> action)
     {
         QTimer::singleShot(0, this, [action] {
             QPointer<Dialog> d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
@@ -276,7 +275,8 @@ void TestMasterDataWindows::accountSearchNameNotFound()
 void TestMasterDataWindows::siteSearchReturnsPosition()
 {
     frmSiteSearch search;
-    search.loadSites(SiteLine::writeMemo({{u"A"_s, {}, {}, {}, {}}, {u"B"_s, {}, {}, {}, {}}, {u"C"_s, {}, {}, {}, {}}}));
+    search.loadSites(
+        SiteLine::writeMemo({{u"A"_s, {}, {}, {}, {}}, {u"B"_s, {}, {}, {}, {}}, {u"C"_s, {}, {}, {}, {}}}));
     onNextModal<frmSiteSearch>([](frmSiteSearch *d) {
         auto *grid = d->findChild<QTableView *>(u"SiteListGrid"_s);
         QCOMPARE(grid->model()->rowCount(), 3);
@@ -364,7 +364,8 @@ void TestMasterDataWindows::purchaseLineOnSavedDocument()
 
     QTest::keyClick(&form, Qt::Key_F1);
     QVERIFY(!group->isEnabled());
-    QCOMPARE(form.findChild<QLineEdit *>(u"PrcrmntDate"_s)->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+    QCOMPARE(form.findChild<QLineEdit *>(u"PrcrmntDate"_s)->text(),
+             QDate::currentDate().toString(u"dd/MM/yyyy"_s));
     QTest::keyClick(&form, Qt::Key_F10); // no supplier yet
     QCOMPARE(m_notices, QStringList{u"Please insert supplier"_s});
 

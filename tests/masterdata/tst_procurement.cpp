@@ -62,7 +62,8 @@ void TestProcurement::savedDocument(ProcurementEditor &editor)
     editor.open();
     editor.newDocument(QDate(2026, 12, 15));
     editor.setSupplier(3, u"Steel Works"_s);
-    QCOMPARE(editor.save(ProcurementEditor::fieldsOf(editor.current())), ProcurementEditor::SaveResult::Saved);
+    QCOMPARE(editor.save(ProcurementEditor::fieldsOf(editor.current())),
+             ProcurementEditor::SaveResult::Saved);
 }
 
 void TestProcurement::saveRefusedWithoutSupplier()
@@ -74,7 +75,8 @@ void TestProcurement::saveRefusedWithoutSupplier()
     QCOMPARE(editor.state(), RecordState::Insert);
     QCOMPARE(editor.current().date, QDate(2026, 12, 15));
     QCOMPARE(editor.current().inDate, QDate(2026, 12, 15));
-    QCOMPARE(editor.save(ProcurementEditor::fieldsOf(editor.current())), ProcurementEditor::SaveResult::NoSupplier);
+    QCOMPARE(editor.save(ProcurementEditor::fieldsOf(editor.current())),
+             ProcurementEditor::SaveResult::NoSupplier);
     QCOMPARE(editor.state(), RecordState::Insert);
     QCOMPARE(editor.count(), 0);
 
@@ -102,7 +104,8 @@ void TestProcurement::linesOnlyOnSavedDocument()
     QVERIFY(!editor.linesAllowed());
     QCOMPARE(editor.addLine(u"12"_s, u"500"_s), AddLine::NotAllowed);
     editor.setSupplier(3, u"S"_s);
-    QCOMPARE(editor.save(ProcurementEditor::fieldsOf(editor.current())), ProcurementEditor::SaveResult::Saved);
+    QCOMPARE(editor.save(ProcurementEditor::fieldsOf(editor.current())),
+             ProcurementEditor::SaveResult::Saved);
     QVERIFY(editor.linesAllowed());
     // Editing the header again closes the lines until it is saved.
     editor.markEdited();

@@ -38,12 +38,14 @@ void TestSiteLines::writeAndRead_data()
         << Site{u"n"_s, u"a"_s, u"c"_s, u"m"_s, u"   050-7654321  "_s}
         << Site{u"n"_s, u"a"_s, u"c"_s, u"m"_s, u"050-7654321"_s};
     QTest::newRow("leading blanks kept except in the phone")
-        << Site{u"  n"_s, u" a"_s, u"c"_s, u"m"_s, u" 1"_s} << Site{u"  n"_s, u" a"_s, u"c"_s, u"m"_s, u"1"_s};
+        << Site{u"  n"_s, u" a"_s, u"c"_s, u"m"_s, u" 1"_s}
+        << Site{u"  n"_s, u" a"_s, u"c"_s, u"m"_s, u"1"_s};
     QTest::newRow("hebrew") << Site{u"מגדלי הים"_s, u"הרצל 12"_s, u"חיפה"_s, u"משה כהן"_s, u"04-8888888"_s}
                             << Site{u"מגדלי הים"_s, u"הרצל 12"_s, u"חיפה"_s, u"משה כהן"_s, u"04-8888888"_s};
     QTest::newRow("every field over its width")
         << Site{QString(21, u'n'), QString(31, u'a'), QString(21, u'c'), QString(21, u'm'), QString(31, u'9')}
-        << Site{QString(20, u'n'), QString(30, u'a'), QString(20, u'c'), QString(20, u'm'), QString(30, u'9')};
+        << Site{QString(20, u'n'), QString(30, u'a'), QString(20, u'c'), QString(20, u'm'),
+                QString(30, u'9')};
     QTest::newRow("all empty") << Site{} << Site{};
 }
 
@@ -62,12 +64,13 @@ void TestSiteLines::read_data()
     QTest::addColumn<Site>("site");
 
     QTest::newRow("columns by position")
-        << QString(u"Name"_s.leftJustified(20) + u"Addr"_s.leftJustified(30) + u"City"_s.leftJustified(20)
-                   + u"Man"_s.leftJustified(20) + u"  555  "_s.leftJustified(30))
+        << QString(u"Name"_s.leftJustified(20) + u"Addr"_s.leftJustified(30) + u"City"_s.leftJustified(20) +
+                   u"Man"_s.leftJustified(20) + u"  555  "_s.leftJustified(30))
         << Site{u"Name"_s, u"Addr"_s, u"City"_s, u"Man"_s, u"555"_s};
     QTest::newRow("short line: empty trailing fields")
         << QString(u"Name"_s.leftJustified(20) + u"Addr"_s) << Site{u"Name"_s, u"Addr"_s, {}, {}, {}};
-    QTest::newRow("line ends inside the city") << QString(QString(50, u' ') + u"Ha"_s) << Site{{}, {}, u"Ha"_s, {}, {}};
+    QTest::newRow("line ends inside the city")
+        << QString(QString(50, u' ') + u"Ha"_s) << Site{{}, {}, u"Ha"_s, {}, {}};
     QTest::newRow("empty line") << QString() << Site{};
 }
 
@@ -94,7 +97,8 @@ void TestSiteLines::deleteSecondOfThreeRenumbers()
 {
     masterdata::SitesList list;
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const QList<Site> three{{u"First"_s, {}, {}, {}, {}}, {u"Second"_s, {}, {}, {}, {}}, {u"Third"_s, {}, {}, {}, {}}};
+    const QList<Site> three{
+        {u"First"_s, {}, {}, {}, {}}, {u"Second"_s, {}, {}, {}, {}}, {u"Third"_s, {}, {}, {}, {}}};
     list.load(SiteLine::writeMemo(three));
     QCOMPARE(list.rowCount(), 3);
     QCOMPARE(list.headerData(2, Qt::Vertical).toInt(), 3);

@@ -56,13 +56,15 @@ void TestStock::addItem(int code, const QString &name)
 
 void TestStock::purchase(int item, double kg)
 {
-    db::Query::run(*m_db, u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (1, :i, :a)"_s,
+    db::Query::run(*m_db,
+                   u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (1, :i, :a)"_s,
                    {{u"i"_s, item}, {u"a"_s, kg}});
 }
 
 void TestStock::order(int item, const QVariant &weight)
 {
-    db::Query::run(*m_db, u"INSERT INTO OrderItems (OrderNum, ItemKey, Weight, WKey) VALUES (1, :i, :w, -1)"_s,
+    db::Query::run(*m_db,
+                   u"INSERT INTO OrderItems (OrderNum, ItemKey, Weight, WKey) VALUES (1, :i, :w, -1)"_s,
                    {{u"i"_s, item}, {u"w"_s, weight}});
 }
 
@@ -71,7 +73,8 @@ void TestStock::balanceCases_data()
     QTest::addColumn<QList<double>>("purchases");
     QTest::addColumn<QList<double>>("orders");
     QTest::addColumn<double>("stock");
-    QTest::newRow("5000 bought, 1200 ordered") << QList<double>{3000, 2000} << QList<double>{700, 500} << 3800.0;
+    QTest::newRow("5000 bought, 1200 ordered")
+        << QList<double>{3000, 2000} << QList<double>{700, 500} << 3800.0;
     QTest::newRow("nothing") << QList<double>{} << QList<double>{} << 0.0;
     QTest::newRow("orders only: negative") << QList<double>{} << QList<double>{250.5, 100} << -350.5;
     QTest::newRow("purchases only") << QList<double>{1234.25} << QList<double>{} << 1234.25;
@@ -101,7 +104,8 @@ void TestStock::balanceCases()
     QCOMPARE(one->stock, stock);
     const auto all = repo.stockAll();
     QCOMPARE(all.size(), 2);
-    const auto it = std::find_if(all.cbegin(), all.cend(), [](const db::StockRow &r) { return r.item.code == 8; });
+    const auto it =
+        std::find_if(all.cbegin(), all.cend(), [](const db::StockRow &r) { return r.item.code == 8; });
     QVERIFY(it != all.cend());
     QCOMPARE(it->stock, stock);
     QVERIFY(!repo.stockOne(999));
@@ -118,14 +122,16 @@ void TestStock::groupedEqualsCorrelatedDefinition()
         for (int i = 0; i < 300; ++i)
             purchase(1 + int(rng.bounded(35)), double(rng.bounded(100000)) / 8);
         for (int i = 0; i < 900; ++i)
-            order(1 + int(rng.bounded(35)), i % 50 == 0 ? QVariant() : QVariant(double(rng.bounded(50000)) / 16));
+            order(1 + int(rng.bounded(35)),
+                  i % 50 == 0 ? QVariant() : QVariant(double(rng.bounded(50000)) / 16));
         tx.commit();
     }
     QHash<int, double> expected;
-    db::Query literal(*m_db, u"SELECT ICode, "
-                              "COALESCE((SELECT SUM(prAmount) FROM PrcrmnItems WHERE prItemCode = Items.ICode), 0) - "
-                              "COALESCE((SELECT SUM(Weight) FROM OrderItems WHERE ItemKey = Items.ICode), 0) "
-                              "FROM Items"_s);
+    db::Query literal(*m_db,
+                      u"SELECT ICode, "
+                      "COALESCE((SELECT SUM(prAmount) FROM PrcrmnItems WHERE prItemCode = Items.ICode), 0) - "
+                      "COALESCE((SELECT SUM(Weight) FROM OrderItems WHERE ItemKey = Items.ICode), 0) "
+                      "FROM Items"_s);
     literal.exec();
     while (literal.next())
         expected.insert(literal.toInt(0), literal.toDouble(1));
@@ -151,8 +157,12 @@ void TestStock::cliPrintsTheSameBalance()
     const auto o = m_scratch->options();
     QList<QPair<QString, QString>> ini;
     if (o.engine == db::Engine::Postgres) {
-        ini = {{u"DatabaseEngine"_s, u"postgresql"_s}, {u"PgHost"_s, o.host}, {u"PgPort"_s, QString::number(o.port)},
-               {u"PgDatabase"_s, o.database}, {u"PgUser"_s, o.user}, {u"PgPassword"_s, o.password},
+        ini = {{u"DatabaseEngine"_s, u"postgresql"_s},
+               {u"PgHost"_s, o.host},
+               {u"PgPort"_s, QString::number(o.port)},
+               {u"PgDatabase"_s, o.database},
+               {u"PgUser"_s, o.user},
+               {u"PgPassword"_s, o.password},
                {u"PgSchema"_s, o.schema}};
     } else {
         ini = {{u"DatabaseFile"_s, o.filePath}, {u"DatabasePassword"_s, o.password}};

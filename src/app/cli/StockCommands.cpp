@@ -1,5 +1,5 @@
-#include "app/cli/CliCommand.h"
 #include "app/Settings.h"
+#include "app/cli/CliCommand.h"
 #include "db/Database.h"
 #include "db/ItemRepository.h"
 
@@ -66,7 +66,8 @@ int runStock(CliContext &ctx)
 
 void registerStockCommands(CliCommandList &commands)
 {
-    commands << CliCommand{u"stock"_s, u"stock [--item N]      stock balance in kg: ICode, IName, balance"_s, runStock};
+    commands << CliCommand{u"stock"_s, u"stock [--item N]      stock balance in kg: ICode, IName, balance"_s,
+                           runStock};
 }
 
 } // namespace cli
