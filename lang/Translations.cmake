@@ -6,6 +6,8 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/bendwright_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/report_he.ts
     ${PROJECT_SOURCE_DIR}/lang/report_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/shapes_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/shapes_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/masterdata_he.ts
     ${PROJECT_SOURCE_DIR}/lang/masterdata_ar.ts
 )

@@ -4,6 +4,7 @@
 #include "app/frmMainMenu.h"
 #include "app/frmUsers.h"
 #include "masterdata/MasterDataWindows.h"
+#include "shapes/frmShapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,12 @@ void registerWorkingWindows(frmMainMenu &menu)
     frmMainMenu::setOpener(u"UsersBtn"_s, [users] {
         users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
         users->exec();
+    });
+
+    auto *shapesEditor = new shapes::frmShapes(&menu);
+    frmMainMenu::setOpener(u"ShapesBtn"_s, [shapesEditor] {
+        shapesEditor->setCatalogueMode(CurrentUser::isReadOnly(UserRights::Shapes));
+        shapesEditor->exec();
     });
 
     // Customers, suppliers, items and purchases with their lookups.

@@ -1,0 +1,134 @@
+#include "shapes/frmShapesList.h"
+
+#include "app/DM.h"
+#include "db/DbError.h"
+#include "report/ReportPreview.h"
+#include "shapes/ShapeCardDelegate.h"
+#include "shapes/ShapeCardSheet.h"
+#include "shapes/ShapeListModel.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace shapes {
+
+frmShapesList::frmShapesList(const MandrelDiameters &mandrels, QWidget *parent)
+    : QDialog(parent)
+    , m_mandrels(mandrels)
+{
+    setObjectName(u"frmShapesList"_s);
+    auto *layout = new QVBoxLayout(this);
+    ShapeListGrid = new QListView(this);
+    ShapeListGrid->setObjectName(u"ShapeListGrid"_s);
+    m_model = new ShapeListModel(this);
+    m_delegate = new ShapeCardDelegate(m_mandrels, this);
+    ShapeListGrid->setModel(m_model);
+    ShapeListGrid->setItemDelegate(m_delegate);
+    ShapeListGrid->setUniformItemSizes(true);
+    ShapeListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ShapeListGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ShapeListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(ShapeListGrid, 1);
+    PrintBtn = new QPushButton(this);
+    PrintBtn->setObjectName(u"PrintBtn"_s);
+    PrintBtn->setAutoDefault(false);
+    layout->addWidget(PrintBtn);
+    connect(ShapeListGrid, &QListView::doubleClicked, this, &frmShapesList::choose);
+    connect(ShapeListGrid, &QListView::activated, this, &frmShapesList::choose);
+    connect(PrintBtn, &QPushButton::clicked, this, &frmShapesList::PrintBtnClick);
+    retranslate();
+
+    // As many whole cards as the desktop holds.
+    const int desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().height()
+                                                         : 768;
+    const int rows = std::max(1, (desktop - 96) / ShapeCardDelegate::CardHeight);
+    resize(240, std::min(desktop - 40, rows * ShapeCardDelegate::CardHeight + 70));
+}
+
+void frmShapesList::retranslate()
+{
+    setWindowTitle(tr("Shapes List"));
+    PrintBtn->setText(tr("Print"));
+    // The card captions are translated in the delegate under this window's context.
+    Q_UNUSED(QT_TR_NOOP("Code:"));
+    Q_UNUSED(QT_TR_NOOP("Process:"));
+}
+
+void frmShapesList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void frmShapesList::load()
+{
+    QList<db::ShapeRow> rows;
+    try {
+        rows = db::ShapeRepository(app::DM::instance().mainDB()).all();
+    } catch (const db::DbError &e) {
+        QMessageBox::critical(this, QString(), e.message());
+    }
+    m_delegate->clearCache();
+    m_model->setRows(std::move(rows));
+    if (m_model->rowCount() > 0)
+        ShapeListGrid->setCurrentIndex(m_model->index(0));
+}
+
+void frmShapesList::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_result = -1;
+    load();
+    ShapeListGrid->setFocus();
+}
+
+void frmShapesList::choose()
+{
+    const QModelIndex i = ShapeListGrid->currentIndex();
+    if (!i.isValid())
+        return;
+    m_result = i.data(ShapeListModel::CodeRole).toInt();
+    accept();
+}
+
+void frmShapesList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_result = -1;
+        reject();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        choose();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmShapesList::PrintBtnClick()
+{
+    QList<db::ShapeRow> rows;
+    try {
+        rows = db::ShapeRepository(app::DM::instance().mainDB()).all();
+    } catch (const db::DbError &e) {
+        QMessageBox::critical(this, QString(), e.message());
+        return;
+    }
+    ShapeCardSheet sheet(std::move(rows), m_mandrels, app::DM::instance().settings().value(u"MakerWebAddress"_s));
+    sheet.report().setLayoutDirection(layoutDirection());
+    report::ReportPreview::preview(sheet.report(), this);
+}
+
+} // namespace shapes

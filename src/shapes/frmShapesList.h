@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QListView;
+class QPushButton;
+
+namespace shapes {
+
+class MandrelDiameters;
+class ShapeCardDelegate;
+class ShapeListModel;
+
+// The catalogue as a column of cards (number, type code, picture) to pick a shape by sight.
+// result() is the chosen Code, or -1 when nothing was chosen.
+class frmShapesList final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmShapesList)
+
+public:
+    explicit frmShapesList(const MandrelDiameters &mandrels, QWidget *parent = nullptr);
+
+    int pickedCode() const { return m_result; }
+    ShapeListModel *model() const { return m_model; }
+    // Reads the catalogue from DM's MainDB; done on every showing.
+    void load();
+    // The printed card sheet in the report preview.
+    void PrintBtnClick();
+
+    QListView *ShapeListGrid = nullptr;
+    QPushButton *PrintBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void choose();
+    void retranslate();
+
+    const MandrelDiameters &m_mandrels;
+    ShapeListModel *m_model = nullptr;
+    ShapeCardDelegate *m_delegate = nullptr;
+    int m_result = -1;
+};
+
+} // namespace shapes

@@ -1,0 +1,421 @@
+// The shape editor, its rib dialog and the catalogue list as a user drives them, on a real database.
+#include "TestDatabases.h"
+
+#include "app/DM.h"
+#include "app/Settings.h"
+#include "db/SchemaSetup.h"
+#include "db/ShapeRepository.h"
+#include "report/PdfExport.h"
+#include "shapes/ShapeCardDelegate.h"
+#include "shapes/ShapeCardSheet.h"
+#include "shapes/ShapeCatalogue.h"
+#include "shapes/ShapeListModel.h"
+#include "shapes/ShapeText.h"
+#include "shapes/frmAddUpDate.h"
+#include "shapes/frmShapes.h"
+#include "shapes/frmShapesList.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include "shapes/ShapePicture.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using shapes::ShapeRib;
+
+namespace {
+
+QString ribsText(const QList<QPair<int, int>> &ribs, int type = 1)
+{
+    QStringList lines{u"TT0  0  50%1"_s.arg(type, -2)};
+    for (const auto &[len, ang] : ribs)
+        lines << ShapeRib::straight(len, ang).write();
+    return lines.join(u"\r\n"_s);
+}
+
+// Answers every message box that comes up with `button` and keeps its text.
+class MessageBoxAnswerer final
+{
+public:
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QAbstractButton *b = box->button(button);
+            if (!b)
+                b = box->button(QMessageBox::Ok);
+            if (!b)
+                b = box->buttons().value(0);
+            b->click();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+void typeInto(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->selectAll();
+    QTest::keyClicks(w, text);
+}
+
+} // namespace
+
+class TestShapeWindows final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { testing::addEngineRows(); }
+    void init();
+    void cleanup();
+
+    void buildThreeRibShapeSaveAndGoTo();
+    void duplicateNumberStopsNavigation();
+    void deleteAsksTwice();
+    void viewOnlyRightBrowsesOnly();
+    void orderModeCompletesAndChecksLength();
+    void damagedTextIsShownNotSaved();
+    void catalogueListPicksWithEnter();
+    void catalogueListDrawsOnlyVisibleCards();
+    void cardSheetPrintsCodes();
+
+private:
+    db::ShapeRepository repo() { return db::ShapeRepository(app::DM::instance().mainDB()); }
+
+    std::unique_ptr<testing::ScratchDatabase> m_scratch;
+};
+
+void TestShapeWindows::init()
+{
+    m_scratch = std::make_unique<testing::ScratchDatabase>(testing::currentEngine());
+    BW_REQUIRE_DB(*m_scratch);
+    {
+        auto db = m_scratch->open();
+        db::SchemaSetup::createMain(*db);
+    }
+    app::DM::instance().configure(app::Settings(), m_scratch->options(), m_scratch->archiveOptions());
+}
+
+void TestShapeWindows::cleanup()
+{
+    app::DM::instance().closeMain();
+    m_scratch.reset();
+}
+
+void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
+{
+    repo().insert({1, ribsText({{100, 0}})});
+    repo().insert({2, ribsText({{100, 0}, {40, 90}})});
+    shapes::frmShapes form;
+    form.setCatalogueMode(false);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.ShapeCodeEdit->text(), u"2"_s); // the last shape
+    QCOMPARE(form.CNM->text(), u"2"_s);
+
+    QTest::mouseClick(form.TableNewBtn, Qt::LeftButton);
+    QVERIFY(form.catalogue()->isNew());
+    QCOMPARE(form.ShapeCodeEdit->text(), u"0"_s);
+    QVERIFY(!form.TableNextBtn->isEnabled());
+    typeInto(form.ShapeCodeEdit, u"77"_s);
+    QTest::keyClick(form.ShapeCodeEdit, Qt::Key_Return);
+    QVERIFY(form.LengthInput->hasFocus());
+    typeInto(form.LengthInput, u"100"_s);
+    QTest::keyClick(form.LengthInput, Qt::Key_Return);
+    QVERIFY(form.TableSaveBtn->hasFocus()); // Enter on the last rib
+    QCOMPARE(form.editor().rib(1)->actualLength, 100);
+
+    // Two more ribs through the dialog, which stays open between them.
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = form.findChild<shapes::frmAddUpDate *>();
+        QVERIFY(dlg && dlg->isVisible());
+        dialogSeen = true;
+        QCOMPARE(dlg->LengthInput->text(), u"10"_s);
+        QCOMPARE(dlg->DgreeInput->text(), u"90"_s);
+        typeInto(dlg->LengthInput, u"50"_s);
+        QTest::mouseClick(dlg->AddLineBtn, Qt::LeftButton);
+        QVERIFY(dlg->isVisible());
+        typeInto(dlg->DgreeInput, u"-30"_s);
+        typeInto(dlg->LengthInput, u"60"_s);
+        QTest::mouseClick(dlg->AddLineBtn, Qt::LeftButton);
+        QCOMPARE(dlg->DgreeInput->text(), u"330"_s);
+        QTest::mouseClick(dlg->CloseBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.AddNewLine, Qt::LeftButton);
+    QVERIFY(dialogSeen);
+    QCOMPARE(form.editor().ribCount(), 3);
+    QCOMPARE(form.LinesDegreeListBox->count(), 3);
+    QCOMPARE(form.LinesDegreeListBox->item(2)->text(), u"  330    60  "_s);
+    QCOMPARE(form.LinesNum->text(), u"3"_s);
+    QCOMPARE(form.AllLeghtCalc->text(), u"210"_s);
+    QCOMPARE(form.PicPaintBox->lines(), form.editor().lines());
+
+    // Up arrow walks back through the ribs; a new length goes in both copies in the catalogue.
+    form.LengthInput->setFocus();
+    QTest::keyClick(form.LengthInput, Qt::Key_Up);
+    QCOMPARE(form.editor().selectedRib(), 2);
+    QCOMPARE(form.LinesDegreeListBox->currentRow(), 1);
+    typeInto(form.LengthInput, u"55"_s);
+    QTest::keyClick(form.LengthInput, Qt::Key_Return);
+    QCOMPARE(form.editor().rib(2)->baseLength, 55);
+
+    QTest::mouseClick(form.TableSaveBtn, Qt::LeftButton);
+    QVERIFY(!form.catalogue()->isNew());
+    const auto saved = repo().find(77);
+    QVERIFY(saved);
+    QCOMPARE(saved->linesInfo, form.editor().text());
+    QCOMPARE(shapes::ShapeText::fromMemo(saved->linesInfo).ribCount(), 3);
+
+    QTest::mouseClick(form.TablePrevBtn, Qt::LeftButton);
+    QCOMPARE(form.ShapeCodeEdit->text(), u"2"_s);
+    typeInto(form.GotoEdit, u"77"_s);
+    QTest::keyClick(form.GotoEdit, Qt::Key_Return);
+    QCOMPARE(form.ShapeCodeEdit->text(), u"77"_s);
+    QCOMPARE(form.editor().ribCount(), 3);
+    QCOMPARE(form.CNM->text(), u"3"_s);
+}
+
+void TestShapeWindows::duplicateNumberStopsNavigation()
+{
+    repo().insert({5, ribsText({{100, 0}})});
+    shapes::frmShapes form;
+    form.setCatalogueMode(false);
+    form.show();
+    QTest::mouseClick(form.TableNewBtn, Qt::LeftButton);
+    typeInto(form.ShapeCodeEdit, u"5"_s);
+    form.TableNextBtn->setEnabled(true);
+    MessageBoxAnswerer answer;
+    QTest::mouseClick(form.TableNextBtn, Qt::LeftButton);
+    QCOMPARE(answer.texts, QStringList{u"Cann't Save , Shape Code duplicated!"_s});
+    QVERIFY(form.catalogue()->isNew());
+    QCOMPARE(form.ShapeCodeEdit->text(), u"5"_s);
+    QCOMPARE(repo().count(), 1);
+}
+
+void TestShapeWindows::deleteAsksTwice()
+{
+    repo().insert({1, ribsText({{100, 0}})});
+    repo().insert({2, ribsText({{200, 0}})});
+    shapes::frmShapes form;
+    form.setCatalogueMode(false);
+    form.show();
+    {
+        MessageBoxAnswerer answer(QMessageBox::No);
+        QTest::mouseClick(form.TableDelBtn, Qt::LeftButton);
+        QCOMPARE(answer.texts.size(), 1);
+        QCOMPARE(repo().count(), 2);
+    }
+    MessageBoxAnswerer answer(QMessageBox::Yes);
+    QTest::mouseClick(form.TableDelBtn, Qt::LeftButton);
+    QCOMPARE(answer.texts, (QStringList{u"Are you sure you want to delete this shape"_s,
+                                        u"Are you sure you want to delete this shape"_s}));
+    QVERIFY(!repo().exists(2));
+    QCOMPARE(form.ShapeCodeEdit->text(), u"1"_s);
+    QCOMPARE(form.CNM->text(), u"1"_s);
+}
+
+void TestShapeWindows::viewOnlyRightBrowsesOnly()
+{
+    repo().insert({1, ribsText({{100, 0}})});
+    repo().insert({2, ribsText({{200, 0}})});
+    shapes::frmShapes form;
+    form.setCatalogueMode(true);
+    form.show();
+    for (QWidget *w : {static_cast<QWidget *>(form.TableNewBtn), static_cast<QWidget *>(form.CopyBtn),
+                       static_cast<QWidget *>(form.TableSaveBtn), static_cast<QWidget *>(form.TableDelBtn),
+                       static_cast<QWidget *>(form.DelBtn), static_cast<QWidget *>(form.AddNewLine),
+                       static_cast<QWidget *>(form.UpDateLines), static_cast<QWidget *>(form.FixLenghBtn)})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    typeInto(form.LengthInput, u"999"_s);
+    QTest::keyClick(form.LengthInput, Qt::Key_Return);
+    QTest::mouseClick(form.TablePrevBtn, Qt::LeftButton);
+    QCOMPARE(form.ShapeCodeEdit->text(), u"1"_s);
+    QCOMPARE(repo().find(2)->linesInfo, ribsText({{200, 0}}));
+}
+
+void TestShapeWindows::orderModeCompletesAndChecksLength()
+{
+    shapes::frmShapes form;
+    shapes::ShapeOrderRequest req;
+    req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
+    req.barLengthM = u"2.60"_s;
+    req.amount = u"4"_s;
+    req.diameter = u"12"_s;
+    req.shapeNumber = 3;
+    form.prepareOrderMode(req);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!form.ShapeTypeBox->isEnabled());
+    QVERIFY(form.GenInfoBox->isVisible());
+    QVERIFY(!form.ShapeGroupBox->isVisible());
+    QVERIFY(form.LengthInput->hasFocus());
+    QCOMPARE(form.CalcLengthM->text(), u"2.00"_s);
+
+    // Lengths differ: the message, and the form stays with the first rib selected.
+    {
+        MessageBoxAnswerer answer;
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(answer.texts, QStringList{u"Calculated length diffrent than given length, please fix"_s});
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.orderResult().result, -1);
+        QCOMPARE(form.editor().selectedRib(), 1);
+    }
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.LengthInput->hasFocus());
+
+    // F1 on the last rib completes the bar: 260 - 200 + 50.
+    QTest::keyClick(form.LengthInput, Qt::Key_Down);
+    QTest::keyClick(form.LengthInput, Qt::Key_Down);
+    QCOMPARE(form.editor().selectedRib(), 3);
+    QTest::keyClick(form.LengthInput, Qt::Key_F1);
+    QCOMPARE(form.LengthInput->text(), u"110"_s);
+    QVERIFY(form.DoneBtn->hasFocus());
+    // Only the actual length changed: the picture keeps the catalogue's 50.
+    QCOMPARE(form.editor().rib(3)->baseLength, 50);
+    QCOMPARE(form.editor().rib(3)->actualLength, 110);
+    QTest::mouseClick(form.DoneBtn, Qt::LeftButton);
+    const shapes::ShapeOrderResult r = form.orderResult();
+    QCOMPARE(r.result, 1);
+    QCOMPARE(r.lengthM, 2.6);
+    QCOMPARE(shapes::ShapeText::fromMemo(r.text).rib(3)->actualLength, 110);
+    QVERIFY(!form.isVisible());
+
+    // Imposing the length skips the check.
+    req.barLengthM = u"9.99"_s;
+    req.imposeLength = true;
+    form.prepareOrderMode(req);
+    form.show();
+    QTest::mouseClick(form.DoneBtn, Qt::LeftButton);
+    QCOMPARE(form.orderResult().result, 1);
+    QCOMPARE(form.orderResult().lengthM, 2.0);
+}
+
+void TestShapeWindows::damagedTextIsShownNotSaved()
+{
+    const QString damaged = u"TT0  0  50 1\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
+    repo().insert({9, damaged});
+    shapes::frmShapes form;
+    form.setCatalogueMode(false);
+    form.show();
+    QVERIFY(form.ProblemLabel->isVisible());
+    QVERIFY(!form.ProblemLabel->text().isEmpty());
+    QCOMPARE(form.LnthDeg->text(), u"-1.00"_s);
+    form.grab(); // painting a damaged text must not fail
+    MessageBoxAnswerer answer;
+    QTest::mouseClick(form.TableSaveBtn, Qt::LeftButton);
+    QCOMPARE(answer.texts.size(), 1);
+    QCOMPARE(repo().find(9)->linesInfo, damaged);
+}
+
+void TestShapeWindows::catalogueListPicksWithEnter()
+{
+    shapes::MandrelDiameters mandrels;
+    shapes::frmShapesList list(mandrels);
+    list.show();
+    QCOMPARE(list.model()->rowCount(), 0);
+    QTest::keyClick(list.ShapeListGrid, Qt::Key_Escape);
+    QCOMPARE(list.pickedCode(), -1);
+
+    repo().insert({3, ribsText({{100, 0}, {40, 90}}, 5)});
+    repo().insert({8, QString()});
+    repo().insert({12, ribsText({{100, 0}})});
+    list.show();
+    QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(list.model()->rowCount(), 3);
+    const QModelIndex second = list.model()->index(1);
+    QCOMPARE(second.data(shapes::ShapeListModel::PositionRole).toInt(), 2);
+    QCOMPARE(second.data(shapes::ShapeListModel::TypeCodeRole).toString(), QString()); // empty text
+    QCOMPARE(list.model()->index(0).data(shapes::ShapeListModel::TypeCodeRole).toString(), u"DS"_s);
+    list.grab();
+    list.ShapeListGrid->setFocus();
+    QTest::keyClick(list.ShapeListGrid, Qt::Key_Down);
+    QTest::keyClick(list.ShapeListGrid, Qt::Key_Down);
+    QTest::keyClick(list.ShapeListGrid, Qt::Key_Return);
+    QCOMPARE(list.pickedCode(), 12);
+    QVERIFY(!list.isVisible());
+
+    list.show();
+    QCOMPARE(list.pickedCode(), -1);
+    QTest::keyClick(list.ShapeListGrid, Qt::Key_Escape);
+    QCOMPARE(list.pickedCode(), -1);
+}
+
+void TestShapeWindows::catalogueListDrawsOnlyVisibleCards()
+{
+    {
+        auto &db = app::DM::instance().mainDB();
+        db::ShapeRepository r(db);
+        for (int code = 1; code <= 1000; ++code)
+            r.insert({code, ribsText({{100 + code, 0}, {40, 90}})});
+    }
+    shapes::MandrelDiameters mandrels;
+    shapes::frmShapesList list(mandrels);
+    list.resize(240, 600);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto *delegate = qobject_cast<shapes::ShapeCardDelegate *>(list.ShapeListGrid->itemDelegate());
+    QVERIFY(delegate);
+    list.grab();
+    const int first = delegate->picturesDrawn();
+    QVERIFY(first > 0);
+    QVERIFY2(first <= 600 / shapes::ShapeCardDelegate::CardHeight + 2, qPrintable(QString::number(first)));
+    // Painting again draws no picture anew.
+    list.grab();
+    QCOMPARE(delegate->picturesDrawn(), first);
+    list.ShapeListGrid->scrollToBottom();
+    list.grab();
+    QVERIFY(delegate->picturesDrawn() < 2 * first + 2);
+}
+
+void TestShapeWindows::cardSheetPrintsCodes()
+{
+    QList<db::ShapeRow> rows{{101, ribsText({{100, 0}, {40, 90}})}, {202, ribsText({{80, 0}})}, {303, QString()}};
+    shapes::MandrelDiameters mandrels;
+    shapes::ShapeCardSheet sheet(rows, mandrels, u"https://bendwright.example"_s);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"cards.pdf"_s);
+    QString error;
+    QCOMPARE(report::PdfExport::write(sheet.report(), pdf, &error), report::RunResult::Completed);
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    QVERIFY(p.waitForFinished());
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString &code : {u"101"_s, u"202"_s, u"303"_s})
+        QVERIFY2(text.contains(code), qPrintable(text));
+    QCOMPARE(text.count(u"Issued Using"_s), 3); // the odd last card stands alone
+    QVERIFY(text.contains(u"bendwright.example"_s));
+    // Running numbers 1..3 sit under the codes.
+    const QStringList words = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    for (const QString &n : {u"1"_s, u"2"_s, u"3"_s})
+        QVERIFY2(words.contains(n), qPrintable(text));
+    QVERIFY(!words.contains(u"4"_s));
+}
+
+QTEST_MAIN(TestShapeWindows)
+#include "test_shape_windows.moc"
