@@ -143,28 +143,34 @@ int main(int argc, char *argv[])
         primitives += r.size();
 
     const qint64 shapes = qint64(rounds) * jobs.size();
-    std::printf("%lld shapes (%lld distinct, %.1f primitives each on average), best of 5 runs\n\n",
+    std::printf("%lld shapes (%lld distinct, %.1f primitives each on average), best of alternating runs\n\n",
                 static_cast<long long>(shapes), static_cast<long long>(jobs.size()),
                 double(primitives) / double(jobs.size()));
 
     // Ticket pictures: 283 × 123 units; one painter per image, as a ticket band paints its picture.
+    // DrawShape and the bare painting take turns, so that both see the same load from other processes.
     QImage image(283, 123, QImage::Format_ARGB32_Premultiplied);
-    const double drawImage = best(5, [&] {
-        for (int r = 0; r < rounds; ++r) {
-            for (const auto &j : jobs) {
-                QPainter p(&image);
-                DrawShapeBothPasses(j.lines, p, j.diameter, j.centre, j.mode, true, mandrels);
-            }
-        }
-    });
-    const double bareImage = best(5, [&] {
-        for (int r = 0; r < rounds; ++r) {
-            for (const auto &rec : recorded) {
-                QPainter p(&image);
-                replay(p, rec);
-            }
-        }
-    });
+    double drawImage = 1e30;
+    double bareImage = 1e30;
+    for (int run = 0; run < 7; ++run) {
+        drawImage = std::min(drawImage, seconds([&] {
+                                 for (int r = 0; r < rounds; ++r) {
+                                     for (const auto &j : jobs) {
+                                         QPainter p(&image);
+                                         DrawShapeBothPasses(j.lines, p, j.diameter, j.centre, j.mode, true,
+                                                             mandrels);
+                                     }
+                                 }
+                             }));
+        bareImage = std::min(bareImage, seconds([&] {
+                                 for (int r = 0; r < rounds; ++r) {
+                                     for (const auto &rec : recorded) {
+                                         QPainter p(&image);
+                                         replay(p, rec);
+                                     }
+                                 }
+                             }));
+    }
     const double measureOnly = best(5, [&] {
         for (int r = 0; r < rounds; ++r) {
             for (const auto &j : jobs) {
@@ -201,8 +207,12 @@ int main(int argc, char *argv[])
         p.end();
     };
     const qint64 pdfShapes = qint64(std::max(1, rounds / 10)) * jobs.size();
-    const double drawPdf = best(3, [&] { pdfRun(false); });
-    const double barePdf = best(3, [&] { pdfRun(true); });
+    double drawPdf = 1e30;
+    double barePdf = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        drawPdf = std::min(drawPdf, seconds([&] { pdfRun(false); }));
+        barePdf = std::min(barePdf, seconds([&] { pdfRun(true); }));
+    }
 
     std::printf("%-44s %12s %12s\n", "", "shapes/s", "us/shape");
     const auto row = [](const char *name, qint64 n, double s) {

@@ -4,11 +4,16 @@
 
 namespace shapes {
 
-QString ShapeField::text(const QString &line, int position, int width)
+QStringView ShapeField::view(const QString &line, int position, int width)
 {
     if (position < 1 || width <= 0 || position > line.size())
         return {};
-    return line.mid(position - 1, width).trimmed();
+    return QStringView(line).mid(position - 1, width).trimmed();
+}
+
+QString ShapeField::text(const QString &line, int position, int width)
+{
+    return view(line, position, width).toString();
 }
 
 bool ShapeField::flag(const QString &line, int position)
@@ -18,7 +23,8 @@ bool ShapeField::flag(const QString &line, int position)
 
 std::optional<int> ShapeField::integer(const QString &line, int position, int width)
 {
-    const QString t = text(line, position, width);
+    // Views, not copies: the drawing pass reads every field of every rib.
+    const QStringView t = view(line, position, width);
     bool ok = false;
     const int v = t.toInt(&ok);
     if (!ok)
@@ -28,7 +34,7 @@ std::optional<int> ShapeField::integer(const QString &line, int position, int wi
 
 std::optional<int> ShapeField::integerOr(const QString &line, int position, int width, int whenEmpty)
 {
-    if (text(line, position, width).isEmpty())
+    if (view(line, position, width).isEmpty())
         return whenEmpty;
     return integer(line, position, width);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -14,6 +15,7 @@ public:
     ShapeField() = delete;
 
     static QString text(const QString &line, int position, int width);
+    static QStringView view(const QString &line, int position, int width);
     // "T" is true, anything else false.
     static bool flag(const QString &line, int position);
     // The trimmed field as an integer; nullopt when empty or not a number.
