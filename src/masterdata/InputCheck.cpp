@@ -3,7 +3,6 @@
 #include "db/Schema.h"
 
 #include <QDate>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -68,8 +67,9 @@ InputCheck::Result InputCheck::decimal(const QString &label, const QString &inpu
     }
     bool ok = false;
     double v = t.toDouble(&ok);
-    if (!ok)
-        v = QLocale().toDouble(t, &ok);
+    // A decimal comma, as typed on Hebrew and Arabic keyboards' number rows.
+    if (!ok && t.count(u',') == 1 && !t.contains(u'.'))
+        v = QString(t).replace(u',', u'.').toDouble(&ok);
     if (!ok || !qIsFinite(v))
         return {{}, tr("%1 must be a number.").arg(stripLabel(label))};
     return {QVariant(v), {}};
