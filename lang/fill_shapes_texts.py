@@ -2,8 +2,8 @@
 """Fills the Hebrew and Arabic texts of the shape editor, rib dialog and catalogue list.
 
 Run after lupdate:
-  lupdate src/shapes/ShapeTypeNames.cpp src/shapes/ShapeCardSheet.cpp src/shapes/frmShapes.cpp \
-          src/shapes/frmAddUpDate.cpp src/shapes/frmShapesList.cpp \
+  lupdate -I src src/shapes/ShapeTypeNames.cpp src/shapes/ShapeCardSheet.* src/shapes/frmShapes.* \
+          src/shapes/frmAddUpDate.* src/shapes/frmShapesList.* \
           -ts lang/shapes_he.ts lang/shapes_ar.ts -no-obsolete
 then:     python3 lang/fill_shapes_texts.py
 Keys are English sources; the same text gets the same translation in every context.

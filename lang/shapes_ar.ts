@@ -9,7 +9,90 @@
     </message>
 </context>
 <context>
-    <name>frmAddUpDate</name>
+    <name>shapes::ShapeTypeNames</name>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="11" />
+        <source>S = Straight</source>
+        <translation>م = مستقيم</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="12" />
+        <source>BE = Bending</source>
+        <translation>ث = ثني</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="13" />
+        <source>SP = Spirals</source>
+        <translation>ل = لوالب</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="14" />
+        <source>M = Welded Mesh</source>
+        <translation>ش = شبكة ملحومة</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="15" />
+        <source>SS = Single Strrop</source>
+        <translation>ك = كانة مفردة</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="16" />
+        <source>DS = Double Strrop</source>
+        <translation>كم = كانة مزدوجة</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="17" />
+        <source>MS = Multi Strrop</source>
+        <translation>كت = كانة متعددة</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="18" />
+        <source>S? = Conditional Strrop </source>
+        <translation>ك? = كانة مشروطة</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="19" />
+        <source>CH = Chair</source>
+        <translation>كر = كرسي</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="20" />
+        <source>E =  Element</source>
+        <translation>ع = عنصر</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="21" />
+        <source>E? = Conditional  Element</source>
+        <translation>ع? = عنصر مشروط</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="22" />
+        <source>B = Bird</source>
+        <translation>ط = طائر</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="23" />
+        <source>DB = Double Bird</source>
+        <translation>طم = طائر مزدوج</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="24" />
+        <source>SM = Shelters Welded Mesh</source>
+        <translation>شم = شبكة ملاجئ</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="25" />
+        <source>P = Poles</source>
+        <translation>خ = خوازيق</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="27" />
+        <source>R = Rings</source>
+        <translation>حل = حلقات</translation>
+    </message>
+</context>
+<context>
+    <name>shapes::frmAddUpDate</name>
     <message>
         <location filename="../src/shapes/frmAddUpDate.cpp" line="102" />
         <source>Add rib</source>
@@ -92,7 +175,7 @@
     </message>
 </context>
 <context>
-    <name>frmShapes</name>
+    <name>shapes::frmShapes</name>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="359" />
         <source>Sahpes Management</source>
@@ -314,38 +397,38 @@
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="531" />
-        <location filename="../src/shapes/frmShapes.cpp" line="847" />
+        <location filename="../src/shapes/frmShapes.cpp" line="852" />
         <source>This shape text cannot be drawn or saved: %1</source>
         <translation>لا يمكن رسم نص الشكل أو حفظه: %1</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="738" />
+        <location filename="../src/shapes/frmShapes.cpp" line="743" />
         <source>The bar length is not a number, or the other ribs are longer than the bar.</source>
         <translation>طول القضيب ليس رقمًا، أو أن الأضلاع الأخرى أطول من القضيب.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="753" />
+        <location filename="../src/shapes/frmShapes.cpp" line="758" />
         <source>Calculated length diffrent than given length, please fix</source>
         <translation>الطول المحسوب لا يساوي الطول المعطى! , يرجى التصحيح</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="835" />
+        <location filename="../src/shapes/frmShapes.cpp" line="840" />
         <source>Type the shape's number first.</source>
         <translation>يرجى كتابة رقم الشكل أولًا.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="842" />
+        <location filename="../src/shapes/frmShapes.cpp" line="847" />
         <source>Cann't Save , Shape Code duplicated!</source>
         <translation>لا يمكن الحفظ , رمز الشكل مكرر!</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="907" />
+        <location filename="../src/shapes/frmShapes.cpp" line="912" />
         <source>Are you sure you want to delete this shape</source>
         <translation>هل أنت متأكد أنك تريد حذف هذا الشكل</translation>
     </message>
 </context>
 <context>
-    <name>frmShapesList</name>
+    <name>shapes::frmShapesList</name>
     <message>
         <location filename="../src/shapes/frmShapesList.cpp" line="59" />
         <source>Shapes List</source>
@@ -365,89 +448,6 @@
         <location filename="../src/shapes/frmShapesList.cpp" line="63" />
         <source>Process:</source>
         <translation>المعالجة:</translation>
-    </message>
-</context>
-<context>
-    <name>shapes::ShapeTypeNames</name>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="11" />
-        <source>S = Straight</source>
-        <translation>م = مستقيم</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="12" />
-        <source>BE = Bending</source>
-        <translation>ث = ثني</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="13" />
-        <source>SP = Spirals</source>
-        <translation>ل = لوالب</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="14" />
-        <source>M = Welded Mesh</source>
-        <translation>ش = شبكة ملحومة</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="15" />
-        <source>SS = Single Strrop</source>
-        <translation>ك = كانة مفردة</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="16" />
-        <source>DS = Double Strrop</source>
-        <translation>كم = كانة مزدوجة</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="17" />
-        <source>MS = Multi Strrop</source>
-        <translation>كت = كانة متعددة</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="18" />
-        <source>S? = Conditional Strrop </source>
-        <translation>ك? = كانة مشروطة</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="19" />
-        <source>CH = Chair</source>
-        <translation>كر = كرسي</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="20" />
-        <source>E =  Element</source>
-        <translation>ع = عنصر</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="21" />
-        <source>E? = Conditional  Element</source>
-        <translation>ع? = عنصر مشروط</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="22" />
-        <source>B = Bird</source>
-        <translation>ط = طائر</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="23" />
-        <source>DB = Double Bird</source>
-        <translation>طم = طائر مزدوج</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="24" />
-        <source>SM = Shelters Welded Mesh</source>
-        <translation>شم = شبكة ملاجئ</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="25" />
-        <source>P = Poles</source>
-        <translation>خ = خوازيق</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="27" />
-        <source>R = Rings</source>
-        <translation>حل = حلقات</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,90 @@
     </message>
 </context>
 <context>
-    <name>frmAddUpDate</name>
+    <name>shapes::ShapeTypeNames</name>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="11" />
+        <source>S = Straight</source>
+        <translation>י = ישר</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="12" />
+        <source>BE = Bending</source>
+        <translation>כ = כיפוף</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="13" />
+        <source>SP = Spirals</source>
+        <translation>ס = ספיראלות</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="14" />
+        <source>M = Welded Mesh</source>
+        <translation>ר = רשת</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="15" />
+        <source>SS = Single Strrop</source>
+        <translation>ח = חישוק יחיד</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="16" />
+        <source>DS = Double Strrop</source>
+        <translation>חכ = חישוק כפול</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="17" />
+        <source>MS = Multi Strrop</source>
+        <translation>חמ = חישוק מולטי</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="18" />
+        <source>S? = Conditional Strrop </source>
+        <translation>ח? = חישוק מותנה</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="19" />
+        <source>CH = Chair</source>
+        <translation>כס = כסא</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="20" />
+        <source>E =  Element</source>
+        <translation>א = אלמנט</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="21" />
+        <source>E? = Conditional  Element</source>
+        <translation>א? = אלמנט מותנה</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="22" />
+        <source>B = Bird</source>
+        <translation>צ = צפור</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="23" />
+        <source>DB = Double Bird</source>
+        <translation>צכ = צפור כפול</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="24" />
+        <source>SM = Shelters Welded Mesh</source>
+        <translation>רמ = רשת ממ"ד</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="25" />
+        <source>P = Poles</source>
+        <translation>כל = כלונסאות</translation>
+    </message>
+    <message>
+        <location filename="../src/shapes/ShapeTypeNames.cpp" line="27" />
+        <source>R = Rings</source>
+        <translation>טב = טבעות</translation>
+    </message>
+</context>
+<context>
+    <name>shapes::frmAddUpDate</name>
     <message>
         <location filename="../src/shapes/frmAddUpDate.cpp" line="102" />
         <source>Add rib</source>
@@ -92,7 +175,7 @@
     </message>
 </context>
 <context>
-    <name>frmShapes</name>
+    <name>shapes::frmShapes</name>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="359" />
         <source>Sahpes Management</source>
@@ -314,38 +397,38 @@
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="531" />
-        <location filename="../src/shapes/frmShapes.cpp" line="847" />
+        <location filename="../src/shapes/frmShapes.cpp" line="852" />
         <source>This shape text cannot be drawn or saved: %1</source>
         <translation>לא ניתן לצייר או לשמור את טקסט הצורה: %1</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="738" />
+        <location filename="../src/shapes/frmShapes.cpp" line="743" />
         <source>The bar length is not a number, or the other ribs are longer than the bar.</source>
         <translation>אורך המוט אינו מספר, או ששאר הצלעות ארוכות מהמוט.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="753" />
+        <location filename="../src/shapes/frmShapes.cpp" line="758" />
         <source>Calculated length diffrent than given length, please fix</source>
         <translation>האורך המחושב לא שווה לאורך הנתון! , נא לתקן</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="835" />
+        <location filename="../src/shapes/frmShapes.cpp" line="840" />
         <source>Type the shape's number first.</source>
         <translation>יש להקליד קודם את מספר הצורה.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="842" />
+        <location filename="../src/shapes/frmShapes.cpp" line="847" />
         <source>Cann't Save , Shape Code duplicated!</source>
         <translation>לא ניתן לשמור , קוד הצורה כבר קיים!</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="907" />
+        <location filename="../src/shapes/frmShapes.cpp" line="912" />
         <source>Are you sure you want to delete this shape</source>
         <translation>האם אתה בטוח שברצונך למחוק הצורה זו</translation>
     </message>
 </context>
 <context>
-    <name>frmShapesList</name>
+    <name>shapes::frmShapesList</name>
     <message>
         <location filename="../src/shapes/frmShapesList.cpp" line="59" />
         <source>Shapes List</source>
@@ -365,89 +448,6 @@
         <location filename="../src/shapes/frmShapesList.cpp" line="63" />
         <source>Process:</source>
         <translation>עיבוד:</translation>
-    </message>
-</context>
-<context>
-    <name>shapes::ShapeTypeNames</name>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="11" />
-        <source>S = Straight</source>
-        <translation>י = ישר</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="12" />
-        <source>BE = Bending</source>
-        <translation>כ = כיפוף</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="13" />
-        <source>SP = Spirals</source>
-        <translation>ס = ספיראלות</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="14" />
-        <source>M = Welded Mesh</source>
-        <translation>ר = רשת</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="15" />
-        <source>SS = Single Strrop</source>
-        <translation>ח = חישוק יחיד</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="16" />
-        <source>DS = Double Strrop</source>
-        <translation>חכ = חישוק כפול</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="17" />
-        <source>MS = Multi Strrop</source>
-        <translation>חמ = חישוק מולטי</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="18" />
-        <source>S? = Conditional Strrop </source>
-        <translation>ח? = חישוק מותנה</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="19" />
-        <source>CH = Chair</source>
-        <translation>כס = כסא</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="20" />
-        <source>E =  Element</source>
-        <translation>א = אלמנט</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="21" />
-        <source>E? = Conditional  Element</source>
-        <translation>א? = אלמנט מותנה</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="22" />
-        <source>B = Bird</source>
-        <translation>צ = צפור</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="23" />
-        <source>DB = Double Bird</source>
-        <translation>צכ = צפור כפול</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="24" />
-        <source>SM = Shelters Welded Mesh</source>
-        <translation>רמ = רשת ממ"ד</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="25" />
-        <source>P = Poles</source>
-        <translation>כל = כלונסאות</translation>
-    </message>
-    <message>
-        <location filename="../src/shapes/ShapeTypeNames.cpp" line="27" />
-        <source>R = Rings</source>
-        <translation>טב = טבעות</translation>
     </message>
 </context>
 </TS>

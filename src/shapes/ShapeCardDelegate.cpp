@@ -25,7 +25,7 @@ ShapeCardDelegate::ShapeCardDelegate(const MandrelDiameters &mandrels, QObject *
 
 QSize ShapeCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {PicWidth + 16, CardHeight};
+    return {PicWidth + 8, CardHeight};
 }
 
 QPixmap ShapeCardDelegate::picture(const QString &text, qreal dpr) const
@@ -63,8 +63,9 @@ void ShapeCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setFont(f);
     const int lineH = 18;
     QRect top(r.left() + 4, r.top() + 3, r.width() - 8, lineH);
-    const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    const Qt::Alignment trail = (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    // Sides are worked out here from the direction, so the painter must not mirror them again.
+    const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::AlignAbsolute;
+    const Qt::Alignment trail = (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::AlignAbsolute;
 
     // Place (green), code (red bold on olive), type code.
     painter->setPen(QColor(0, 128, 0));

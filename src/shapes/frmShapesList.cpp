@@ -34,6 +34,8 @@ frmShapesList::frmShapesList(const MandrelDiameters &mandrels, QWidget *parent)
     ShapeListGrid->setModel(m_model);
     ShapeListGrid->setItemDelegate(m_delegate);
     ShapeListGrid->setUniformItemSizes(true);
+    ShapeListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShapeListGrid->setResizeMode(QListView::Adjust);
     ShapeListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ShapeListGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ShapeListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -126,7 +128,7 @@ void frmShapesList::PrintBtnClick()
         QMessageBox::critical(this, QString(), e.message());
         return;
     }
-    ShapeCardSheet sheet(std::move(rows), m_mandrels, app::DM::instance().settings().value(u"MakerWebAddress"_s));
+    ShapeCardSheet sheet(std::move(rows), m_mandrels, app::DM::instance().settings().value(u"MakerWebSite"_s));
     sheet.report().setLayoutDirection(layoutDirection());
     report::ReportPreview::preview(sheet.report(), this);
 }
