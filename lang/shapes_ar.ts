@@ -177,252 +177,253 @@
 <context>
     <name>shapes::frmShapes</name>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="359" />
+        <location filename="../src/shapes/frmShapes.cpp" line="360" />
         <source>Sahpes Management</source>
         <translation>إدارة الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="360" />
+        <location filename="../src/shapes/frmShapes.cpp" line="361" />
         <source>Shape code:</source>
         <translation>رمز الشكل :</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="361" />
+        <location filename="../src/shapes/frmShapes.cpp" line="362" />
         <source>Process:</source>
         <translation>المعالجة:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="362" />
+        <location filename="../src/shapes/frmShapes.cpp" line="363" />
         <source>Ribs number:</source>
         <translation>عدد الأضلاع :</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="363" />
+        <location filename="../src/shapes/frmShapes.cpp" line="364" />
         <source>Calculated length:</source>
         <translation>الطول المحسوب:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="364" />
+        <location filename="../src/shapes/frmShapes.cpp" line="365" />
         <source>Flat bar length considering pin's diameter:</source>
         <translation>طول القضيب المسطح مع مراعاة قطر محور الثني:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="365" />
+        <location filename="../src/shapes/frmShapes.cpp" line="366" />
         <source>Angle:</source>
         <translation>الزاوية:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="366" />
-        <location filename="../src/shapes/frmShapes.cpp" line="374" />
+        <location filename="../src/shapes/frmShapes.cpp" line="367" />
+        <location filename="../src/shapes/frmShapes.cpp" line="375" />
         <source>Length:</source>
         <translation>الطول:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="367" />
+        <location filename="../src/shapes/frmShapes.cpp" line="368" />
         <source>(cm)</source>
         <translation>(سم)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="368" />
+        <location filename="../src/shapes/frmShapes.cpp" line="369" />
         <source>Starting</source>
         <translation>البداية</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="369" />
+        <location filename="../src/shapes/frmShapes.cpp" line="370" />
         <source>Zoom</source>
         <translation>التكبير:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="370" />
-        <location filename="../src/shapes/frmShapes.cpp" line="402" />
+        <location filename="../src/shapes/frmShapes.cpp" line="371" />
+        <location filename="../src/shapes/frmShapes.cpp" line="403" />
         <source>Go to</source>
         <translation>انتقل إلى</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="371" />
+        <location filename="../src/shapes/frmShapes.cpp" line="372" />
         <source>Total shapes</source>
         <translation>مجموع الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="372" />
+        <location filename="../src/shapes/frmShapes.cpp" line="373" />
         <source>Amount:</source>
         <translation>الكمية:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="373" />
+        <location filename="../src/shapes/frmShapes.cpp" line="374" />
         <source>Diameter:</source>
         <translation>القطر:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="375" />
+        <location filename="../src/shapes/frmShapes.cpp" line="376" />
         <source>(m)</source>
         <translation>(متر)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="376" />
+        <location filename="../src/shapes/frmShapes.cpp" line="377" />
         <source>Calculated:</source>
         <translation>المحسوب:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="377" />
+        <location filename="../src/shapes/frmShapes.cpp" line="378" />
         <source>Complete</source>
         <translation>إكمال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="378" />
+        <location filename="../src/shapes/frmShapes.cpp" line="379" />
         <source>Complete to the bar length (F1)</source>
         <translation>إكمال إلى طول القضيب (F1)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="379" />
+        <location filename="../src/shapes/frmShapes.cpp" line="380" />
         <source>Actions on ribs</source>
         <translation>عمليات على الأضلاع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="380" />
+        <location filename="../src/shapes/frmShapes.cpp" line="381" />
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="381" />
-        <location filename="../src/shapes/frmShapes.cpp" line="405" />
+        <location filename="../src/shapes/frmShapes.cpp" line="382" />
+        <location filename="../src/shapes/frmShapes.cpp" line="406" />
         <source>Update</source>
         <translation>تحديث</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="382" />
-        <location filename="../src/shapes/frmShapes.cpp" line="401" />
+        <location filename="../src/shapes/frmShapes.cpp" line="383" />
+        <location filename="../src/shapes/frmShapes.cpp" line="402" />
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="383" />
+        <location filename="../src/shapes/frmShapes.cpp" line="384" />
         <source>Show on rib</source>
         <translation>إظهار على الضلع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="384" />
+        <location filename="../src/shapes/frmShapes.cpp" line="385" />
         <source>Text position on rib</source>
         <translation>موضع النص على الضلع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="385" />
+        <location filename="../src/shapes/frmShapes.cpp" line="386" />
         <source>Length</source>
         <translation>الطول</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="386" />
+        <location filename="../src/shapes/frmShapes.cpp" line="387" />
         <source>Height</source>
         <translation>الارتفاع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="387" />
+        <location filename="../src/shapes/frmShapes.cpp" line="388" />
         <source>Width</source>
         <translation>العرض</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="388" />
+        <location filename="../src/shapes/frmShapes.cpp" line="389" />
         <source>Angle</source>
         <translation>الزاوية</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="390" />
+        <location filename="../src/shapes/frmShapes.cpp" line="391" />
         <source>Above</source>
         <translation>فوق</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="391" />
+        <location filename="../src/shapes/frmShapes.cpp" line="392" />
         <source>Under</source>
         <translation>تحت</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="393" />
+        <location filename="../src/shapes/frmShapes.cpp" line="394" />
         <source>Bold line</source>
         <translation>خط عريض</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="394" />
+        <location filename="../src/shapes/frmShapes.cpp" line="395" />
         <source>Bold text</source>
         <translation>نص غامق</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="395" />
+        <location filename="../src/shapes/frmShapes.cpp" line="396" />
         <source>Stock shapes</source>
         <translation>مخزون الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="396" />
+        <location filename="../src/shapes/frmShapes.cpp" line="397" />
         <source>Previous</source>
         <translation>السابق</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="397" />
+        <location filename="../src/shapes/frmShapes.cpp" line="398" />
         <source>Next</source>
         <translation>التالي</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="398" />
+        <location filename="../src/shapes/frmShapes.cpp" line="399" />
         <source>New</source>
         <translation>جديد</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="399" />
+        <location filename="../src/shapes/frmShapes.cpp" line="400" />
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="400" />
+        <location filename="../src/shapes/frmShapes.cpp" line="401" />
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="403" />
+        <location filename="../src/shapes/frmShapes.cpp" line="404" />
         <source>General data</source>
         <translation>بيانات عامة</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="404" />
+        <location filename="../src/shapes/frmShapes.cpp" line="405" />
         <source>Finish</source>
         <translation>إنهاء</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="406" />
+        <location filename="../src/shapes/frmShapes.cpp" line="407" />
         <source>Update shape (F2)</source>
         <translation>تحديث الشكل (F2)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="407" />
+        <location filename="../src/shapes/frmShapes.cpp" line="408" />
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="531" />
-        <location filename="../src/shapes/frmShapes.cpp" line="852" />
+        <location filename="../src/shapes/frmShapes.cpp" line="542" />
+        <location filename="../src/shapes/frmShapes.cpp" line="777" />
+        <location filename="../src/shapes/frmShapes.cpp" line="875" />
         <source>This shape text cannot be drawn or saved: %1</source>
         <translation>لا يمكن رسم نص الشكل أو حفظه: %1</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="743" />
+        <location filename="../src/shapes/frmShapes.cpp" line="761" />
         <source>The bar length is not a number, or the other ribs are longer than the bar.</source>
         <translation>طول القضيب ليس رقمًا، أو أن الأضلاع الأخرى أطول من القضيب.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="758" />
+        <location filename="../src/shapes/frmShapes.cpp" line="781" />
         <source>Calculated length diffrent than given length, please fix</source>
         <translation>الطول المحسوب لا يساوي الطول المعطى! , يرجى التصحيح</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="840" />
+        <location filename="../src/shapes/frmShapes.cpp" line="863" />
         <source>Type the shape's number first.</source>
         <translation>يرجى كتابة رقم الشكل أولًا.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="847" />
+        <location filename="../src/shapes/frmShapes.cpp" line="870" />
         <source>Cann't Save , Shape Code duplicated!</source>
         <translation>لا يمكن الحفظ , رمز الشكل مكرر!</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="912" />
+        <location filename="../src/shapes/frmShapes.cpp" line="935" />
         <source>Are you sure you want to delete this shape</source>
         <translation>هل أنت متأكد أنك تريد حذف هذا الشكل</translation>
     </message>
@@ -430,22 +431,22 @@
 <context>
     <name>shapes::frmShapesList</name>
     <message>
-        <location filename="../src/shapes/frmShapesList.cpp" line="59" />
+        <location filename="../src/shapes/frmShapesList.cpp" line="61" />
         <source>Shapes List</source>
         <translation>قائمة الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapesList.cpp" line="60" />
+        <location filename="../src/shapes/frmShapesList.cpp" line="62" />
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapesList.cpp" line="62" />
+        <location filename="../src/shapes/frmShapesList.cpp" line="64" />
         <source>Code:</source>
         <translation>الرمز:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapesList.cpp" line="63" />
+        <location filename="../src/shapes/frmShapesList.cpp" line="65" />
         <source>Process:</source>
         <translation>المعالجة:</translation>
     </message>

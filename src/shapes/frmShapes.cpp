@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -475,6 +476,16 @@ void frmShapes::applyRights()
                        static_cast<QWidget *>(DelBtn), static_cast<QWidget *>(AddNewLine),
                        static_cast<QWidget *>(UpDateLines), static_cast<QWidget *>(FixLenghBtn)})
         w->setEnabled(edit);
+    // View only: the shown shape cannot be changed either.
+    LengthInput->setReadOnly(!edit);
+    DgreeInput->setReadOnly(!edit);
+    ShapeCodeEdit->setReadOnly(!edit);
+    for (QWidget *w : {static_cast<QWidget *>(m_showOnRib), static_cast<QWidget *>(LineThickBox),
+                       static_cast<QWidget *>(TitleSizeBox), static_cast<QWidget *>(Start_X),
+                       static_cast<QWidget *>(Start_Y), static_cast<QWidget *>(ZoomBox)})
+        w->setEnabled(edit);
+    if (m_tag == 0)
+        ShapeTypeBox->setEnabled(edit);
 }
 
 void frmShapes::showEvent(QShowEvent *event)
@@ -684,6 +695,13 @@ void frmShapes::redraw()
 
 bool frmShapes::eventFilter(QObject *watched, QEvent *event)
 {
+    // Entering or clicking one of these edits selects its whole text.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
+        if (auto *e = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, e, &QLineEdit::selectAll);
+        else if (watched == DgreeInput)
+            QTimer::singleShot(0, DgreeInput, &QSpinBox::selectAll);
+    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -754,6 +772,11 @@ void frmShapes::DoneBtnClick()
     if (m_tag != 1)
         return;
     StoreRibFromControls();
+    // A text that cannot be drawn goes back to no order line.
+    if (const QString problem = m_editor.problem(); !problem.isEmpty()) {
+        QMessageBox::warning(this, QString(), tr("This shape text cannot be drawn or saved: %1").arg(problem));
+        return;
+    }
     if (!m_imposeLength && !m_editor.lengthMatches(LenghtItemsEdit->text())) {
         QMessageBox::warning(this, QString(), tr("Calculated length diffrent than given length, please fix"));
         LoadRibIntoControls(0);

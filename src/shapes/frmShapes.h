@@ -56,11 +56,13 @@ public:
     void ribDialogClosed();
     int barDiameter() const;
 
+    // Drops an unsaved new row and closes, as QDialog's own reject() does.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override;
 
 private:
     void buildControls();

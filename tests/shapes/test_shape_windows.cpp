@@ -250,6 +250,7 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
                        static_cast<QWidget *>(form.DelBtn), static_cast<QWidget *>(form.AddNewLine),
                        static_cast<QWidget *>(form.UpDateLines), static_cast<QWidget *>(form.FixLenghBtn)})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(form.LengthInput->isReadOnly());
     typeInto(form.LengthInput, u"999"_s);
     QTest::keyClick(form.LengthInput, Qt::Key_Return);
     QTest::mouseClick(form.TablePrevBtn, Qt::LeftButton);
@@ -331,6 +332,20 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
     QTest::mouseClick(form.TableSaveBtn, Qt::LeftButton);
     QCOMPARE(answer.texts.size(), 1);
     QCOMPARE(repo().find(9)->linesInfo, damaged);
+    form.reject();
+
+    // An order line's damaged text is not handed back as accepted, even when the length is imposed.
+    shapes::ShapeOrderRequest req;
+    req.text = damaged;
+    req.barLengthM = u"1.10"_s;
+    req.imposeLength = true;
+    form.prepareOrderMode(req);
+    form.show();
+    QVERIFY(form.ProblemLabel->isVisible());
+    QTest::mouseClick(form.DoneBtn, Qt::LeftButton);
+    QCOMPARE(answer.texts.size(), 2);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.orderResult().result, -1);
 }
 
 void TestShapeWindows::catalogueListPicksWithEnter()
