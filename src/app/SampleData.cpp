@@ -272,7 +272,11 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed, const st
         if (progress)
             progress(end);
     }
-    db.analyze();
+    // PostgreSQL answers the per-item sums from the covering indexes only after a VACUUM.
+    if (db.engine() == db::Engine::Postgres)
+        db.compact();
+    else
+        db.analyze();
 }
 
 } // namespace app

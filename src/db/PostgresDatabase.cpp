@@ -543,14 +543,32 @@ QString PostgresDatabase::integrityCheck(bool)
     return u"ok"_s;
 }
 
+namespace {
+// The tables of this connection's schema only: a database-wide VACUUM or ANALYZE would also walk
+// other installations' schemas (and trip over tables dropped meanwhile).
+QStringList schemaTables(PostgresDatabase &db)
+{
+    QStringList names;
+    Query q(db, u"SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                "AND table_type = 'BASE TABLE' ORDER BY table_name"_s);
+    q.exec();
+    while (q.next())
+        names << q.toText(0);
+    return names;
+}
+} // namespace
+
 void PostgresDatabase::compact()
 {
-    execScript(u"VACUUM"_s);
+    // VACUUM refreshes the visibility map that index-only scans need, and the statistics with it.
+    for (const QString &t : schemaTables(*this))
+        execScript(u"VACUUM (ANALYZE) "_s + quoteIdentifier(t));
 }
 
 void PostgresDatabase::analyze()
 {
-    execScript(u"ANALYZE"_s);
+    for (const QString &t : schemaTables(*this))
+        execScript(u"ANALYZE "_s + quoteIdentifier(t));
 }
 
 } // namespace db
