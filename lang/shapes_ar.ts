@@ -177,253 +177,253 @@
 <context>
     <name>shapes::frmShapes</name>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="360" />
+        <location filename="../src/shapes/frmShapes.cpp" line="365" />
         <source>Sahpes Management</source>
         <translation>إدارة الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="361" />
+        <location filename="../src/shapes/frmShapes.cpp" line="366" />
         <source>Shape code:</source>
         <translation>رمز الشكل :</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="362" />
+        <location filename="../src/shapes/frmShapes.cpp" line="367" />
         <source>Process:</source>
         <translation>المعالجة:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="363" />
+        <location filename="../src/shapes/frmShapes.cpp" line="368" />
         <source>Ribs number:</source>
         <translation>عدد الأضلاع :</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="364" />
+        <location filename="../src/shapes/frmShapes.cpp" line="369" />
         <source>Calculated length:</source>
         <translation>الطول المحسوب:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="365" />
+        <location filename="../src/shapes/frmShapes.cpp" line="370" />
         <source>Flat bar length considering pin's diameter:</source>
         <translation>طول القضيب المسطح مع مراعاة قطر محور الثني:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="366" />
+        <location filename="../src/shapes/frmShapes.cpp" line="371" />
         <source>Angle:</source>
         <translation>الزاوية:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="367" />
-        <location filename="../src/shapes/frmShapes.cpp" line="375" />
+        <location filename="../src/shapes/frmShapes.cpp" line="372" />
+        <location filename="../src/shapes/frmShapes.cpp" line="380" />
         <source>Length:</source>
         <translation>الطول:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="368" />
+        <location filename="../src/shapes/frmShapes.cpp" line="373" />
         <source>(cm)</source>
         <translation>(سم)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="369" />
+        <location filename="../src/shapes/frmShapes.cpp" line="374" />
         <source>Starting</source>
         <translation>البداية</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="370" />
+        <location filename="../src/shapes/frmShapes.cpp" line="375" />
         <source>Zoom</source>
         <translation>التكبير:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="371" />
-        <location filename="../src/shapes/frmShapes.cpp" line="403" />
+        <location filename="../src/shapes/frmShapes.cpp" line="376" />
+        <location filename="../src/shapes/frmShapes.cpp" line="408" />
         <source>Go to</source>
         <translation>انتقل إلى</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="372" />
+        <location filename="../src/shapes/frmShapes.cpp" line="377" />
         <source>Total shapes</source>
         <translation>مجموع الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="373" />
+        <location filename="../src/shapes/frmShapes.cpp" line="378" />
         <source>Amount:</source>
         <translation>الكمية:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="374" />
+        <location filename="../src/shapes/frmShapes.cpp" line="379" />
         <source>Diameter:</source>
         <translation>القطر:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="376" />
+        <location filename="../src/shapes/frmShapes.cpp" line="381" />
         <source>(m)</source>
         <translation>(متر)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="377" />
+        <location filename="../src/shapes/frmShapes.cpp" line="382" />
         <source>Calculated:</source>
         <translation>المحسوب:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="378" />
+        <location filename="../src/shapes/frmShapes.cpp" line="383" />
         <source>Complete</source>
         <translation>إكمال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="379" />
+        <location filename="../src/shapes/frmShapes.cpp" line="384" />
         <source>Complete to the bar length (F1)</source>
         <translation>إكمال إلى طول القضيب (F1)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="380" />
+        <location filename="../src/shapes/frmShapes.cpp" line="385" />
         <source>Actions on ribs</source>
         <translation>عمليات على الأضلاع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="381" />
+        <location filename="../src/shapes/frmShapes.cpp" line="386" />
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="382" />
-        <location filename="../src/shapes/frmShapes.cpp" line="406" />
+        <location filename="../src/shapes/frmShapes.cpp" line="387" />
+        <location filename="../src/shapes/frmShapes.cpp" line="411" />
         <source>Update</source>
         <translation>تحديث</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="383" />
-        <location filename="../src/shapes/frmShapes.cpp" line="402" />
+        <location filename="../src/shapes/frmShapes.cpp" line="388" />
+        <location filename="../src/shapes/frmShapes.cpp" line="407" />
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="384" />
+        <location filename="../src/shapes/frmShapes.cpp" line="389" />
         <source>Show on rib</source>
         <translation>إظهار على الضلع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="385" />
+        <location filename="../src/shapes/frmShapes.cpp" line="390" />
         <source>Text position on rib</source>
         <translation>موضع النص على الضلع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="386" />
+        <location filename="../src/shapes/frmShapes.cpp" line="391" />
         <source>Length</source>
         <translation>الطول</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="387" />
+        <location filename="../src/shapes/frmShapes.cpp" line="392" />
         <source>Height</source>
         <translation>الارتفاع</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="388" />
+        <location filename="../src/shapes/frmShapes.cpp" line="393" />
         <source>Width</source>
         <translation>العرض</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="389" />
+        <location filename="../src/shapes/frmShapes.cpp" line="394" />
         <source>Angle</source>
         <translation>الزاوية</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="391" />
+        <location filename="../src/shapes/frmShapes.cpp" line="396" />
         <source>Above</source>
         <translation>فوق</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="392" />
+        <location filename="../src/shapes/frmShapes.cpp" line="397" />
         <source>Under</source>
         <translation>تحت</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="394" />
+        <location filename="../src/shapes/frmShapes.cpp" line="399" />
         <source>Bold line</source>
         <translation>خط عريض</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="395" />
+        <location filename="../src/shapes/frmShapes.cpp" line="400" />
         <source>Bold text</source>
         <translation>نص غامق</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="396" />
+        <location filename="../src/shapes/frmShapes.cpp" line="401" />
         <source>Stock shapes</source>
         <translation>مخزون الأشكال</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="397" />
+        <location filename="../src/shapes/frmShapes.cpp" line="402" />
         <source>Previous</source>
         <translation>السابق</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="398" />
+        <location filename="../src/shapes/frmShapes.cpp" line="403" />
         <source>Next</source>
         <translation>التالي</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="399" />
+        <location filename="../src/shapes/frmShapes.cpp" line="404" />
         <source>New</source>
         <translation>جديد</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="400" />
+        <location filename="../src/shapes/frmShapes.cpp" line="405" />
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="401" />
+        <location filename="../src/shapes/frmShapes.cpp" line="406" />
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="404" />
+        <location filename="../src/shapes/frmShapes.cpp" line="409" />
         <source>General data</source>
         <translation>بيانات عامة</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="405" />
+        <location filename="../src/shapes/frmShapes.cpp" line="410" />
         <source>Finish</source>
         <translation>إنهاء</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="407" />
+        <location filename="../src/shapes/frmShapes.cpp" line="412" />
         <source>Update shape (F2)</source>
         <translation>تحديث الشكل (F2)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="408" />
+        <location filename="../src/shapes/frmShapes.cpp" line="413" />
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="542" />
-        <location filename="../src/shapes/frmShapes.cpp" line="777" />
-        <location filename="../src/shapes/frmShapes.cpp" line="875" />
+        <location filename="../src/shapes/frmShapes.cpp" line="547" />
+        <location filename="../src/shapes/frmShapes.cpp" line="782" />
+        <location filename="../src/shapes/frmShapes.cpp" line="880" />
         <source>This shape text cannot be drawn or saved: %1</source>
         <translation>لا يمكن رسم نص الشكل أو حفظه: %1</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="761" />
+        <location filename="../src/shapes/frmShapes.cpp" line="766" />
         <source>The bar length is not a number, or the other ribs are longer than the bar.</source>
         <translation>طول القضيب ليس رقمًا، أو أن الأضلاع الأخرى أطول من القضيب.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="781" />
+        <location filename="../src/shapes/frmShapes.cpp" line="786" />
         <source>Calculated length diffrent than given length, please fix</source>
         <translation>الطول المحسوب لا يساوي الطول المعطى! , يرجى التصحيح</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="863" />
+        <location filename="../src/shapes/frmShapes.cpp" line="868" />
         <source>Type the shape's number first.</source>
         <translation>يرجى كتابة رقم الشكل أولًا.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="870" />
+        <location filename="../src/shapes/frmShapes.cpp" line="875" />
         <source>Cann't Save , Shape Code duplicated!</source>
         <translation>لا يمكن الحفظ , رمز الشكل مكرر!</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="935" />
+        <location filename="../src/shapes/frmShapes.cpp" line="940" />
         <source>Are you sure you want to delete this shape</source>
         <translation>هل أنت متأكد أنك تريد حذف هذا الشكل</translation>
     </message>

@@ -326,6 +326,11 @@ void frmShapes::buildControls()
             StoreRibFromControls();
     });
     connect(DgreeInput, &QSpinBox::valueChanged, this, &frmShapes::angleFinished);
+    // Arrow keys in the list move the selection too: whatever selects an entry loads its rib.
+    connect(LinesDegreeListBox, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_loading && row >= 0 && row != m_editor.selectedRib() - 1)
+            LoadRibIntoControls(row);
+    });
     connect(LinesDegreeListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         LoadRibIntoControls(LinesDegreeListBox->row(item));
         LengthInput->setFocus();

@@ -183,6 +183,12 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
     QTest::keyClick(form.LengthInput, Qt::Key_Return);
     QCOMPARE(form.editor().rib(2)->baseLength, 55);
 
+    // Selecting an entry of the list, by click or by arrow key, loads that rib.
+    form.LinesDegreeListBox->setCurrentRow(2);
+    QCOMPARE(form.editor().selectedRib(), 3);
+    QCOMPARE(form.LengthInput->text(), u"60"_s);
+    QCOMPARE(form.DgreeInput->value(), 330);
+
     QTest::mouseClick(form.TableSaveBtn, Qt::LeftButton);
     QVERIFY(!form.catalogue()->isNew());
     const auto saved = repo().find(77);
