@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QComboBox>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using shapes::ShapeRib;
@@ -93,6 +95,7 @@ private slots:
     void cleanup();
 
     void buildThreeRibShapeSaveAndGoTo();
+    void ribDialogUpdateAndBefore();
     void duplicateNumberStopsNavigation();
     void deleteAsksTwice();
     void viewOnlyRightBrowsesOnly();
@@ -203,6 +206,67 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
     QCOMPARE(form.ShapeCodeEdit->text(), u"77"_s);
     QCOMPARE(form.editor().ribCount(), 3);
     QCOMPARE(form.CNM->text(), u"3"_s);
+}
+
+void TestShapeWindows::ribDialogUpdateAndBefore()
+{
+    shapes::frmShapes form;
+    shapes::ShapeOrderRequest req;
+    QStringList lines = shapes::ShapeText::fromMemo(ribsText({{100, 0}, {50, 90}})).lines();
+    ShapeRib arc = *ShapeRib::read(lines.at(2));
+    arc.arc = true;
+    arc.arcSweep = 120;
+    arc.arcRight = false;
+    lines[2] = arc.write();
+    form.setCatalogueMode(false);
+    form.editor().load(lines.join(u"\r\n"_s));
+    auto *dlg = form.findChild<shapes::frmAddUpDate *>();
+    QVERIFY(dlg);
+
+    // Update shows the arc as stored; straight and back resets it to 180 and right.
+    form.editor().selectRib(2);
+    QTimer::singleShot(0, [&] {
+        QVERIFY(dlg->AfBeGroupBox->isHidden());
+        QVERIFY(dlg->IsCycleBox->isChecked());
+        QCOMPARE(dlg->CycleDegree->text(), u"120"_s);
+        QCOMPARE(dlg->CycleDirect->currentIndex(), 1);
+        QVERIFY(dlg->CycleDegree->isEnabled());
+        dlg->IsStraightBox->click();
+        QVERIFY(!dlg->CycleDegree->isEnabled());
+        dlg->IsCycleBox->click();
+        QVERIFY(dlg->IsCycleBox->isChecked());
+        QCOMPARE(dlg->CycleDegree->text(), u"180"_s);
+        QCOMPARE(dlg->CycleDirect->currentIndex(), 0);
+        typeInto(dlg->LengthInput, u"70"_s);
+        QTest::mouseClick(dlg->AddLineBtn, Qt::LeftButton);
+        QTest::mouseClick(dlg->CloseBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.UpDateLines, Qt::LeftButton);
+    QCOMPARE(form.editor().ribCount(), 2);
+    QVERIFY2(form.editor().rib(2)->arc, qPrintable(form.editor().lines().join(u"|"_s)));
+    QCOMPARE(form.editor().rib(2)->arcSweep, 180);
+    QVERIFY(form.editor().rib(2)->arcRight);
+    QCOMPARE(form.editor().rib(2)->baseLength, 70);
+    QCOMPARE(form.editor().rib(2)->actualLength, 70);
+
+    // Before the first rib with turn 90: the new rib points at 270, the old first keeps its way.
+    QTimer::singleShot(0, [&] {
+        QVERIFY(dlg->AfBeGroupBox->isVisible());
+        dlg->BeforBtn->click();
+        typeInto(dlg->DgreeInput, u"90"_s);
+        typeInto(dlg->LengthInput, u"30"_s);
+        QTest::mouseClick(dlg->AddLineBtn, Qt::LeftButton);
+        QCOMPARE(dlg->DgreeInput->text(), u"270"_s);
+        QTest::mouseClick(dlg->CloseBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.AddNewLine, Qt::LeftButton);
+    QCOMPARE(form.editor().ribCount(), 3);
+    QCOMPARE(form.editor().rib(1)->baseAngle, 270);
+    QCOMPARE(form.editor().rib(1)->baseLength, 30);
+    QCOMPARE(form.editor().rib(2)->baseAngle, 90);
+    QCOMPARE(form.LinesDegreeListBox->item(0)->text(), u"  270    30  "_s);
+    QCOMPARE(form.LinesDegreeListBox->item(1)->text(), u"  90     100 "_s);
+    QVERIFY(form.LengthInput->hasFocus() || !form.isActiveWindow());
 }
 
 void TestShapeWindows::duplicateNumberStopsNavigation()
