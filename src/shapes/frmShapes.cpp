@@ -514,7 +514,8 @@ void frmShapes::showEvent(QShowEvent *event)
         }
         showCatalogueRow();
     }
-    if (CalcLengthM->text() == LenghtItemsEdit->text())
+    // Compared as numbers with two decimals: "2.5" typed on the line is the editor's "2.50".
+    if (m_tag == 1 && m_editor.lengthMatches(LenghtItemsEdit->text()))
         m_result = 0;
 }
 

@@ -385,6 +385,16 @@ void TestShapeWindows::orderModeCompletesAndChecksLength()
     QTest::mouseClick(form.DoneBtn, Qt::LeftButton);
     QCOMPARE(form.orderResult().result, 1);
     QCOMPARE(form.orderResult().lengthM, 2.0);
+
+    // Lengths that matched at opening: cancelling gives 0, and the text comes back as it was.
+    req.barLengthM = u"2"_s;
+    req.imposeLength = false;
+    form.prepareOrderMode(req);
+    form.show();
+    QTest::mouseClick(form.CloseBtn, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.orderResult().result, 0);
+    QCOMPARE(form.orderResult().text, req.text);
 }
 
 void TestShapeWindows::damagedTextIsShownNotSaved()
