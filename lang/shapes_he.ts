@@ -3,7 +3,7 @@
 <context>
     <name>ShapeCardSheet</name>
     <message>
-        <location filename="../src/shapes/ShapeCardSheet.cpp" line="51" />
+        <location filename="../src/shapes/ShapeCardSheet.cpp" line="49" />
         <source>Shapes List</source>
         <translation>רשימת הצורות</translation>
     </message>
@@ -94,82 +94,82 @@
 <context>
     <name>shapes::frmAddUpDate</name>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="102" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="100" />
         <source>Add rib</source>
         <translation>הוסף צלע</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="102" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="100" />
         <source>Edit rib</source>
         <translation>עדכון צלע</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="103" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="101" />
         <source>Angle:</source>
         <translation>זוית:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="104" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="102" />
         <source>Length:</source>
         <translation>אורך:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="105" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="103" />
         <source>Rib type</source>
         <translation>סוג הצלע</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="106" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="104" />
         <source>Straight</source>
         <translation>ישר</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="107" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="105" />
         <source>Arc</source>
         <translation>עגול</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="108" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="106" />
         <source>Der':</source>
         <translation>גזרת:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="109" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="107" />
         <source>Direction</source>
         <translation>כיוון העגול</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="110" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="108" />
         <source>Right</source>
         <translation>ימין</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="111" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="109" />
         <source>Left</source>
         <translation>שמאל</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="112" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="110" />
         <source>Location</source>
         <translation>מיקום</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="113" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="111" />
         <source>After</source>
         <translation>אחרי</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="114" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="112" />
         <source>Before</source>
         <translation>לפני</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="115" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="113" />
         <source>Done</source>
         <translation>בציע</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmAddUpDate.cpp" line="116" />
+        <location filename="../src/shapes/frmAddUpDate.cpp" line="114" />
         <source>Close</source>
         <translation>סגור</translation>
     </message>
@@ -177,253 +177,253 @@
 <context>
     <name>shapes::frmShapes</name>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="365" />
+        <location filename="../src/shapes/frmShapes.cpp" line="364" />
         <source>Sahpes Management</source>
         <translation>ניהול צורות</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="366" />
+        <location filename="../src/shapes/frmShapes.cpp" line="365" />
         <source>Shape code:</source>
         <translation>קוד הצורה :</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="367" />
+        <location filename="../src/shapes/frmShapes.cpp" line="366" />
         <source>Process:</source>
         <translation>עיבוד:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="368" />
+        <location filename="../src/shapes/frmShapes.cpp" line="367" />
         <source>Ribs number:</source>
         <translation>מס' צלועות :</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="369" />
+        <location filename="../src/shapes/frmShapes.cpp" line="368" />
         <source>Calculated length:</source>
         <translation>אורך מחושב:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="370" />
+        <location filename="../src/shapes/frmShapes.cpp" line="369" />
         <source>Flat bar length considering pin's diameter:</source>
         <translation>אורך המוט השטוח בהתייחסות לקוטר בין הכיפוף:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="371" />
+        <location filename="../src/shapes/frmShapes.cpp" line="370" />
         <source>Angle:</source>
         <translation>זוית:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="372" />
-        <location filename="../src/shapes/frmShapes.cpp" line="380" />
+        <location filename="../src/shapes/frmShapes.cpp" line="371" />
+        <location filename="../src/shapes/frmShapes.cpp" line="379" />
         <source>Length:</source>
         <translation>אורך:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="373" />
+        <location filename="../src/shapes/frmShapes.cpp" line="372" />
         <source>(cm)</source>
         <translation>(ס"מ)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="374" />
+        <location filename="../src/shapes/frmShapes.cpp" line="373" />
         <source>Starting</source>
         <translation>תחילה</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="375" />
+        <location filename="../src/shapes/frmShapes.cpp" line="374" />
         <source>Zoom</source>
         <translation>זום:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="376" />
-        <location filename="../src/shapes/frmShapes.cpp" line="408" />
+        <location filename="../src/shapes/frmShapes.cpp" line="375" />
+        <location filename="../src/shapes/frmShapes.cpp" line="407" />
         <source>Go to</source>
         <translation>עבור אל</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="377" />
+        <location filename="../src/shapes/frmShapes.cpp" line="376" />
         <source>Total shapes</source>
         <translation>סה"כ צורות</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="378" />
+        <location filename="../src/shapes/frmShapes.cpp" line="377" />
         <source>Amount:</source>
         <translation>כמות:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="379" />
+        <location filename="../src/shapes/frmShapes.cpp" line="378" />
         <source>Diameter:</source>
         <translation>קוטר:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="381" />
+        <location filename="../src/shapes/frmShapes.cpp" line="380" />
         <source>(m)</source>
         <translation>(מטר)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="382" />
+        <location filename="../src/shapes/frmShapes.cpp" line="381" />
         <source>Calculated:</source>
         <translation>מחושב:</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="383" />
+        <location filename="../src/shapes/frmShapes.cpp" line="382" />
         <source>Complete</source>
         <translation>השלם</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="384" />
+        <location filename="../src/shapes/frmShapes.cpp" line="383" />
         <source>Complete to the bar length (F1)</source>
         <translation>השלמה לאורך המוט (F1)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="385" />
+        <location filename="../src/shapes/frmShapes.cpp" line="384" />
         <source>Actions on ribs</source>
         <translation>פעולות על הצלעות</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="386" />
+        <location filename="../src/shapes/frmShapes.cpp" line="385" />
         <source>Add</source>
         <translation>הוספה</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="387" />
-        <location filename="../src/shapes/frmShapes.cpp" line="411" />
+        <location filename="../src/shapes/frmShapes.cpp" line="386" />
+        <location filename="../src/shapes/frmShapes.cpp" line="410" />
         <source>Update</source>
         <translation>עדכון</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="388" />
-        <location filename="../src/shapes/frmShapes.cpp" line="407" />
+        <location filename="../src/shapes/frmShapes.cpp" line="387" />
+        <location filename="../src/shapes/frmShapes.cpp" line="406" />
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="389" />
+        <location filename="../src/shapes/frmShapes.cpp" line="388" />
         <source>Show on rib</source>
         <translation>הצג על הצלע</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="390" />
+        <location filename="../src/shapes/frmShapes.cpp" line="389" />
         <source>Text position on rib</source>
         <translation>מיקום הכתב על הצלע</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="391" />
+        <location filename="../src/shapes/frmShapes.cpp" line="390" />
         <source>Length</source>
         <translation>אורך</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="392" />
+        <location filename="../src/shapes/frmShapes.cpp" line="391" />
         <source>Height</source>
         <translation>גובה</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="393" />
+        <location filename="../src/shapes/frmShapes.cpp" line="392" />
         <source>Width</source>
         <translation>רוחב</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="394" />
+        <location filename="../src/shapes/frmShapes.cpp" line="393" />
         <source>Angle</source>
         <translation>זוית</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="396" />
+        <location filename="../src/shapes/frmShapes.cpp" line="395" />
         <source>Above</source>
         <translation>מעל</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="397" />
+        <location filename="../src/shapes/frmShapes.cpp" line="396" />
         <source>Under</source>
         <translation>מתחת</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="399" />
+        <location filename="../src/shapes/frmShapes.cpp" line="398" />
         <source>Bold line</source>
         <translation>קו עבה</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="400" />
+        <location filename="../src/shapes/frmShapes.cpp" line="399" />
         <source>Bold text</source>
         <translation>כתב מודגש</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="401" />
+        <location filename="../src/shapes/frmShapes.cpp" line="400" />
         <source>Stock shapes</source>
         <translation>מאגר הצורות</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="402" />
+        <location filename="../src/shapes/frmShapes.cpp" line="401" />
         <source>Previous</source>
         <translation>הקודם</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="403" />
+        <location filename="../src/shapes/frmShapes.cpp" line="402" />
         <source>Next</source>
         <translation>הבא</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="404" />
+        <location filename="../src/shapes/frmShapes.cpp" line="403" />
         <source>New</source>
         <translation>חדש</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="405" />
+        <location filename="../src/shapes/frmShapes.cpp" line="404" />
         <source>Copy</source>
         <translation>העתק</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="406" />
+        <location filename="../src/shapes/frmShapes.cpp" line="405" />
         <source>Save</source>
         <translation>שמירה</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="409" />
+        <location filename="../src/shapes/frmShapes.cpp" line="408" />
         <source>General data</source>
         <translation>נתונים כללים</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="410" />
+        <location filename="../src/shapes/frmShapes.cpp" line="409" />
         <source>Finish</source>
         <translation>מסמך - סיום</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="412" />
+        <location filename="../src/shapes/frmShapes.cpp" line="411" />
         <source>Update shape (F2)</source>
         <translation>עדכון צורה (F2)</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="413" />
+        <location filename="../src/shapes/frmShapes.cpp" line="412" />
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="547" />
-        <location filename="../src/shapes/frmShapes.cpp" line="782" />
-        <location filename="../src/shapes/frmShapes.cpp" line="880" />
+        <location filename="../src/shapes/frmShapes.cpp" line="785" />
+        <location filename="../src/shapes/frmShapes.cpp" line="883" />
         <source>This shape text cannot be drawn or saved: %1</source>
         <translation>לא ניתן לצייר או לשמור את טקסט הצורה: %1</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="766" />
+        <location filename="../src/shapes/frmShapes.cpp" line="768" />
         <source>The bar length is not a number, or the other ribs are longer than the bar.</source>
         <translation>אורך המוט אינו מספר, או ששאר הצלעות ארוכות מהמוט.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="786" />
+        <location filename="../src/shapes/frmShapes.cpp" line="789" />
         <source>Calculated length diffrent than given length, please fix</source>
         <translation>האורך המחושב לא שווה לאורך הנתון! , נא לתקן</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="868" />
+        <location filename="../src/shapes/frmShapes.cpp" line="871" />
         <source>Type the shape's number first.</source>
         <translation>יש להקליד קודם את מספר הצורה.</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="875" />
+        <location filename="../src/shapes/frmShapes.cpp" line="878" />
         <source>Cann't Save , Shape Code duplicated!</source>
         <translation>לא ניתן לשמור , קוד הצורה כבר קיים!</translation>
     </message>
     <message>
-        <location filename="../src/shapes/frmShapes.cpp" line="940" />
+        <location filename="../src/shapes/frmShapes.cpp" line="943" />
         <source>Are you sure you want to delete this shape</source>
         <translation>האם אתה בטוח שברצונך למחוק הצורה זו</translation>
     </message>

@@ -6,10 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
-ShapeRepository::ShapeRepository(Database &db)
-    : m_db(db)
-{
-}
+ShapeRepository::ShapeRepository(Database &db) : m_db(db) {}
 
 QList<int> ShapeRepository::codes()
 {
@@ -45,8 +42,7 @@ std::optional<ShapeRow> ShapeRepository::find(int code)
 bool ShapeRepository::exists(int code)
 {
     return Query::scalar(m_db, u"SELECT COUNT(*) FROM Shapes WHERE Code = :code"_s, {{u"code"_s, code}})
-               .toLongLong()
-           > 0;
+               .toLongLong() > 0;
 }
 
 int ShapeRepository::count()

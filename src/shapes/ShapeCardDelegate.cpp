@@ -17,9 +17,7 @@ constexpr int PicHeight = 76;
 } // namespace
 
 ShapeCardDelegate::ShapeCardDelegate(const MandrelDiameters &mandrels, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_mandrels(mandrels)
-    , m_cache(400)
+    : QStyledItemDelegate(parent), m_mandrels(mandrels), m_cache(400)
 {
 }
 
@@ -47,7 +45,8 @@ QPixmap ShapeCardDelegate::picture(const QString &text, qreal dpr) const
     return pix;
 }
 
-void ShapeCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ShapeCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
 {
     painter->save();
     const QRect r = option.rect.adjusted(2, 2, -2, -2);
@@ -78,7 +77,8 @@ void ShapeCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QString code = index.data(ShapeListModel::CodeRole).toString();
     const int capW = fm.horizontalAdvance(codeCaption) + 4;
     const int codeW = QFontMetrics(bold).horizontalAdvance(code) + 8;
-    QRect cap = rtl ? QRect(top.right() - capW, top.top(), capW, lineH) : QRect(top.left(), top.top(), capW, lineH);
+    QRect cap =
+        rtl ? QRect(top.right() - capW, top.top(), capW, lineH) : QRect(top.left(), top.top(), capW, lineH);
     QRect codeBox = rtl ? QRect(cap.left() - codeW, top.top(), codeW, lineH)
                         : QRect(cap.right() + 1, top.top(), codeW, lineH);
     painter->setPen(Qt::black);

@@ -21,7 +21,8 @@ public:
 
     explicit ShapeCardDelegate(const MandrelDiameters &mandrels, QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     void clearCache() { m_cache.clear(); }

@@ -31,9 +31,7 @@ QString side(const char *name, int s)
 
 ShapeCardSheet::ShapeCardSheet(QList<db::ShapeRow> rows, const MandrelDiameters &mandrels,
                                const QString &webAddress)
-    : m_rows(std::move(rows))
-    , m_mandrels(mandrels)
-    , m_imprint(imprint(webAddress))
+    : m_rows(std::move(rows)), m_mandrels(mandrels), m_imprint(imprint(webAddress))
 {
     build();
 }
@@ -62,14 +60,16 @@ void ShapeCardSheet::build()
         const double x = s * CardWidth;
         auto &frame = band.add<ReportShape>(side("QROrderNumFrame", s), unitsRect(x + 8, 10, 64, 26));
         frame.setPenWidthMm(0.3);
-        auto &code = band.add<ReportLabel>(s == 0 ? u"QROrderNum"_s : u"QROrderNum2"_s,
-                                           unitsRect(x + 10, 12, 60, 22));
+        auto &code =
+            band.add<ReportLabel>(s == 0 ? u"QROrderNum"_s : u"QROrderNum2"_s, unitsRect(x + 10, 12, 60, 22));
         code.setFont(kFont, 11, true);
         code.setAlignment(Qt::AlignCenter);
-        auto &no = band.add<ReportLabel>(s == 0 ? u"LineNum1"_s : u"LineNum2"_s, unitsRect(x + 8, 42, 64, 18));
+        auto &no =
+            band.add<ReportLabel>(s == 0 ? u"LineNum1"_s : u"LineNum2"_s, unitsRect(x + 8, 42, 64, 18));
         no.setFont(kFont, 8);
         no.setAlignment(Qt::AlignCenter);
-        band.add<ReportDrawArea>(s == 0 ? u"QRDrawImage1"_s : u"QRDrawImage2"_s, unitsRect(x + 80, 4, 283, 123));
+        band.add<ReportDrawArea>(s == 0 ? u"QRDrawImage1"_s : u"QRDrawImage2"_s,
+                                 unitsRect(x + 80, 4, 283, 123));
         auto &imp = band.add<ReportLabel>(side("Imprint", s), unitsRect(x + 80, 130, 310, 16), m_imprint);
         imp.setFont(kFont, 5.5);
         imp.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,7 +108,8 @@ void ShapeCardSheet::fillCard(ReportBand &band, int s, int row)
         p.save();
         p.translate(rect.topLeft());
         const double scale = std::min(rect.width() / CatalogueWidth, rect.height() / CatalogueHeight);
-        p.translate((rect.width() - CatalogueWidth * scale) / 2, (rect.height() - CatalogueHeight * scale) / 2);
+        p.translate((rect.width() - CatalogueWidth * scale) / 2,
+                    (rect.height() - CatalogueHeight * scale) / 2);
         p.scale(scale, scale);
         p.setClipRect(QRectF(0, 0, CatalogueWidth, CatalogueHeight));
         p.setRenderHint(QPainter::Antialiasing);

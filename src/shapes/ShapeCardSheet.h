@@ -32,8 +32,8 @@ private:
     QList<db::ShapeRow> m_rows;
     const MandrelDiameters &m_mandrels;
     QString m_imprint;
-    int m_next = 0;    // next row of the catalogue
-    int m_cardNo = 1;  // running card number
+    int m_next = 0;   // next row of the catalogue
+    int m_cardNo = 1; // running card number
 };
 
 } // namespace shapes

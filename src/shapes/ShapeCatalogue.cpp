@@ -5,10 +5,7 @@
 
 namespace shapes {
 
-ShapeCatalogue::ShapeCatalogue(db::Database &db)
-    : m_db(db)
-{
-}
+ShapeCatalogue::ShapeCatalogue(db::Database &db) : m_db(db) {}
 
 bool ShapeCatalogue::open()
 {

@@ -32,10 +32,7 @@ std::optional<double> parseMetres(const QString &text)
     return v;
 }
 
-ShapeEditor::ShapeEditor()
-    : m_lines{ShapeText::editorEmptyListLine()}
-{
-}
+ShapeEditor::ShapeEditor() : m_lines{ShapeText::editorEmptyListLine()} {}
 
 QString ShapeEditor::load(const QString &memo)
 {

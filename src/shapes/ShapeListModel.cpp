@@ -7,10 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace shapes {
 
-ShapeListModel::ShapeListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+ShapeListModel::ShapeListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void ShapeListModel::setRows(QList<db::ShapeRow> rows)
 {

@@ -15,9 +15,9 @@ class ShapeListModel final : public QAbstractListModel
 public:
     enum Role {
         CodeRole = Qt::UserRole + 1,
-        TextRole,      // the shape text
-        TypeCodeRole,  // the short type code, empty for an empty text
-        PositionRole,  // 1-based place in the catalogue
+        TextRole,     // the shape text
+        TypeCodeRole, // the short type code, empty for an empty text
+        PositionRole, // 1-based place in the catalogue
     };
 
     explicit ShapeListModel(QObject *parent = nullptr);

@@ -7,10 +7,7 @@
 namespace shapes {
 
 ShapePicture::ShapePicture(const MandrelDiameters &mandrels, DrawMode mode, QSize units, QWidget *parent)
-    : QWidget(parent)
-    , m_mandrels(mandrels)
-    , m_mode(mode)
-    , m_units(units)
+    : QWidget(parent), m_mandrels(mandrels), m_mode(mode), m_units(units)
 {
     setMinimumSize(units);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

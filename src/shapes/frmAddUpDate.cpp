@@ -20,9 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace shapes {
 
-frmAddUpDate::frmAddUpDate(frmShapes *editor)
-    : QDialog(editor)
-    , m_editor(editor)
+frmAddUpDate::frmAddUpDate(frmShapes *editor) : QDialog(editor), m_editor(editor)
 {
     setObjectName(u"frmAddUpDate"_s);
     auto *grid = new QGridLayout(this);

@@ -83,8 +83,7 @@ QPushButton *button(QWidget *parent, const QString &name)
 } // namespace
 
 frmShapes::frmShapes(QWidget *parent)
-    : QDialog(parent)
-    , m_mandrels(MandrelDiameters::fromSettings(app::DM::instance().settings()))
+    : QDialog(parent), m_mandrels(MandrelDiameters::fromSettings(app::DM::instance().settings()))
 {
     setObjectName(u"frmShapes"_s);
     buildControls();
@@ -761,10 +760,12 @@ void frmShapes::FixLenghBtnClick()
     const int k = m_editor.selectedRib();
     if (k < 1)
         return;
-    const auto length = m_editor.completedLength(LenghtItemsEdit->text(), LengthInput->text().trimmed().toInt());
+    const auto length =
+        m_editor.completedLength(LenghtItemsEdit->text(), LengthInput->text().trimmed().toInt());
     if (!length) {
-        QMessageBox::warning(this, QString(),
-                             tr("The bar length is not a number, or the other ribs are longer than the bar."));
+        QMessageBox::warning(
+            this, QString(),
+            tr("The bar length is not a number, or the other ribs are longer than the bar."));
         return;
     }
     LengthInput->setText(QString::number(*length));
@@ -780,7 +781,8 @@ void frmShapes::DoneBtnClick()
     StoreRibFromControls();
     // A text that cannot be drawn goes back to no order line.
     if (const QString problem = m_editor.problem(); !problem.isEmpty()) {
-        QMessageBox::warning(this, QString(), tr("This shape text cannot be drawn or saved: %1").arg(problem));
+        QMessageBox::warning(this, QString(),
+                             tr("This shape text cannot be drawn or saved: %1").arg(problem));
         return;
     }
     if (!m_imposeLength && !m_editor.lengthMatches(LenghtItemsEdit->text())) {
@@ -939,8 +941,8 @@ void frmShapes::TableDelBtnClick()
     try {
         const bool deleted = m_catalogue->remove([this] {
             return QMessageBox::question(this, QString(), tr("Are you sure you want to delete this shape"),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                   == QMessageBox::Yes;
+                                         QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No) == QMessageBox::Yes;
         });
         if (!deleted)
             return;

@@ -22,8 +22,7 @@ using namespace Qt::StringLiterals;
 namespace shapes {
 
 frmShapesList::frmShapesList(const MandrelDiameters &mandrels, QWidget *parent)
-    : QDialog(parent)
-    , m_mandrels(mandrels)
+    : QDialog(parent), m_mandrels(mandrels)
 {
     setObjectName(u"frmShapesList"_s);
     auto *layout = new QVBoxLayout(this);
@@ -50,8 +49,9 @@ frmShapesList::frmShapesList(const MandrelDiameters &mandrels, QWidget *parent)
     retranslate();
 
     // As many whole cards as the desktop holds.
-    const int desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().height()
-                                                         : 768;
+    const int desktop = QGuiApplication::primaryScreen()
+                            ? QGuiApplication::primaryScreen()->availableGeometry().height()
+                            : 768;
     const int rows = std::max(1, (desktop - 96) / ShapeCardDelegate::CardHeight);
     resize(240, std::min(desktop - 40, rows * ShapeCardDelegate::CardHeight + 70));
 }
@@ -128,7 +128,8 @@ void frmShapesList::PrintBtnClick()
         QMessageBox::critical(this, QString(), e.message());
         return;
     }
-    ShapeCardSheet sheet(std::move(rows), m_mandrels, app::DM::instance().settings().value(u"MakerWebSite"_s));
+    ShapeCardSheet sheet(std::move(rows), m_mandrels,
+                         app::DM::instance().settings().value(u"MakerWebSite"_s));
     sheet.report().setLayoutDirection(layoutDirection());
     report::ReportPreview::preview(sheet.report(), this);
 }

@@ -70,9 +70,9 @@ private:
 void TestShapeEditor::init()
 {
     const QByteArray fn = QTest::currentTestFunction();
-    const bool needsDb = fn == "saveNewRefusesDuplicateCode" || fn == "saveWritesOnlyValidTexts"
-                         || fn == "deleteNeedsTwoYes" || fn == "navigationAndGoTo"
-                         || fn == "codeWithQuoteCharactersIsData";
+    const bool needsDb = fn == "saveNewRefusesDuplicateCode" || fn == "saveWritesOnlyValidTexts" ||
+                         fn == "deleteNeedsTwoYes" || fn == "navigationAndGoTo" ||
+                         fn == "codeWithQuoteCharactersIsData";
     if (!needsDb)
         return;
     m_scratch = std::make_unique<testing::ScratchDatabase>(testing::currentEngine());
@@ -303,7 +303,8 @@ void TestShapeEditor::malformedTextIsReportedNotFixed_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
     QTest::newRow("no zoom") << u"TT0  0    1 \r\n"_s + ShapeRib::straight(100, 0).write();
-    QTest::newRow("letters for a length") << header() + u"\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
+    QTest::newRow("letters for a length")
+        << header() + u"\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     QTest::newRow("short rib line") << header() + u"\r\nF180T"_s;
 }
 
@@ -410,7 +411,8 @@ void TestShapeEditor::navigationAndGoTo()
 void TestShapeEditor::codeWithQuoteCharactersIsData()
 {
     // The text is stored as typed, quotes and all: it is a bound value, never SQL.
-    const QString text = header() + u"\r\n"_s + ShapeRib::straight(100, 0).write() + u"\r\n'); DROP TABLE Shapes; --"_s;
+    const QString text =
+        header() + u"\r\n"_s + ShapeRib::straight(100, 0).write() + u"\r\n'); DROP TABLE Shapes; --"_s;
     db::ShapeRepository repo(*m_db);
     repo.insert({7, text});
     QCOMPARE(repo.find(7)->linesInfo, text);

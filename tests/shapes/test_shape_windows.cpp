@@ -15,25 +15,24 @@
 #include "shapes/frmShapes.h"
 #include "shapes/frmShapesList.h"
 
+#include "shapes/ShapePicture.h"
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include "shapes/ShapePicture.h"
-#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QComboBox>
-#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using shapes::ShapeRib;
@@ -490,7 +489,8 @@ void TestShapeWindows::catalogueListDrawsOnlyVisibleCards()
 
 void TestShapeWindows::cardSheetPrintsCodes()
 {
-    QList<db::ShapeRow> rows{{101, ribsText({{100, 0}, {40, 90}})}, {202, ribsText({{80, 0}})}, {303, QString()}};
+    QList<db::ShapeRow> rows{
+        {101, ribsText({{100, 0}, {40, 90}})}, {202, ribsText({{80, 0}})}, {303, QString()}};
     shapes::MandrelDiameters mandrels;
     shapes::ShapeCardSheet sheet(rows, mandrels, u"https://bendwright.example"_s);
     QTemporaryDir dir;
