@@ -23,9 +23,9 @@ if [ -x "$BIN/bendwright" ]; then
   fi
   # The demo database speaks Hebrew, and a Hebrew installation starts only on a system whose language
   # is Hebrew: run the program under a Hebrew locale (BENDWRIGHT_LANG=en_US.UTF-8 for an English one).
-  export LANG="${BENDWRIGHT_LANG:-he_IL.UTF-8}" LC_CTYPE=C.UTF-8
+  # (set through env, so the shell itself does not complain when the system lacks that locale)
   unset LC_ALL LC_MESSAGES LC_NUMERIC LANGUAGE
-  exec "$BIN/bendwright"
+  exec env LANG="${BENDWRIGHT_LANG:-he_IL.UTF-8}" LC_CTYPE=C.UTF-8 "$BIN/bendwright"
 fi
 # Without the desktop program, the headless tool is the program's face.
 "$BIN/bendwright-cli" version
