@@ -2,6 +2,7 @@
 
 #include "db/PostgresDatabase.h"
 #include "db/SqlCipherDatabase.h"
+#include "db/Statement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +14,46 @@ Database::Database(const ConnectionOptions &options)
 }
 
 Database::~Database() = default;
+
+Statement *Database::acquire(const QString &sql)
+{
+    if (auto *s = m_cache.value(sql)) {
+        if (!s->inUse) {
+            s->inUse = true;
+            return s;
+        }
+    }
+    // The cached one is busy (a nested query with the same text) or there is none yet.
+    std::unique_ptr<Statement> owned = prepare(sql);
+    Statement *s = owned.get();
+    s->cached = !m_cache.contains(sql) && m_cache.size() < 512;
+    m_statements.push_back(std::move(owned));
+    if (s->cached)
+        m_cache.insert(sql, s);
+    s->inUse = true;
+    return s;
+}
+
+void Database::release(Statement *s)
+{
+    s->reset();
+    s->clearBindings();
+    s->inUse = false;
+    if (s->cached)
+        return;
+    for (auto it = m_statements.begin(); it != m_statements.end(); ++it) {
+        if (it->get() == s) {
+            m_statements.erase(it);
+            break;
+        }
+    }
+}
+
+void Database::dropStatements()
+{
+    m_cache.clear();
+    m_statements.clear();
+}
 
 std::unique_ptr<Database> Database::open(const ConnectionOptions &options)
 {

@@ -3,10 +3,12 @@
 #include "db/ConnectionOptions.h"
 #include "db/DbError.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -52,8 +54,11 @@ protected:
     friend class Query;
     friend class Transaction;
     // A prepared statement for the SQL, from the connection's cache when it is free.
-    virtual Statement *acquire(const QString &sql) = 0;
-    virtual void release(Statement *statement) = 0;
+    Statement *acquire(const QString &sql);
+    void release(Statement *statement);
+    virtual std::unique_ptr<Statement> prepare(const QString &sql) = 0;
+    // Engines call this before they close their handle: statements die with their connection.
+    void dropStatements();
 
     virtual void beginOuter() = 0;   // BEGIN IMMEDIATE on SQLite, BEGIN on PostgreSQL
     virtual void commitOuter() = 0;
@@ -64,6 +69,10 @@ protected:
 
     ConnectionOptions m_options;
     int m_depth = 0;
+
+private:
+    QHash<QString, Statement *> m_cache;
+    std::vector<std::unique_ptr<Statement>> m_statements; // owns cached and one-off ones
 };
 
 } // namespace db

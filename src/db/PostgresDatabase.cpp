@@ -73,9 +73,8 @@ QString ConnectionOptions::describe() const
 class PgStatement final : public Statement
 {
 public:
-    PgStatement(PostgresDatabase &db, const QString &sql, bool cached)
+    PgStatement(PostgresDatabase &db, const QString &sql)
         : m_db(db)
-        , m_cached(cached)
         , m_sql(sql)
     {
         m_translated = translateNamedParameters(sql, &m_names).toUtf8();
@@ -92,8 +91,6 @@ public:
             PQclear(r);
         }
     }
-
-    bool cached() const { return m_cached; }
 
     void bind(const QString &name, const QVariant &value) override
     {
@@ -192,7 +189,7 @@ public:
         m_executed = false;
     }
 
-    void clearBindings()
+    void clearBindings() override
     {
         m_isNull.fill(true);
         for (auto &v : m_values)
@@ -316,7 +313,6 @@ private:
     }
 
     PostgresDatabase &m_db;
-    bool m_cached;
     QString m_sql;
     QByteArray m_translated;
     QStringList m_names;
@@ -375,8 +371,7 @@ PostgresDatabase::PostgresDatabase(const ConnectionOptions &options)
 
 PostgresDatabase::~PostgresDatabase()
 {
-    m_cache.clear();
-    m_statements.clear();
+    dropStatements();
     if (m_conn)
         PQfinish(m_conn);
 }
@@ -450,38 +445,9 @@ qint64 PostgresDatabase::lastInsertId()
     return Query::scalar(*this, u"SELECT lastval()"_s).toLongLong();
 }
 
-Statement *PostgresDatabase::acquire(const QString &sql)
+std::unique_ptr<Statement> PostgresDatabase::prepare(const QString &sql)
 {
-    if (auto *s = m_cache.value(sql)) {
-        if (!s->inUse) {
-            s->inUse = true;
-            return s;
-        }
-    }
-    const bool cache = !m_cache.contains(sql) && m_cache.size() < 512;
-    auto owned = std::make_unique<PgStatement>(*this, sql, cache);
-    PgStatement *s = owned.get();
-    m_statements.push_back(std::move(owned));
-    if (cache)
-        m_cache.insert(sql, s);
-    s->inUse = true;
-    return s;
-}
-
-void PostgresDatabase::release(Statement *statement)
-{
-    auto *s = static_cast<PgStatement *>(statement);
-    s->reset();
-    s->clearBindings();
-    s->inUse = false;
-    if (!s->cached()) {
-        for (auto it = m_statements.begin(); it != m_statements.end(); ++it) {
-            if (it->get() == s) {
-                m_statements.erase(it);
-                break;
-            }
-        }
-    }
+    return std::make_unique<PgStatement>(*this, sql);
 }
 
 void PostgresDatabase::beginOuter()

@@ -2,17 +2,10 @@
 
 #include "db/Database.h"
 
-#include <QHash>
-
-#include <memory>
-#include <vector>
-
 struct pg_conn;
 struct pg_result;
 
 namespace db {
-
-class PgStatement;
 
 // The server engine through libpq. Each connection works inside one schema (search_path).
 class PostgresDatabase final : public Database
@@ -40,16 +33,13 @@ public:
     QString nextStatementName();
 
 protected:
-    Statement *acquire(const QString &sql) override;
-    void release(Statement *statement) override;
+    std::unique_ptr<Statement> prepare(const QString &sql) override;
     void beginOuter() override;
     void commitOuter() override;
     void rollbackOuter() override;
 
 private:
     pg_conn *m_conn = nullptr;
-    QHash<QString, PgStatement *> m_cache;
-    std::vector<std::unique_ptr<PgStatement>> m_statements;
     int m_statementCounter = 0;
 };
 

@@ -86,9 +86,8 @@ bool isBoolType(const char *decl)
 class SqliteStatement final : public Statement
 {
 public:
-    SqliteStatement(SqlCipherDatabase &db, const QString &sql, bool cached)
+    SqliteStatement(SqlCipherDatabase &db, const QString &sql)
         : m_db(db)
-        , m_cached(cached)
     {
         const QByteArray utf8 = sql.toUtf8();
         const char *tail = nullptr;
@@ -109,8 +108,6 @@ public:
     }
 
     ~SqliteStatement() override { sqlite3_finalize(m_stmt); }
-
-    bool cached() const { return m_cached; }
 
     // Names are looked up once per statement; later binds compare strings without converting them.
     int parameterIndex(const QString &name)
@@ -238,7 +235,7 @@ public:
         m_done = false;
     }
 
-    void clearBindings()
+    void clearBindings() override
     {
         sqlite3_clear_bindings(m_stmt);
     }
@@ -327,7 +324,6 @@ private:
 
     SqlCipherDatabase &m_db;
     sqlite3_stmt *m_stmt = nullptr;
-    bool m_cached;
     int m_columns = 0;
     QVector<char> m_kinds; // 0 plain, 1 date, 2 boolean
     mutable QStringList m_names;
@@ -383,15 +379,9 @@ SqlCipherDatabase::SqlCipherDatabase(const ConnectionOptions &options)
 
 SqlCipherDatabase::~SqlCipherDatabase()
 {
-    closeStatements();
+    dropStatements();
     if (m_db)
         sqlite3_close_v2(m_db);
-}
-
-void SqlCipherDatabase::closeStatements()
-{
-    m_cache.clear();
-    m_statements.clear();
 }
 
 void SqlCipherDatabase::fail(int rc, const QString &context) const
@@ -435,39 +425,9 @@ qint64 SqlCipherDatabase::lastInsertId()
     return sqlite3_last_insert_rowid(m_db);
 }
 
-Statement *SqlCipherDatabase::acquire(const QString &sql)
+std::unique_ptr<Statement> SqlCipherDatabase::prepare(const QString &sql)
 {
-    if (auto *s = m_cache.value(sql)) {
-        if (!s->inUse) {
-            s->inUse = true;
-            return s;
-        }
-    }
-    // The cached one is busy (a nested query with the same text) or there is none yet.
-    const bool cache = !m_cache.contains(sql) && m_cache.size() < 512;
-    auto owned = std::make_unique<SqliteStatement>(*this, sql, cache);
-    SqliteStatement *s = owned.get();
-    m_statements.push_back(std::move(owned));
-    if (cache)
-        m_cache.insert(sql, s);
-    s->inUse = true;
-    return s;
-}
-
-void SqlCipherDatabase::release(Statement *statement)
-{
-    auto *s = static_cast<SqliteStatement *>(statement);
-    s->reset();
-    s->clearBindings();
-    s->inUse = false;
-    if (!s->cached()) {
-        for (auto it = m_statements.begin(); it != m_statements.end(); ++it) {
-            if (it->get() == s) {
-                m_statements.erase(it);
-                break;
-            }
-        }
-    }
+    return std::make_unique<SqliteStatement>(*this, sql);
 }
 
 void SqlCipherDatabase::beginOuter()

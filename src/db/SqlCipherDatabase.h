@@ -2,16 +2,9 @@
 
 #include "db/Database.h"
 
-#include <QHash>
-
-#include <memory>
-#include <vector>
-
 struct sqlite3;
 
 namespace db {
-
-class SqliteStatement;
 
 // The embedded engine: one encrypted SQLCipher file shared by several processes.
 // Every open applies the key first, then a 4096-byte cipher page, a generous page cache,
@@ -54,19 +47,15 @@ public:
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
 
 protected:
-    Statement *acquire(const QString &sql) override;
-    void release(Statement *statement) override;
+    std::unique_ptr<Statement> prepare(const QString &sql) override;
     void beginOuter() override;
     void commitOuter() override;
     void rollbackOuter() override;
 
 private:
     void execSimple(const char *sql);
-    void closeStatements();
 
     sqlite3 *m_db = nullptr;
-    QHash<QString, SqliteStatement *> m_cache;
-    std::vector<std::unique_ptr<SqliteStatement>> m_statements; // owns cached and one-off ones
 };
 
 } // namespace db

@@ -30,8 +30,10 @@ public:
     virtual QDate toDate(int i) const = 0;
 
     virtual qint64 rowsAffected() const = 0;
+    virtual void clearBindings() = 0;
 
-    bool inUse = false;
+    bool inUse = false;  // handed out to a Query
+    bool cached = false; // kept by its connection for the next Query with the same text
 };
 
 } // namespace db
