@@ -3,10 +3,10 @@
 #include "app/ErrorBox.h"
 #include "db/Schema.h"
 #include "masterdata/AccountEditor.h"
-#include "masterdata/FormKeys.h"
 #include "masterdata/Messages.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmSiteAddEdit.h"
+#include "widgets/EditKeys.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QEvent>
@@ -40,7 +40,6 @@ AccountForm::~AccountForm() = default;
 void AccountForm::build()
 {
     const QString table = m_kind == db::AccountKind::Customer ? u"Accounts"_s : u"Spaks"_s;
-    auto *keys = new FormKeys(this);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto addRow = [&](QWidget *edit) {
@@ -61,7 +60,6 @@ void AccountForm::build()
             edit->setLayoutDirection(Qt::LeftToRight);
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        keys->add(edit);
         addRow(edit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
             if (!m_loading && m_editor) {
@@ -139,6 +137,8 @@ void AccountForm::build()
     auto *main = new QHBoxLayout(this);
     main->addLayout(left, 1);
     main->addWidget(m_commands);
+    // Enter/Esc move between the edits; entering one selects its text.
+    widgets::EditKeys::install(this);
 }
 
 void AccountForm::retranslate()

@@ -2,11 +2,11 @@
 
 #include "app/ErrorBox.h"
 #include "db/Schema.h"
-#include "masterdata/FormKeys.h"
 #include "masterdata/Messages.h"
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmItems.h"
+#include "widgets/EditKeys.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QDate>
@@ -37,7 +37,6 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     : QDialog(parent), m_database(std::move(database))
 {
     setObjectName(u"frmProcurement"_s);
-    auto *keys = new FormKeys(this);
     auto *form = new QFormLayout;
     auto addRow = [&](QWidget *w) {
         auto *label = new QLabel(this);
@@ -50,7 +49,6 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
         edit->setObjectName(QString::fromLatin1(name));
         if (maxLength > 0)
             edit->setMaxLength(maxLength);
-        keys->add(edit);
         addRow(edit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
             if (!m_loading && m_editor) {
@@ -98,8 +96,6 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     ItemsAmountEdit->setObjectName(u"ItemsAmountEdit"_s);
     ItemsAmountEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}([.,]\\d{0,3})?"_s), ItemsAmountEdit));
-    keys->add(ItemsEdit);
-    keys->add(ItemsAmountEdit);
     btnAddSection = new QPushButton(u"+"_s, GroupBox1);
     btnAddSection->setObjectName(u"btnAddSection"_s);
     btnAddSection->setAutoDefault(false);
@@ -156,6 +152,8 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     main->addLayout(left, 1);
     main->addWidget(m_commands);
     retranslate();
+    // Enter/Esc move between the edits; entering one selects its text.
+    widgets::EditKeys::install(this);
 }
 
 frmProcurement::~frmProcurement() = default;

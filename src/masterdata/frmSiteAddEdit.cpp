@@ -1,6 +1,6 @@
 #include "masterdata/frmSiteAddEdit.h"
 
-#include "masterdata/FormKeys.h"
+#include "widgets/EditKeys.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -17,7 +17,6 @@ namespace masterdata {
 frmSiteAddEdit::frmSiteAddEdit(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"frmSiteAddEdit"_s);
-    auto *keys = new FormKeys(this);
     auto *form = new QFormLayout;
     auto makeEdit = [&](QLineEdit *&edit, const char *name, int width) {
         edit = new QLineEdit(this);
@@ -28,7 +27,6 @@ frmSiteAddEdit::frmSiteAddEdit(QWidget *parent) : QDialog(parent)
         label->setBuddy(edit);
         m_labels << label;
         form->addRow(label, edit);
-        keys->add(edit);
     };
     makeEdit(SiteNameEdit, "SiteNameEdit", SiteLine::NameWidth);
     makeEdit(SiteAddrsEdit, "SiteAddrsEdit", SiteLine::AddrsWidth);
@@ -49,6 +47,8 @@ frmSiteAddEdit::frmSiteAddEdit(QWidget *parent) : QDialog(parent)
     main->addLayout(buttons);
     setSizeGripEnabled(false);
     retranslate();
+    // Enter/Esc move between the edits; entering one selects its text.
+    widgets::EditKeys::install(this);
 }
 
 void frmSiteAddEdit::setSite(const Site &site)
