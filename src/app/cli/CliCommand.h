@@ -35,6 +35,10 @@ struct CliCommand
 
 using CliCommandList = QList<CliCommand>;
 
+// "--name value" or "--name=value"; removes what it takes from args. `found` tells an empty value
+// from a missing option.
+QString takeOption(QStringList &args, const QString &name, bool *found = nullptr);
+
 // Each subsystem registers its commands here; main() calls them in turn.
 void registerDatabaseCommands(CliCommandList &commands);
 void registerReportCommands(CliCommandList &commands);

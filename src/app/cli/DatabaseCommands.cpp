@@ -47,30 +47,6 @@ QString readSecret(QTextStream &out, const QString &prompt)
     return s;
 }
 
-// "--name value" or "--name=value"; removes what it takes from args.
-QString takeOption(QStringList &args, const QString &name, bool *found = nullptr)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == name && i + 1 < args.size()) {
-            const QString v = args[i + 1];
-            args.remove(i, 2);
-            if (found)
-                *found = true;
-            return v;
-        }
-        if (args[i].startsWith(name + u'=')) {
-            const QString v = args[i].mid(name.size() + 1);
-            args.remove(i);
-            if (found)
-                *found = true;
-            return v;
-        }
-    }
-    if (found)
-        *found = false;
-    return {};
-}
-
 bool noMoreArgs(CliContext &ctx)
 {
     if (ctx.args.isEmpty())

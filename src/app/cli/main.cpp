@@ -23,6 +23,29 @@ const app::Settings &CliContext::settings() const
     return *loaded;
 }
 
+QString takeOption(QStringList &args, const QString &name, bool *found)
+{
+    if (found)
+        *found = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == name && i + 1 < args.size()) {
+            const QString v = args[i + 1];
+            args.remove(i, 2);
+            if (found)
+                *found = true;
+            return v;
+        }
+        if (args[i].startsWith(name + u'=')) {
+            const QString v = args[i].mid(name.size() + 1);
+            args.remove(i);
+            if (found)
+                *found = true;
+            return v;
+        }
+    }
+    return {};
+}
+
 } // namespace cli
 
 namespace {
