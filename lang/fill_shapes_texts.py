@@ -9,8 +9,8 @@ then:     python3 lang/fill_shapes_texts.py
 Keys are English sources; the same text gets the same translation in every context.
 """
 import sys
-import xml.etree.ElementTree as ET
-from pathlib import Path
+
+from tsfill import fill_pair
 
 TEXTS = {
     # shape types
@@ -102,23 +102,5 @@ TEXTS = {
 }
 
 
-def fill(path: Path, column: int) -> int:
-    tree = ET.parse(path)
-    missing = 0
-    for message in tree.getroot().iter("message"):
-        source = message.findtext("source")
-        tr = message.find("translation")
-        if source in TEXTS:
-            tr.text = TEXTS[source][column]
-            tr.attrib.pop("type", None)
-        elif tr.get("type") == "unfinished":
-            print(f"{path.name}: no text for {source!r}", file=sys.stderr)
-            missing += 1
-    tree.write(path, encoding="utf-8", xml_declaration=True)
-    return missing
-
-
 if __name__ == "__main__":
-    lang = Path(__file__).resolve().parent
-    bad = fill(lang / "shapes_he.ts", 0) + fill(lang / "shapes_ar.ts", 1)
-    sys.exit(1 if bad else 0)
+    sys.exit(fill_pair("shapes", TEXTS))

@@ -6,8 +6,8 @@ then:               python3 lang/fill_shell_texts.py
 Keys are (English source, disambiguation or "").
 """
 import sys
-import xml.etree.ElementTree as ET
-from pathlib import Path
+
+from tsfill import fill_pair
 
 TEXTS = {
     # command column
@@ -96,27 +96,5 @@ TEXTS = {
 }
 
 
-def fill(path: Path, column: int) -> int:
-    tree = ET.parse(path)
-    missing = 0
-    for msg in tree.iter("message"):
-        source = msg.findtext("source") or ""
-        comment = msg.findtext("comment") or ""
-        tr = msg.find("translation")
-        key = (source, comment)
-        if key in TEXTS:
-            tr.text = TEXTS[key][column]
-            tr.attrib.pop("type", None)
-        elif not (tr.text or "").strip():
-            missing += 1
-            print(f"{path.name}: no text for {key!r}", file=sys.stderr)
-    ET.indent(tree, space="    ")
-    body = ET.tostring(tree.getroot(), encoding="unicode")
-    path.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n", encoding="utf-8")
-    return missing
-
-
 if __name__ == "__main__":
-    lang = Path(__file__).resolve().parent
-    bad = fill(lang / "bendwright_he.ts", 0) + fill(lang / "bendwright_ar.ts", 1)
-    sys.exit(1 if bad else 0)
+    sys.exit(fill_pair("bendwright", TEXTS))
