@@ -97,36 +97,9 @@ std::optional<qint64> AccountRepository::priorKey(qint64 key)
     return keyScalar(u"SELECT MAX(AcKey) FROM %1 WHERE AcKey < :key"_s, key);
 }
 
-void AccountRepository::insert(const Account &a)
+// The fields insert and update share, by the same parameter names.
+static void bindFields(Query &q, const Account &a)
 {
-    Query q(m_db, u"INSERT INTO "_s + table() +
-                      u" (AcKey, AcName, AcPhone, AcCelPhone, AcFax, AcAddrs, AcCity, AcCityCode, AcEMail, "
-                      "AcConctMane, AcMemo, SiteListInfo) VALUES (:key, :name, :phone, :cel, :fax, :addrs, "
-                      ":city, :code, :mail, :man, :memo, :sites)"_s);
-    q.bind(u"key"_s, a.key)
-        .bind(u"name"_s, a.name)
-        .bind(u"phone"_s, optional(a.phone))
-        .bind(u"cel"_s, optional(a.celPhone))
-        .bind(u"fax"_s, optional(a.fax))
-        .bind(u"addrs"_s, a.addrs)
-        .bind(u"city"_s, a.city)
-        .bind(u"code"_s, optional(a.cityCode))
-        .bind(u"mail"_s, a.email)
-        .bind(u"man"_s, a.contact)
-        .bind(u"memo"_s, a.memo)
-        .bind(u"sites"_s, m_kind == AccountKind::Customer ? QVariant(a.siteListInfo) : QVariant())
-        .exec();
-}
-
-void AccountRepository::update(const Account &a)
-{
-    // Suppliers never write SiteListInfo.
-    const QString sites = m_kind == AccountKind::Customer ? u", SiteListInfo = :sites"_s : QString();
-    Query q(m_db,
-            u"UPDATE "_s + table() +
-                u" SET AcName = :name, AcPhone = :phone, AcCelPhone = :cel, AcFax = :fax, AcAddrs = :addrs, "
-                "AcCity = :city, AcCityCode = :code, AcEMail = :mail, AcConctMane = :man, AcMemo = :memo"_s +
-                sites + u" WHERE AcKey = :key"_s);
     q.bind(u"key"_s, a.key)
         .bind(u"name"_s, a.name)
         .bind(u"phone"_s, optional(a.phone))
@@ -138,6 +111,28 @@ void AccountRepository::update(const Account &a)
         .bind(u"mail"_s, a.email)
         .bind(u"man"_s, a.contact)
         .bind(u"memo"_s, a.memo);
+}
+
+void AccountRepository::insert(const Account &a)
+{
+    Query q(m_db, u"INSERT INTO "_s + table() +
+                      u" (AcKey, AcName, AcPhone, AcCelPhone, AcFax, AcAddrs, AcCity, AcCityCode, AcEMail, "
+                      "AcConctMane, AcMemo, SiteListInfo) VALUES (:key, :name, :phone, :cel, :fax, :addrs, "
+                      ":city, :code, :mail, :man, :memo, :sites)"_s);
+    bindFields(q, a);
+    q.bind(u"sites"_s, m_kind == AccountKind::Customer ? QVariant(a.siteListInfo) : QVariant()).exec();
+}
+
+void AccountRepository::update(const Account &a)
+{
+    // Suppliers never write SiteListInfo.
+    const QString sites = m_kind == AccountKind::Customer ? u", SiteListInfo = :sites"_s : QString();
+    Query q(m_db,
+            u"UPDATE "_s + table() +
+                u" SET AcName = :name, AcPhone = :phone, AcCelPhone = :cel, AcFax = :fax, AcAddrs = :addrs, "
+                "AcCity = :city, AcCityCode = :code, AcEMail = :mail, AcConctMane = :man, AcMemo = :memo"_s +
+                sites + u" WHERE AcKey = :key"_s);
+    bindFields(q, a);
     if (m_kind == AccountKind::Customer)
         q.bind(u"sites"_s, a.siteListInfo);
     q.exec();
