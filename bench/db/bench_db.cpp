@@ -2,7 +2,8 @@
 // opening (key derivation included), loading one order's lines, summing one order's weights,
 // inserting 10,000 lines in one transaction. Prints the medians and the ratio layer / bare.
 //   bench_db --config Bendwright.ini   (a database made by bench_generate)
-#include "app/Settings.h"
+#include "db/SettingsConnection.h"
+#include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -99,7 +100,7 @@ int main(int argc, char *argv[])
         fprintf(stderr, "usage: bench_db --config Bendwright.ini\n");
         return 2;
     }
-    const auto o = app::Settings::load(args[2]).connectionOptions();
+    const auto o = db::connectionOptions(base::Settings::load(args[2]));
     if (o.engine != db::Engine::SqlCipher) {
         fprintf(stderr, "bench_db compares with the bare sqlite3 API: it needs the SQLCipher engine\n");
         return 2;

@@ -3,9 +3,10 @@
 //   bench_generate DIR                 new SQLCipher database DIR/Data/Data.ndb with DIR/Bendwright.ini
 //   bench_generate --config FILE       the database the settings file names (e.g. a PostgreSQL schema)
 // Options: --orders N (default 200000), --seed S (default 1).
+#include "db/SettingsConnection.h"
 #include "app/DatabaseInitializer.h"
 #include "app/SampleData.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "db/Database.h"
 
 #include <QCoreApplication>
@@ -48,25 +49,25 @@ int main(int argc, char *argv[])
         QDir().mkpath(dir);
         config = QDir(dir).filePath(u"Bendwright.ini"_s);
         if (!QFile::exists(config))
-            app::Settings::write(config, {{u"CompanyName"_s, u"Bench Steel"_s},
+            base::Settings::write(config, {{u"CompanyName"_s, u"Bench Steel"_s},
                                           {u"DatabasePassword"_s, u"bench-pass1"_s}});
     }
     try {
-        const auto settings = app::Settings::load(config);
+        const auto settings = base::Settings::load(config);
         QElapsedTimer t;
         t.start();
         app::NewDatabaseRequest req;
         req.adminName = u"bench"_s;
         req.adminPassword = u"bench"_s;
-        app::DatabaseInitializer::create(settings.connectionOptions(), settings.archiveConnectionOptions(), req);
-        auto db = db::Database::open(settings.connectionOptions());
+        app::DatabaseInitializer::create(db::connectionOptions(settings), db::archiveConnectionOptions(settings), req);
+        auto db = db::Database::open(db::connectionOptions(settings));
         app::SampleData::fill(*db, size, seed, [&](int done) {
             if (done % 20000 == 0 || done == size.orders) {
                 printf("\r%d orders, %.0f s", done, t.elapsed() / 1000.0);
                 fflush(stdout);
             }
         });
-        printf("\nGenerated %s in %.1f s\n", qPrintable(settings.connectionOptions().describe()), t.elapsed() / 1000.0);
+        printf("\nGenerated %s in %.1f s\n", qPrintable(db::connectionOptions(settings).describe()), t.elapsed() / 1000.0);
     } catch (const std::exception &e) {
         fprintf(stderr, "\n%s\n", e.what());
         return 1;

@@ -1,3 +1,4 @@
+#include "db/SettingsConnection.h"
 #include "app/DM.h"
 
 #include "db/Database.h"
@@ -13,12 +14,12 @@ DM &DM::instance()
     return dm;
 }
 
-void DM::configure(const Settings &settings)
+void DM::configure(const base::Settings &settings)
 {
-    configure(settings, settings.connectionOptions(), settings.archiveConnectionOptions());
+    configure(settings, db::connectionOptions(settings), db::archiveConnectionOptions(settings));
 }
 
-void DM::configure(const Settings &settings, const db::ConnectionOptions &main, const db::ConnectionOptions &archive)
+void DM::configure(const base::Settings &settings, const db::ConnectionOptions &main, const db::ConnectionOptions &archive)
 {
     closeMain();
     m_settings = settings;

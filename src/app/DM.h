@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "db/ConnectionOptions.h"
 
 #include <QString>
@@ -24,10 +24,10 @@ class DM final
 public:
     static DM &instance();
 
-    void configure(const Settings &settings);
-    void configure(const Settings &settings, const db::ConnectionOptions &main, const db::ConnectionOptions &archive);
+    void configure(const base::Settings &settings);
+    void configure(const base::Settings &settings, const db::ConnectionOptions &main, const db::ConnectionOptions &archive);
 
-    const Settings &settings() const { return m_settings; }
+    const base::Settings &settings() const { return m_settings; }
     const db::ConnectionOptions &mainOptions() const { return m_main; }
     const db::ConnectionOptions &archiveOptions() const { return m_archive; }
 
@@ -39,7 +39,7 @@ private:
     DM();
     ~DM();
 
-    Settings m_settings;
+    base::Settings m_settings;
     db::ConnectionOptions m_main;
     db::ConnectionOptions m_archive;
     std::unique_ptr<db::Database> m_db;

@@ -1,6 +1,6 @@
 #include "app/DatabaseInitializer.h"
 
-#include "app/PasswordHash.h"
+#include "base/PasswordHash.h"
 #include "db/Database.h"
 #include "db/PostgresDatabase.h"
 #include "db/Query.h"
@@ -82,7 +82,7 @@ NewDatabaseResult DatabaseInitializer::create(const db::ConnectionOptions &main,
         db::Query user(*dbase, u"INSERT INTO Users (UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, "
                                "UserAddress, Super, Info) VALUES (:name, '', :pw, :date, :auth, '', '', 0, '')"_s);
         user.bind(u"name"_s, request.adminName.left(30))
-            .bind(u"pw"_s, PasswordHash::hash(request.adminPassword))
+            .bind(u"pw"_s, base::PasswordHash::hash(request.adminPassword))
             .bind(u"date"_s, QDate::currentDate())
             .bind(u"auth"_s, fullRights())
             .exec();

@@ -1,3 +1,4 @@
+#include "db/SettingsConnection.h"
 #include "app/FirstRunDialog.h"
 
 #include "app/DatabaseInitializer.h"
@@ -28,7 +29,7 @@ QString randomPassword(int length)
 }
 } // namespace
 
-FirstRunDialog::FirstRunDialog(const Settings &settings, const QString &iniPath, QWidget *parent)
+FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &iniPath, QWidget *parent)
     : QDialog(parent)
     , m_settings(settings)
     , m_iniPath(iniPath)
@@ -94,20 +95,20 @@ void FirstRunDialog::accept()
     }
     const bool ok = ErrorBox::guard(this, [this] {
         if (!QFileInfo::exists(m_iniPath)) {
-            Settings::write(m_iniPath, {
+            base::Settings::write(m_iniPath, {
                                            {u"CompanyName"_s, m_company->text().trimmed()},
                                            {u"DatabaseEngine"_s, u"sqlcipher"_s},
                                            {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
                                            {u"DatabasePassword"_s, randomPassword(11)},
                                        });
-            m_settings = Settings::load(m_iniPath);
+            m_settings = base::Settings::load(m_iniPath);
         }
         NewDatabaseRequest req;
         req.companyName = m_company->text().trimmed();
         req.interfaceLang = m_language->currentData().toString();
         req.adminName = m_admin->text().trimmed();
         req.adminPassword = m_password->text();
-        m_adminKey = DatabaseInitializer::create(m_settings.connectionOptions(), m_settings.archiveConnectionOptions(),
+        m_adminKey = DatabaseInitializer::create(db::connectionOptions(m_settings), db::archiveConnectionOptions(m_settings),
                                                  req)
                          .adminKey;
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <QDialog>
 
@@ -20,10 +20,10 @@ class FirstRunDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(FirstRunDialog)
 
 public:
-    FirstRunDialog(const Settings &settings, const QString &iniPath, QWidget *parent = nullptr);
+    FirstRunDialog(const base::Settings &settings, const QString &iniPath, QWidget *parent = nullptr);
 
     // The settings to go on with (re-read after a settings file was written) and the new administrator's code.
-    const Settings &settings() const { return m_settings; }
+    const base::Settings &settings() const { return m_settings; }
     qint64 adminKey() const { return m_adminKey; }
 
     // Empty when the entries can be used; otherwise what is wrong.
@@ -34,7 +34,7 @@ protected:
     void accept() override;
 
 private:
-    Settings m_settings;
+    base::Settings m_settings;
     QString m_iniPath;
     qint64 m_adminKey = -1;
     QLineEdit *m_company = nullptr;

@@ -1,6 +1,6 @@
 #include "app/LoginLogic.h"
 
-#include "app/PasswordHash.h"
+#include "base/PasswordHash.h"
 #include "db/UserRepository.h"
 
 using namespace Qt::StringLiterals;
@@ -39,14 +39,14 @@ bool LoginLogic::check(qint64 code, const QString &password)
     if (!row)
         return false;
     const QString &stored = row->userPassword;
-    if (PasswordHash::looksLikeHash(stored)) {
-        if (!PasswordHash::verify(stored, password))
+    if (base::PasswordHash::looksLikeHash(stored)) {
+        if (!base::PasswordHash::verify(stored, password))
             return false;
     } else {
         if (stored != password)
             return false;
         // The first login after the move to hashed passwords stores the hash in place of the clear text.
-        users.setPassword(row->uKey, PasswordHash::hash(password));
+        users.setPassword(row->uKey, base::PasswordHash::hash(password));
     }
     m_result.loginOk = u"y"_s;
     m_result.uKey = row->uKey;

@@ -1,6 +1,6 @@
 #include "app/SampleData.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -56,7 +56,7 @@ const int StandardDiameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
 QString siteLine(const QString &name, const QString &addrs, const QString &city, const QString &man,
                  const QString &phone)
 {
-    return PadField(name, 20) + PadField(addrs, 30) + PadField(city, 20) + PadField(man, 20) + PadField(phone, 30);
+    return base::PadField(name, 20) + base::PadField(addrs, 30) + base::PadField(city, 20) + base::PadField(man, 20) + base::PadField(phone, 30);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed, const st
             for (int i = 1; i <= count; ++i) {
                 QString name = pick(companyNames());
                 if (i > companyNames().size())
-                    name = PadField(name, 24).trimmed() + u' ' + QString::number(i);
+                    name = base::PadField(name, 24).trimmed() + u' ' + QString::number(i);
                 QStringList sites;
                 if (customers) {
                     const int n = 1 + int(rng.bounded(4));
@@ -127,7 +127,7 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed, const st
                     .bind(u"mail"_s, QString(u"office"_s + QString::number(i) + u"@example.com"_s).left(customers ? 20 : 40))
                     .bind(u"man"_s, pick(people()))
                     .bind(u"memo"_s, QString())
-                    .bind(u"sites"_s, SaveLinesToMemo(sites))
+                    .bind(u"sites"_s, base::SaveLinesToMemo(sites))
                     .exec();
             }
         }

@@ -1,3 +1,4 @@
+#include "db/SettingsConnection.h"
 #include "app/StartupSequence.h"
 
 #include "app/Application.h"
@@ -6,9 +7,9 @@
 #include "app/ErrorBox.h"
 #include "app/FirstRunDialog.h"
 #include "app/LanguageManager.h"
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
-#include "app/SingleInstance.h"
+#include "base/ProgramValues.h"
+#include "base/Settings.h"
+#include "base/SingleInstance.h"
 #include "app/frmMainMenu.h"
 #include "app/frmStartup.h"
 #include "app/frmUserLogin.h"
@@ -41,9 +42,9 @@ int runDesktop(int &argc, char **argv)
 {
     Application application(argc, argv);
     QCoreApplication::setApplicationName(u"Bendwright"_s);
-    QCoreApplication::setApplicationVersion(programVersionText());
+    QCoreApplication::setApplicationVersion(base::programVersionText());
     try {
-        if (IsAlreadyRunning(u"Bendwright"_s)) {
+        if (base::IsAlreadyRunning(u"Bendwright"_s)) {
             QMessageBox box(QMessageBox::Information, u"Bendwright System"_s,
                             u"The 'Bendwright System' already running!"_s, QMessageBox::Ok);
             box.setWindowModality(Qt::ApplicationModal);
@@ -59,16 +60,16 @@ int runDesktop(int &argc, char **argv)
         QCoreApplication::processEvents();
 
         try {
-            LocalTempDir();
-            LocalAppDataDir();
+            base::LocalTempDir();
+            base::LocalAppDataDir();
         } catch (const std::exception &e) {
             QMessageBox::critical(&splash, QString(),
                                   u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
         }
 
         const QString iniPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
-        Settings settings = Settings::load(iniPath);
-        if (!settings.fileExists() || !DatabaseInitializer::exists(settings.connectionOptions())) {
+        base::Settings settings = base::Settings::load(iniPath);
+        if (!settings.fileExists() || !DatabaseInitializer::exists(db::connectionOptions(settings))) {
             splash.hide();
             FirstRunDialog create(settings, iniPath);
             if (create.exec() != QDialog::Accepted)

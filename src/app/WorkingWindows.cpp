@@ -1,6 +1,6 @@
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/StartupSequence.h"
-#include "app/UserRights.h"
+#include "base/UserRights.h"
 #include "app/frmMainMenu.h"
 #include "app/frmUsers.h"
 #include "masterdata/MasterDataWindows.h"
@@ -16,13 +16,13 @@ void registerWorkingWindows(frmMainMenu &menu)
 {
     auto *users = new frmUsers(&menu);
     frmMainMenu::setOpener(u"UsersBtn"_s, [users] {
-        users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
+        users->setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Users));
         users->exec();
     });
 
     auto *shapesEditor = new shapes::frmShapes(&menu);
     frmMainMenu::setOpener(u"ShapesBtn"_s, [shapesEditor] {
-        shapesEditor->setCatalogueMode(CurrentUser::isReadOnly(UserRights::Shapes));
+        shapesEditor->setCatalogueMode(base::CurrentUser::isReadOnly(base::UserRights::Shapes));
         shapesEditor->exec();
     });
 

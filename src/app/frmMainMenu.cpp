@@ -1,11 +1,11 @@
 #include "app/frmMainMenu.h"
 
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/DailyBackup.h"
 #include "app/ErrorBox.h"
 #include "app/TicketPrinterSetting.h"
-#include "app/UserRights.h"
+#include "base/UserRights.h"
 #include "db/SchemaSetup.h"
 
 #include <QCoreApplication>
@@ -44,10 +44,10 @@ struct AreaInfo
     int right;
 };
 constexpr AreaInfo kAreas[] = {
-    {u"OrdersBtn", UserRights::Orders},       {u"ShapesBtn", UserRights::Shapes},
-    {u"ItemsListBtn", UserRights::Items},     {u"AccountsBtn", UserRights::Customers},
-    {u"SpakeBtn", UserRights::Suppliers},     {u"UsersBtn", UserRights::Users},
-    {u"SettingBtn", UserRights::Settings},    {u"ProcurementBtn", UserRights::Purchase},
+    {u"OrdersBtn", base::UserRights::Orders},       {u"ShapesBtn", base::UserRights::Shapes},
+    {u"ItemsListBtn", base::UserRights::Items},     {u"AccountsBtn", base::UserRights::Customers},
+    {u"SpakeBtn", base::UserRights::Suppliers},     {u"UsersBtn", base::UserRights::Users},
+    {u"SettingBtn", base::UserRights::Settings},    {u"ProcurementBtn", base::UserRights::Purchase},
 };
 void setLinkText(QLabel *label, const QString &text, const QString &address)
 {
@@ -158,7 +158,7 @@ void frmMainMenu::setLoginResult(const LoginResult &login)
     m_curUKey = login.uKey;
     m_curUserName = login.userName;
     m_curUserAuth = login.userAuth;
-    CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
+    base::CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
     applyRights();
     retranslate();
 }
@@ -184,7 +184,7 @@ void frmMainMenu::firstShow()
     applyRights();
     if (OrdersBtn->isEnabled())
         OrdersBtn->setFocus();
-    CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
+    base::CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
 
     // The daily copy; every failure here is silent.
     try {
@@ -205,14 +205,14 @@ void frmMainMenu::preparePrinters()
         ticketIndex = TicketPrinterSetting::choose(TicketPrinterSetting::read(), int(names.size()), defaultIndex);
     } catch (...) {
     }
-    CurrentUser::setPrinters(names, defaultName, ticketIndex);
+    base::CurrentUser::setPrinters(names, defaultName, ticketIndex);
 }
 
 void frmMainMenu::applyRights()
 {
     for (const auto &area : kAreas) {
         if (auto *btn = areaButton(QString::fromUtf16(area.name)))
-            btn->setEnabled(UserRights::opens(m_curUserAuth, area.right));
+            btn->setEnabled(base::UserRights::opens(m_curUserAuth, area.right));
     }
 }
 
@@ -275,7 +275,7 @@ void frmMainMenu::retranslate()
     RARunBtn->setToolTip(tr("On Line Help"));
     UpDateFBtn->setToolTip(QString());
     // The labels open the maker's pages in the default browser; the addresses are settings.
-    const Settings &settings = DM::instance().settings();
+    const base::Settings &settings = DM::instance().settings();
     setLinkText(CopyRightLbl, tr("© Drusk Software. All rights reserved."), settings.value(u"MakerWebSite"_s));
     setLinkText(Label1, tr("Support and contact"), settings.value(u"MakerSupportPage"_s));
 }

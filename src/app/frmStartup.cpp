@@ -1,6 +1,6 @@
 #include "app/frmStartup.h"
 
-#include "app/ProgramValues.h"
+#include "base/ProgramValues.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -62,10 +62,10 @@ frmStartup::frmStartup(QWidget *parent)
 
     auto *versions = new QHBoxLayout;
     m_versionCaption = new QLabel(this);
-    VerBlbl = new QLabel(programVersionText(), this);
+    VerBlbl = new QLabel(base::programVersionText(), this);
     VerBlbl->setObjectName(u"VerBlbl"_s);
     m_buildCaption = new QLabel(this);
-    VerNumLbl = new QLabel(QString::number(programBuild()), this);
+    VerNumLbl = new QLabel(QString::number(base::programBuild()), this);
     VerNumLbl->setObjectName(u"VerNumLbl"_s);
     versions->addWidget(m_versionCaption);
     versions->addWidget(VerBlbl);

@@ -1,7 +1,7 @@
 #include "app/frmUserLogin.h"
 
 #include "app/ErrorBox.h"
-#include "app/ProgramValues.h"
+#include "base/ProgramValues.h"
 #include "db/Database.h"
 
 #include <QEvent>
@@ -60,7 +60,7 @@ frmUserLogin::frmUserLogin(const db::ConnectionOptions &options, QWidget *parent
 
     VerBlbl = new QLabel(this);
     VerBlbl->setObjectName(u"VerBlbl"_s);
-    VerBlbl->setText(u"Ver "_s + programVersionText());
+    VerBlbl->setText(u"Ver "_s + base::programVersionText());
     layout->addWidget(VerBlbl, 0, Qt::AlignLeading);
 
     connect(CodeEdit, &QLineEdit::returnPressed, PasswordEdit, [this] { PasswordEdit->setFocus(); });

@@ -1,10 +1,10 @@
 #include "app/frmUsers.h"
 
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/ErrorBox.h"
-#include "app/PasswordHash.h"
-#include "app/UserRights.h"
+#include "base/PasswordHash.h"
+#include "base/UserRights.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "widgets/EditKeys.h"
@@ -187,7 +187,7 @@ void frmUsers::showRights(const QString &auth)
     LoadingRights = true;
     // A short or damaged string shows its missing places as "0" (block).
     for (int tag = 1; tag <= GroupCount; ++tag) {
-        const int item = UserRights::right(AuthText, tag).digitValue();
+        const int item = base::UserRights::right(AuthText, tag).digitValue();
         if (auto *b = m_buttonGroups[tag - 1]->button(item))
             b->setChecked(true);
     }
@@ -199,7 +199,7 @@ QString frmUsers::collectRights() const
     QString auth = AuthText;
     for (int tag = 1; tag <= GroupCount; ++tag) {
         const int item = qMax(0, m_buttonGroups[tag - 1]->checkedId());
-        auth = UserRights::withRight(auth, tag, QChar(u'0' + item));
+        auth = base::UserRights::withRight(auth, tag, QChar(u'0' + item));
     }
     return auth;
 }
@@ -231,7 +231,7 @@ void frmUsers::acNewBtnClick()
 {
     cancelChanges();
     m_new = {};
-    m_new.userAuth = UserRights::fullRights();
+    m_new.userAuth = base::UserRights::fullRights();
     m_new.isuDate = QDate::currentDate();
     m_new.super = 0;
     setState(int(RecordState::Insert));
@@ -262,13 +262,13 @@ void frmUsers::actSaveBtnClick()
     const bool ok = ErrorBox::guard(this, [&] {
         db::UserRepository users(DM::instance().mainDB());
         if (inserting) {
-            row.userPassword = PasswordHash::hash(typedPassword);
+            row.userPassword = base::PasswordHash::hash(typedPassword);
             savedKey = users.insert(row);
         } else {
             users.update(row);
             // An empty password edit keeps the stored password.
             if (!typedPassword.isEmpty())
-                users.setPassword(row.uKey, PasswordHash::hash(typedPassword));
+                users.setPassword(row.uKey, base::PasswordHash::hash(typedPassword));
         }
     });
     if (!ok)
@@ -303,7 +303,7 @@ void frmUsers::acDelBtnClick()
         return;
     // Deleting oneself would leave the running program with a user that no longer exists, and could
     // remove the last user who may manage users.
-    if (key == CurrentUser::key()) {
+    if (key == base::CurrentUser::key()) {
         QMessageBox::warning(this, QString(), tr("You cannot delete the user you are logged in as."));
         return;
     }

@@ -1,8 +1,8 @@
 #include "masterdata/MasterDataWindows.h"
 
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/DM.h"
-#include "app/UserRights.h"
+#include "base/UserRights.h"
 #include "app/frmMainMenu.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmAccounts.h"
@@ -69,20 +69,20 @@ void MasterDataWindows::create(QWidget *mainMenu)
     w.procurement->setItemPicker(w.items);
 
     app::frmMainMenu::setOpener(u"AccountsBtn"_s, [] {
-        accounts().setReadOnly(app::CurrentUser::isReadOnly(app::UserRights::Customers));
+        accounts().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Customers));
         accounts().exec();
     });
     app::frmMainMenu::setOpener(u"SpakeBtn"_s, [] {
-        spaks().setReadOnly(app::CurrentUser::isReadOnly(app::UserRights::Suppliers));
+        spaks().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Suppliers));
         spaks().exec();
     });
     app::frmMainMenu::setOpener(u"ItemsListBtn"_s, [] {
         items().setTag(0);
-        items().setReadOnly(app::CurrentUser::isReadOnly(app::UserRights::Items));
+        items().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Items));
         items().exec();
     });
     app::frmMainMenu::setOpener(u"ProcurementBtn"_s, [] {
-        procurement().setReadOnly(app::CurrentUser::isReadOnly(app::UserRights::Purchase));
+        procurement().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Purchase));
         procurement().exec();
     });
 }

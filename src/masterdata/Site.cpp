@@ -1,6 +1,6 @@
 #include "masterdata/Site.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 
 namespace masterdata::SiteLine {
 
@@ -18,9 +18,9 @@ QString trimmedRight(QStringView s)
 
 QString write(const Site &site)
 {
-    return PadField(site.name, NameWidth) + PadField(site.addrs, AddrsWidth) +
-           PadField(site.city, CityWidth) + PadField(site.conctMan, ConctManWidth) +
-           PadField(site.phone, PhoneWidth);
+    return base::PadField(site.name, NameWidth) + base::PadField(site.addrs, AddrsWidth) +
+           base::PadField(site.city, CityWidth) + base::PadField(site.conctMan, ConctManWidth) +
+           base::PadField(site.phone, PhoneWidth);
 }
 
 Site read(const QString &line)
@@ -44,7 +44,7 @@ Site read(const QString &line)
 QList<Site> readMemo(const QString &memo)
 {
     QList<Site> sites;
-    for (const QString &line : LoadLinesFromMemo(memo))
+    for (const QString &line : base::LoadLinesFromMemo(memo))
         sites << read(line);
     return sites;
 }
@@ -55,7 +55,7 @@ QString writeMemo(const QList<Site> &sites)
     lines.reserve(sites.size());
     for (const Site &s : sites)
         lines << write(s);
-    return SaveLinesToMemo(lines);
+    return base::SaveLinesToMemo(lines);
 }
 
 } // namespace masterdata::SiteLine

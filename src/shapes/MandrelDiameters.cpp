@@ -1,6 +1,6 @@
 #include "shapes/MandrelDiameters.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ MandrelDiameters::MandrelDiameters()
         m_mm[f[0]] = f[1];
 }
 
-MandrelDiameters MandrelDiameters::fromSettings(const app::Settings &settings)
+MandrelDiameters MandrelDiameters::fromSettings(const base::Settings &settings)
 {
     MandrelDiameters t;
     for (int i = 5; i < Size; ++i) {

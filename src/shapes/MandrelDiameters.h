@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace app {
+namespace base {
 class Settings;
 }
 
@@ -19,7 +19,7 @@ public:
     MandrelDiameters();
     // The built-in table with the overrides of the settings file: keys "5".."49"; a value that is
     // missing, empty, zero or not a number keeps the built-in entry.
-    static MandrelDiameters fromSettings(const app::Settings &settings);
+    static MandrelDiameters fromSettings(const base::Settings &settings);
 
     static bool contains(int barDiameter) { return barDiameter >= 0 && barDiameter < Size; }
     // The pin diameter; 0 outside the table (callers check contains() first).

@@ -1,6 +1,6 @@
 #include "shapes/ShapeEditor.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 
 #include <QLocale>
 
@@ -58,7 +58,7 @@ QString ShapeEditor::ribListEntry(int k) const
     if (k < 1 || k > ribCount())
         return {};
     const QString &line = m_lines.at(k);
-    return u"  "_s + PadField(line.mid(25, 3), 3) + u"    "_s + PadField(line.mid(10, 4), 4);
+    return u"  "_s + base::PadField(line.mid(25, 3), 3) + u"    "_s + base::PadField(line.mid(10, 4), 4);
 }
 
 QStringList ShapeEditor::ribListEntries() const

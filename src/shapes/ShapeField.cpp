@@ -1,6 +1,6 @@
 #include "shapes/ShapeField.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 
 namespace shapes {
 
@@ -41,7 +41,7 @@ std::optional<int> ShapeField::integerOr(const QString &line, int position, int 
 
 QString ShapeField::number(int value, int width)
 {
-    return PadField(QString::number(value), width);
+    return base::PadField(QString::number(value), width);
 }
 
 } // namespace shapes

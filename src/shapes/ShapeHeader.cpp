@@ -1,6 +1,6 @@
 #include "shapes/ShapeHeader.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "shapes/ShapeField.h"
 
 namespace shapes {
@@ -21,7 +21,7 @@ ShapeHeader ShapeHeader::read(const QString &line)
 QString ShapeHeader::write() const
 {
     return ShapeField::flagText(thick) + ShapeField::flagText(bold) + ShapeField::number(startX, 3) +
-           ShapeField::number(startY, 3) + PadField(zoom, 2) + PadField(typeText, 2);
+           ShapeField::number(startY, 3) + base::PadField(zoom, 2) + base::PadField(typeText, 2);
 }
 
 std::optional<double> ShapeHeader::zoomValue() const

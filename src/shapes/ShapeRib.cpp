@@ -1,6 +1,6 @@
 #include "shapes/ShapeRib.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "shapes/ShapeField.h"
 
 namespace shapes {
@@ -74,7 +74,7 @@ QString ShapeRib::write() const
 {
     using F = ShapeField;
     return F::flagText(arc) + F::number(arcSweep, 3) + F::flagText(arcRight) + F::flagText(showLength) +
-           F::number(baseLength, 4) + PadField(storedLengthText(), 4) + F::flagText(lengthAbove) +
+           F::number(baseLength, 4) + base::PadField(storedLengthText(), 4) + F::flagText(lengthAbove) +
            F::number(lengthOffsetX, 3) + F::number(lengthOffsetY, 3) + F::flagText(showAngle) +
            F::number(baseAngle, 3) + F::number(actualAngle, 3) + F::flagText(angleAbove) +
            F::number(angleOffsetX, 3) + F::number(angleOffsetY, 3) + F::flagText(showHeight) +

@@ -1,6 +1,6 @@
 #include "shapes/ShapeText.h"
 
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "shapes/ShapeField.h"
 #include "shapes/ShapeTypes.h"
 
@@ -12,7 +12,7 @@ namespace {
 // The angle fields end at position 28; a shorter line is padded only that far so the rest stays as it was.
 QString atLeast28(const QString &line)
 {
-    return line.size() < 28 ? PadField(line, 28) : line;
+    return line.size() < 28 ? base::PadField(line, 28) : line;
 }
 } // namespace
 
@@ -29,12 +29,12 @@ int NormaliseAngle(int v)
 
 ShapeText ShapeText::fromMemo(const QString &memo)
 {
-    return ShapeText(LoadLinesFromMemo(memo));
+    return ShapeText(base::LoadLinesFromMemo(memo));
 }
 
 QString ShapeText::toMemo() const
 {
-    return SaveLinesToMemo(m_lines);
+    return base::SaveLinesToMemo(m_lines);
 }
 
 QString ShapeText::newCatalogueShapeText()
@@ -148,7 +148,7 @@ void ShapeText::insertRibFirst(int length, int turn, const ShapeRib &label)
         // Only the two angle fields of the old first rib change.
         const QString old = atLeast28(m_lines.at(1));
         m_lines[1] =
-            old.left(22) + PadField(QString::number(t), 3) + PadField(QString::number(t), 3) + old.mid(28);
+            old.left(22) + base::PadField(QString::number(t), 3) + base::PadField(QString::number(t), 3) + old.mid(28);
     }
     ShapeRib r = label;
     r.setLength(length);
@@ -173,7 +173,7 @@ void ShapeText::deleteRib(int k)
     if (k < ribCount()) {
         const int a = ShapeField::integer(m_lines.at(k), 23, 3).value_or(0);
         const int b = ShapeField::integer(m_lines.at(k + 1), 23, 3).value_or(0);
-        const QString merged = PadField(QString::number(NormaliseAngle(a + b)), 3);
+        const QString merged = base::PadField(QString::number(NormaliseAngle(a + b)), 3);
         const QString next = atLeast28(m_lines.at(k + 1));
         m_lines[k + 1] = next.left(22) + merged + merged + next.mid(28);
     }

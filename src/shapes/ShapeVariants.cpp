@@ -1,4 +1,4 @@
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "shapes/PileData.h"
 #include "shapes/PileSection.h"
 #include "shapes/ShapeField.h"
@@ -15,7 +15,7 @@ SpiralCounts SpiralCounts::read(const QString &line)
 
 QString SpiralCounts::write() const
 {
-    return PadField(poles, 5) + PadField(turns, 5);
+    return base::PadField(poles, 5) + base::PadField(turns, 5);
 }
 
 PileSection PileSection::read(const QString &line)
@@ -25,7 +25,7 @@ PileSection PileSection::read(const QString &line)
 
 QString PileSection::write() const
 {
-    return PadField(pitch, 4) + u"  @"_s + PadField(length, 4);
+    return base::PadField(pitch, 4) + u"  @"_s + base::PadField(length, 4);
 }
 
 QString PileSection::summary(const QList<PileSection> &sections)
@@ -55,10 +55,10 @@ PileData PileData::read(const QString &line)
 
 QString PileData::write() const
 {
-    return PadField(barCount, 3) + PadField(spiralItemCode, 7) + PadField(spiralDiameter, 3) +
-           PadField(weightPerMetre, 7) + PadField(spiralLength, 20) + PadField(spiralType, 15) +
-           PadField(ringItemCode, 3) + PadField(ringSpacing, 4) + PadField(edgeLength, 3) +
-           PadField(strengtheningWeight, 15);
+    return base::PadField(barCount, 3) + base::PadField(spiralItemCode, 7) + base::PadField(spiralDiameter, 3) +
+           base::PadField(weightPerMetre, 7) + base::PadField(spiralLength, 20) + base::PadField(spiralType, 15) +
+           base::PadField(ringItemCode, 3) + base::PadField(ringSpacing, 4) + base::PadField(edgeLength, 3) +
+           base::PadField(strengtheningWeight, 15);
 }
 
 } // namespace shapes

@@ -1,8 +1,9 @@
 // bendwright-cli as a user runs it: exit codes, messages, and what it leaves on disk.
+#include "db/SettingsConnection.h"
 #include "TestDatabases.h"
 
-#include "app/PasswordHash.h"
-#include "app/Settings.h"
+#include "base/PasswordHash.h"
+#include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/SqlCipherDatabase.h"
@@ -62,14 +63,14 @@ void TestCli::demoThenCheckBackupUpgrade()
     QVERIFY2(code.hasMatch() && pw.hasMatch(), qPrintable(r.out));
 
     const QString ini = demo + u"/Bendwright.ini"_s;
-    const auto settings = app::Settings::load(ini);
+    const auto settings = base::Settings::load(ini);
     QCOMPARE(settings.databasePassword().size(), 11);
     {
-        auto db = db::Database::open(settings.connectionOptions());
+        auto db = db::Database::open(db::connectionOptions(settings));
         const QString hash = db::Query::scalar(*db, u"SELECT UserPassword FROM Users WHERE UKey = :k"_s,
                                                {{u"k"_s, code.captured(1).toLongLong()}})
                                  .toString();
-        QVERIFY(app::PasswordHash::verify(hash, pw.captured(1)));
+        QVERIFY(base::PasswordHash::verify(hash, pw.captured(1)));
         QVERIFY(!hash.contains(pw.captured(1)));
         QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM Accounts"_s).toInt() >= 10);
         QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM OrderItems"_s).toInt() >= 100);
@@ -111,7 +112,7 @@ void TestCli::initOnSqlCipher()
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(u"Bendwright.ini"_s);
-    app::Settings::write(ini, {{u"DatabasePassword"_s, u"abc'def\"g%h"_s}, {u"CompanyName"_s, u"Test Works"_s}});
+    base::Settings::write(ini, {{u"DatabasePassword"_s, u"abc'def\"g%h"_s}, {u"CompanyName"_s, u"Test Works"_s}});
     const QString pwFile = dir.filePath(u"pw.txt"_s);
     QFile f(pwFile);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -121,11 +122,11 @@ void TestCli::initOnSqlCipher()
     Run r = cli({u"--config"_s, ini, u"init"_s, u"--admin"_s, u"מנהל"_s, u"--password-file"_s, pwFile});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(r.out.contains(u"login code 1"_s));
-    auto o = app::Settings::load(ini).connectionOptions();
+    auto o = db::connectionOptions(base::Settings::load(ini));
     {
         auto db = db::Database::open(o);
         QCOMPARE(db::Query::scalar(*db, u"SELECT UserName FROM Users"_s).toString(), u"מנהל"_s);
-        QVERIFY(app::PasswordHash::verify(db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(),
+        QVERIFY(base::PasswordHash::verify(db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(),
                                           u"admin pass"_s));
         QCOMPARE(db::Query::scalar(*db, u"SELECT UserAuth FROM Users"_s).toString(), QString(30, u'2'));
         QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM Shapes WHERE Code = 0"_s).toInt(), 1);
@@ -142,7 +143,7 @@ void TestCli::initOnSqlCipher()
 
     // The password from standard input (typed twice), and a mismatch.
     const QString ini2 = dir.filePath(u"second.ini"_s);
-    app::Settings::write(ini2, {{u"DatabasePassword"_s, u"x"_s}, {u"DatabaseFile"_s, u"two/Data.ndb"_s}});
+    base::Settings::write(ini2, {{u"DatabasePassword"_s, u"x"_s}, {u"DatabaseFile"_s, u"two/Data.ndb"_s}});
     r = cli({u"--config"_s, ini2, u"init"_s}, "one\ntwo\n");
     QCOMPARE(r.code, 1);
     QVERIFY(!QFile::exists(dir.filePath(u"two/Data.ndb"_s)));
@@ -160,7 +161,7 @@ void TestCli::initOnPostgres()
     const auto o = scratch.options();
     QTemporaryDir dir;
     const QString ini = dir.filePath(u"Bendwright.ini"_s);
-    app::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
+    base::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
                                {u"PgHost"_s, o.host},
                                {u"PgPort"_s, QString::number(o.port)},
                                {u"PgDatabase"_s, o.database},
@@ -214,9 +215,9 @@ void TestCli::failures()
         if (args.first() == u"WRONGPW") {
             QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
             QFile::remove(ini);
-            app::Settings::write(ini, {{u"DatabasePassword"_s, u"not-the-one"_s}});
+            base::Settings::write(ini, {{u"DatabasePassword"_s, u"not-the-one"_s}});
         } else {
-            app::Settings::write(ini, {{u"DatabasePassword"_s, u"pw"_s}});
+            base::Settings::write(ini, {{u"DatabasePassword"_s, u"pw"_s}});
         }
         args.replace(0, ini);
         args.prepend(u"--config"_s);

@@ -1,11 +1,11 @@
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
 #include "app/ErrorBox.h"
 #include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
-#include "app/PasswordHash.h"
-#include "app/Settings.h"
+#include "base/PasswordHash.h"
+#include "base/Settings.h"
 #include "app/frmUserLogin.h"
 #include "app/frmUsers.h"
 #include "db/Database.h"
@@ -42,7 +42,7 @@ struct Fixture
         req.adminName = u"Admin"_s;
         req.adminPassword = u"secret"_s;
         adminKey = app::DatabaseInitializer::create(scratch.options(), scratch.archiveOptions(), req).adminKey;
-        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
         return true;
     }
 
@@ -140,8 +140,8 @@ private Q_SLOTS:
         QCOMPARE(db::UserRepository(app::DM::instance().mainDB()).find(key)->userPassword, u"1234"_s);
         QCOMPARE(logic.attempt(QString::number(key), u"1234"_s), app::LoginLogic::Outcome::LoggedIn);
         const QString stored = db::UserRepository(app::DM::instance().mainDB()).find(key)->userPassword;
-        QVERIFY(app::PasswordHash::looksLikeHash(stored));
-        QVERIFY(app::PasswordHash::verify(stored, u"1234"_s));
+        QVERIFY(base::PasswordHash::looksLikeHash(stored));
+        QVERIFY(base::PasswordHash::verify(stored, u"1234"_s));
         // The hash itself is no password.
         app::LoginLogic again([]() -> db::Database & { return app::DM::instance().mainDB(); });
         QCOMPARE(again.attempt(QString::number(key), stored), app::LoginLogic::Outcome::Wrong);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(saved);
         QCOMPARE(saved->userName, u"Rina"_s);
         QCOMPARE(saved->userAuth, u"21222022222"_s + QString(19, u'2'));
-        QVERIFY(app::PasswordHash::verify(saved->userPassword, u"pw1"_s));
+        QVERIFY(base::PasswordHash::verify(saved->userPassword, u"pw1"_s));
         QCOMPARE(saved->isuDate, QDate::currentDate());
 
         // A click on a radio group while browsing starts editing; saving without a password keeps it.
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(state->text(), u"Browse"_s);
 
         // The logged-in user cannot delete himself: refused, nothing changes.
-        app::CurrentUser::set(f.adminKey, u"Admin"_s, QString(30, u'2'));
+        base::CurrentUser::set(f.adminKey, u"Admin"_s, QString(30, u'2'));
         QTimer closer;
         connect(&closer, &QTimer::timeout, &form, [] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
@@ -301,7 +301,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        f.addUser(u"Short"_s, app::PasswordHash::hash(u"a"_s), u"2122"_s);
+        f.addUser(u"Short"_s, base::PasswordHash::hash(u"a"_s), u"2122"_s);
         app::frmUsers form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,6 +1,6 @@
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/DM.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/StartupSequence.h"
 #include "db/Database.h"
 #include "db/SchemaSetup.h"
@@ -76,7 +76,7 @@ private Q_SLOTS:
         }
         QCOMPARE(got, enabled);
         QCOMPARE(menu.windowTitle(), u"Drusk - Bendwright System - Main Menu -  Dana"_s);
-        QCOMPARE(app::CurrentUser::key(), qint64(7));
+        QCOMPARE(base::CurrentUser::key(), qint64(7));
         if (menu.findChild<QPushButton *>(u"OrdersBtn"_s)->isEnabled())
             QCOMPARE(QApplication::focusWidget(), menu.findChild<QPushButton *>(u"OrdersBtn"_s));
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
             auto old = scratch.open();
             db::SchemaSetup::createMain(*old, db::Layout::BeforeUpgrade);
         }
-        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
         auto hasColumn = [] {
             return app::DM::instance().mainDB().columnNames(u"OrderItems"_s).contains(u"cFlag"_s, Qt::CaseInsensitive);
         };
@@ -172,7 +172,7 @@ private Q_SLOTS:
             auto fresh = scratch.open();
             db::SchemaSetup::createMain(*fresh);
         }
-        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"BkDB"_s);
         app::frmMainMenu menu;
@@ -204,7 +204,7 @@ private Q_SLOTS:
             auto fresh = scratch.open();
             db::SchemaSetup::createMain(*fresh);
         }
-        app::DM::instance().configure(app::Settings(), scratch.options(), scratch.archiveOptions());
+        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
         QTemporaryDir dir;
         app::frmMainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));

@@ -1,6 +1,6 @@
 #include "app/DailyBackup.h"
 #include "app/LanguageChoice.h"
-#include "app/UserRights.h"
+#include "base/UserRights.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/SqlCipherDatabase.h"
@@ -103,10 +103,10 @@ private Q_SLOTS:
         QFETCH(QString, auth);
         QFETCH(int, position);
         QFETCH(QString, expected);
-        const QString got = app::UserRights::right(auth, position)
-                            + QString::number(app::UserRights::opens(auth, position))
-                            + QString::number(app::UserRights::isReadOnly(auth, position))
-                            + QString::number(app::UserRights::canEdit(auth, position));
+        const QString got = base::UserRights::right(auth, position)
+                            + QString::number(base::UserRights::opens(auth, position))
+                            + QString::number(base::UserRights::isReadOnly(auth, position))
+                            + QString::number(base::UserRights::canEdit(auth, position));
         QCOMPARE(got, expected);
     }
 
@@ -125,8 +125,8 @@ private Q_SLOTS:
         QFETCH(QString, auth);
         QFETCH(int, position);
         QFETCH(QString, expected);
-        QCOMPARE(app::UserRights::withRight(auth, position, u'1'), expected);
-        QCOMPARE(app::UserRights::fullRights(), QString(30, u'2'));
+        QCOMPARE(base::UserRights::withRight(auth, position, u'1'), expected);
+        QCOMPARE(base::UserRights::fullRights(), QString(30, u'2'));
     }
 
     void backupWeekday_data()

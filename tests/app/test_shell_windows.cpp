@@ -1,8 +1,9 @@
+#include "db/SettingsConnection.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
 #include "app/FirstRunDialog.h"
 #include "app/LanguageManager.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/frmMainMenu.h"
 #include "app/frmStartup.h"
 #include "app/frmUserLogin.h"
@@ -81,7 +82,7 @@ private Q_SLOTS:
         req.adminName = u"Admin"_s;
         req.adminPassword = u"pw"_s;
         app::DatabaseInitializer::create(m_options, archive, req);
-        app::DM::instance().configure(app::Settings(), m_options, archive);
+        app::DM::instance().configure(base::Settings(), m_options, archive);
     }
     void cleanupTestCase() { app::DM::instance().closeMain(); }
 
@@ -113,7 +114,7 @@ private Q_SLOTS:
                  return m;
              }},
             {u"users"_s, [] { return std::make_unique<app::frmUsers>(); }},
-            {u"first run"_s, [dir] { return std::make_unique<app::FirstRunDialog>(app::Settings(), dir + u"/x.ini"_s); }},
+            {u"first run"_s, [dir] { return std::make_unique<app::FirstRunDialog>(base::Settings(), dir + u"/x.ini"_s); }},
         };
         app::LanguageManager::apply(app::Language::English);
         auto english = makers.value(window)();
@@ -157,7 +158,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath(u"Bendwright.ini"_s);
-        app::FirstRunDialog dlg(app::Settings::load(ini), ini);
+        app::FirstRunDialog dlg(base::Settings::load(ini), ini);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.findChild<QLineEdit *>(u"CompanyEdit"_s)->setText(u"Steel Ltd."_s);
@@ -181,12 +182,12 @@ private Q_SLOTS:
         QCOMPARE(notices.size(), 1);
         QVERIFY(notices.first().contains(QString::number(dlg.adminKey())));
 
-        const app::Settings written = app::Settings::load(ini);
+        const base::Settings written = base::Settings::load(ini);
         QVERIFY(written.fileExists());
         QCOMPARE(written.companyName(), u"Steel Ltd."_s);
         QCOMPARE(written.databasePassword().size(), 11);
-        QVERIFY(app::DatabaseInitializer::exists(written.connectionOptions()));
-        auto created = db::Database::open(written.connectionOptions());
+        QVERIFY(app::DatabaseInitializer::exists(db::connectionOptions(written)));
+        auto created = db::Database::open(db::connectionOptions(written));
         QCOMPARE(db::UserRepository(*created).interfaceLang(), u"3"_s);
         app::LoginLogic login([&]() -> db::Database & { return *created; });
         QCOMPARE(login.attempt(QString::number(dlg.adminKey()), u"pa55"_s), app::LoginLogic::Outcome::LoggedIn);

@@ -1,6 +1,6 @@
 #include "TestDatabases.h"
 
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/ErrorBox.h"
 #include "app/frmMainMenu.h"
@@ -426,11 +426,11 @@ void TestMasterDataWindows::readOnlyRights()
 void TestMasterDataWindows::mainMenuOpensWithRights()
 {
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 1, .name = u"One"_s});
-    app::DM::instance().configure(app::Settings(), m_scratch->options(), m_scratch->archiveOptions());
+    app::DM::instance().configure(base::Settings(), m_scratch->options(), m_scratch->archiveOptions());
     // Customers "1" (view only), purchases "2".
     QString auth(30, u'2');
     auth[3] = u'1';
-    app::CurrentUser::set(1, u"Tester"_s, auth);
+    base::CurrentUser::set(1, u"Tester"_s, auth);
     QTemporaryDir backups;
     app::frmMainMenu menu;
     menu.setBackupFolder(backups.path());

@@ -1,6 +1,6 @@
 #include "TestDatabases.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "db/ItemRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
@@ -168,7 +168,7 @@ void TestStock::cliPrintsTheSameBalance()
         ini = {{u"DatabaseFile"_s, o.filePath}, {u"DatabasePassword"_s, o.password}};
     }
     const QString config = m_scratch->dir() + u"/Bendwright.ini"_s;
-    app::Settings::write(config, ini);
+    base::Settings::write(config, ini);
     const QString cli = qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s;
 
     auto run = [&](const QStringList &args, int *rc) {

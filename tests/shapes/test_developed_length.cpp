@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeText.h"
@@ -84,7 +84,7 @@ void TestDevelopedLength::overrides()
 {
     QFETCH(QString, ini);
     QFETCH(int, d);
-    QTEST(MandrelDiameters::fromSettings(app::Settings::fromText(ini)).at(d), "pin");
+    QTEST(MandrelDiameters::fromSettings(base::Settings::fromText(ini)).at(d), "pin");
 }
 
 void TestDevelopedLength::developed_data()
@@ -126,7 +126,7 @@ void TestDevelopedLength::developed()
     QFETCH(int, d);
     QFETCH(QString, ini);
     QFETCH(double, expected);
-    const auto table = MandrelDiameters::fromSettings(app::Settings::fromText(ini));
+    const auto table = MandrelDiameters::fromSettings(base::Settings::fromText(ini));
     const double got = DevelopedLength(lines, d, table);
     QVERIFY2(std::abs(got - expected) < 1e-9,
              qPrintable(u"%1 != %2"_s.arg(got, 0, 'f', 6).arg(expected, 0, 'f', 6)));

@@ -1,4 +1,4 @@
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/DrawShape.h"
 #include "shapes/MandrelDiameters.h"
@@ -50,24 +50,24 @@ QString mutate(const QString &memo, QRandomGenerator &rng)
         return t;
     }
     case 2: {
-        QStringList lines = LoadLinesFromMemo(t);
+        QStringList lines = base::LoadLinesFromMemo(t);
         if (!lines.isEmpty())
             lines.removeAt(int(rng.bounded(quint32(lines.size()))));
-        return SaveLinesToMemo(lines);
+        return base::SaveLinesToMemo(lines);
     }
     case 3: {
-        QStringList lines = LoadLinesFromMemo(t);
+        QStringList lines = base::LoadLinesFromMemo(t);
         const int copies = int(rng.bounded(40));
         for (int i = 0; i < copies && lines.size() > 1; ++i)
             lines << lines.at(1 + int(rng.bounded(quint32(lines.size() - 1))));
-        return SaveLinesToMemo(lines);
+        return base::SaveLinesToMemo(lines);
     }
     default: {
         QStringList lines;
         const int n = int(rng.bounded(8));
         for (int i = 0; i < n; ++i)
             lines << randomLine(rng);
-        return SaveLinesToMemo(lines);
+        return base::SaveLinesToMemo(lines);
     }
     }
 }

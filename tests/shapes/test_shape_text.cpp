@@ -1,4 +1,4 @@
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 #include "shapes/PileData.h"
 #include "shapes/PileSection.h"
 #include "shapes/ShapeText.h"
@@ -78,7 +78,7 @@ void TestShapeText::padOrCut()
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(QString, expected);
-    QCOMPARE(PadField(text, width), expected);
+    QCOMPARE(base::PadField(text, width), expected);
 }
 
 void TestShapeText::header_data()

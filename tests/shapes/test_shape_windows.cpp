@@ -2,7 +2,7 @@
 #include "TestDatabases.h"
 
 #include "app/DM.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
 #include "report/PdfExport.h"
@@ -118,7 +118,7 @@ void TestShapeWindows::init()
         auto db = m_scratch->open();
         db::SchemaSetup::createMain(*db);
     }
-    app::DM::instance().configure(app::Settings(), m_scratch->options(), m_scratch->archiveOptions());
+    app::DM::instance().configure(base::Settings(), m_scratch->options(), m_scratch->archiveOptions());
 }
 
 void TestShapeWindows::cleanup()

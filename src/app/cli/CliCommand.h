@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace app {
+namespace base {
 class Settings;
 }
 
@@ -21,7 +21,7 @@ struct CliContext
     QString configPath; // from --config, or beside the executable
     QTextStream &out;
     QTextStream &err;
-    const app::Settings &settings() const;
+    const base::Settings &settings() const;
 };
 
 // A command returns the process exit code. Bad arguments: print a clear message to err, return 2.

@@ -1,7 +1,8 @@
+#include "db/SettingsConnection.h"
 #include "app/DatabaseInitializer.h"
-#include "app/ProgramValues.h"
+#include "base/ProgramValues.h"
 #include "app/SampleData.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
 #include "db/Database.h"
 #include "db/SchemaSetup.h"
@@ -108,8 +109,8 @@ int runInit(CliContext &ctx)
     req.interfaceLang = lang;
     req.adminName = name;
     req.adminPassword = password;
-    const auto result = app::DatabaseInitializer::create(s.connectionOptions(), s.archiveConnectionOptions(), req);
-    ctx.out << "Created " << s.connectionOptions().describe() << '\n'
+    const auto result = app::DatabaseInitializer::create(db::connectionOptions(s), db::archiveConnectionOptions(s), req);
+    ctx.out << "Created " << db::connectionOptions(s).describe() << '\n'
             << "Administrator " << name << ", login code " << result.adminKey << '\n';
     return 0;
 }
@@ -145,20 +146,20 @@ int runDemo(CliContext &ctx)
     }
     const QString dbPassword = generatedPassword(11);
     const QString company = u"Demo Steel Works Ltd."_s;
-    app::Settings::write(ini, {
+    base::Settings::write(ini, {
                                   {u"CompanyName"_s, company},
                                   {u"DatabaseEngine"_s, u"sqlcipher"_s},
                                   {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
                                   {u"DatabasePassword"_s, dbPassword},
                               });
-    const app::Settings s = app::Settings::load(ini);
+    const base::Settings s = base::Settings::load(ini);
     app::NewDatabaseRequest req;
     req.companyName = company;
     req.adminName = u"Administrator"_s;
     req.adminPassword = generatedPassword(10);
     try {
-        const auto result = app::DatabaseInitializer::create(s.connectionOptions(), s.archiveConnectionOptions(), req);
-        auto dbase = db::Database::open(s.connectionOptions());
+        const auto result = app::DatabaseInitializer::create(db::connectionOptions(s), db::archiveConnectionOptions(s), req);
+        auto dbase = db::Database::open(db::connectionOptions(s));
         app::SampleData::fill(*dbase, app::SampleData::demoSize(), 2025);
         ctx.out << "Demo database created in " << dir << '\n'
                 << "Administrator login code: " << result.adminKey << '\n'
@@ -179,7 +180,7 @@ int runUpgrade(CliContext &ctx)
         return 2;
     if (!requireSettingsFile(ctx))
         return 1;
-    auto dbase = db::Database::open(ctx.settings().connectionOptions());
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     db::SchemaSetup::upgrade(*dbase);
     ctx.out << "Upgrade done: " << dbase->options().describe() << '\n';
     return 0;
@@ -193,7 +194,7 @@ int runBackup(CliContext &ctx)
     }
     if (!requireSettingsFile(ctx))
         return 1;
-    const auto o = ctx.settings().connectionOptions();
+    const auto o = db::connectionOptions(ctx.settings());
     if (o.engine != db::Engine::SqlCipher) {
         ctx.err << "The PostgreSQL engine is backed up by the server's own tools (pg_dump).\n";
         return 1;
@@ -215,7 +216,7 @@ int runCheck(CliContext &ctx)
         return 2;
     if (!requireSettingsFile(ctx))
         return 1;
-    auto dbase = db::Database::open(ctx.settings().connectionOptions());
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const QString result = dbase->integrityCheck(false);
     const QStringList missing = [&] {
         QStringList m;
@@ -241,7 +242,7 @@ int runVersion(CliContext &ctx)
 {
     if (!noMoreArgs(ctx))
         return 2;
-    ctx.out << "Bendwright " << app::programVersionText() << " (build " << app::programBuild() << ")\n";
+    ctx.out << "Bendwright " << base::programVersionText() << " (build " << base::programBuild() << ")\n";
     return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/DrawShape.h"

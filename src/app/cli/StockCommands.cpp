@@ -1,4 +1,5 @@
-#include "app/Settings.h"
+#include "db/SettingsConnection.h"
+#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
 #include "db/Database.h"
 #include "db/ItemRepository.h"
@@ -44,7 +45,7 @@ int runStock(CliContext &ctx)
         }
         oneItem = true;
     }
-    auto dbase = db::Database::open(ctx.settings().connectionOptions());
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     db::ItemRepository items(*dbase);
     QList<db::StockRow> rows;
     if (oneItem) {

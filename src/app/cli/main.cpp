@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
 #include "db/DbError.h"
 
@@ -15,11 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-const app::Settings &CliContext::settings() const
+const base::Settings &CliContext::settings() const
 {
-    static std::optional<app::Settings> loaded;
+    static std::optional<base::Settings> loaded;
     if (!loaded)
-        loaded = app::Settings::load(configPath);
+        loaded = base::Settings::load(configPath);
     return *loaded;
 }
 

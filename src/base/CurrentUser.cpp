@@ -1,6 +1,6 @@
-#include "app/CurrentUser.h"
+#include "base/CurrentUser.h"
 
-namespace app {
+namespace base {
 
 namespace {
 struct Values
@@ -49,4 +49,4 @@ QString CurrentUser::ticketPrinterName()
     return (v.ticketIndex >= 0 && v.ticketIndex < v.printers.size()) ? v.printers.at(v.ticketIndex) : v.defaultPrinter;
 }
 
-} // namespace app
+} // namespace base

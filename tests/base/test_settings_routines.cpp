@@ -1,8 +1,9 @@
 // The settings file and the small shared routines.
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
-#include "app/SharedRoutines.h"
-#include "app/SingleInstance.h"
+#include "db/SettingsConnection.h"
+#include "base/ProgramValues.h"
+#include "base/Settings.h"
+#include "base/SharedRoutines.h"
+#include "base/SingleInstance.h"
 #include "db/ConnectionOptions.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ private slots:
 
 void TestSettingsRoutines::settingsTolerateBadLines()
 {
-    const auto s = app::Settings::fromText(u"; comment\n\n  CompanyName = Steel & Sons  \r\n"
+    const auto s = base::Settings::fromText(u"; comment\n\n  CompanyName = Steel & Sons  \r\n"
                                            "garbage line without equals\n=no name\n# another\n"
                                            "25=160\nDatabasePassword=a=b;c\n[Section]\n25=170\n"_s,
                                            u"/opt/bw/Bendwright.ini"_s);
@@ -52,19 +53,19 @@ void TestSettingsRoutines::settingsTolerateBadLines()
 void TestSettingsRoutines::settingsMissingFile()
 {
     QTemporaryDir dir;
-    const auto s = app::Settings::load(dir.filePath(u"none.ini"_s));
+    const auto s = base::Settings::load(dir.filePath(u"none.ini"_s));
     QVERIFY(!s.fileExists());
     QCOMPARE(s.companyName(), QString());
     // The database defaults to Data/Data.ndb beside the settings file.
-    QCOMPARE(s.connectionOptions().filePath, QDir(dir.path()).filePath(u"Data/Data.ndb"_s));
-    QCOMPARE(s.archiveConnectionOptions().filePath, QDir(dir.path()).filePath(u"Data/ArchData.ndb"_s));
+    QCOMPARE(db::connectionOptions(s).filePath, QDir(dir.path()).filePath(u"Data/Data.ndb"_s));
+    QCOMPARE(db::archiveConnectionOptions(s).filePath, QDir(dir.path()).filePath(u"Data/ArchData.ndb"_s));
 }
 
 void TestSettingsRoutines::settingsConnection()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Bendwright.ini"_s);
-    app::Settings::write(path, {{u"DatabaseEngine"_s, u"postgresql"_s},
+    base::Settings::write(path, {{u"DatabaseEngine"_s, u"postgresql"_s},
                                 {u"PgHost"_s, u"db.local"_s},
                                 {u"PgPort"_s, u"6543"_s},
                                 {u"PgDatabase"_s, u"shop"_s},
@@ -72,8 +73,8 @@ void TestSettingsRoutines::settingsConnection()
                                 {u"PgPassword"_s, u"p w"_s},
                                 {u"PgSchema"_s, u"north"_s}});
     QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
-    const auto s = app::Settings::load(path);
-    const auto o = s.connectionOptions();
+    const auto s = base::Settings::load(path);
+    const auto o = db::connectionOptions(s);
     QCOMPARE(o.engine, db::Engine::Postgres);
     QCOMPARE(o.host, u"db.local"_s);
     QCOMPARE(o.port, 6543);
@@ -81,7 +82,7 @@ void TestSettingsRoutines::settingsConnection()
     QCOMPARE(o.user, u"office"_s);
     QCOMPARE(o.password, u"p w"_s);
     QCOMPARE(o.schema, u"north"_s);
-    QCOMPARE(s.archiveConnectionOptions().schema, u"north_arch"_s);
+    QCOMPARE(db::archiveConnectionOptions(s).schema, u"north_arch"_s);
     QVERIFY(!o.describe().contains(u"p w"_s));
 
     const auto url = db::ConnectionOptions::fromPostgresUrl(u"postgresql://u%40x:p%3Aw@127.0.0.1:54329/db?schema=s1"_s);
@@ -110,22 +111,22 @@ void TestSettingsRoutines::padField()
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(QString, expected);
-    QCOMPARE(PadField(text, width), expected);
-    QCOMPARE(PadField(text, width).size(), qMax(0, width));
+    QCOMPARE(base::PadField(text, width), expected);
+    QCOMPARE(base::PadField(text, width).size(), qMax(0, width));
 }
 
 void TestSettingsRoutines::charAt()
 {
     QString rights = u"2102"_s;
-    QCOMPARE(CharAt(rights, 1), u'2');
-    QCOMPARE(CharAt(rights, 4), u'2');
+    QCOMPARE(base::CharAt(rights, 1), u'2');
+    QCOMPARE(base::CharAt(rights, 4), u'2');
     const QString shared = rights;
-    CharAt(rights, 2) = u'0';
+    base::CharAt(rights, 2) = u'0';
     QCOMPARE(rights, u"2002"_s);
     QCOMPARE(shared, u"2102"_s); // the write did not reach another copy
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CharAt(rights, 0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CharAt(rights, 5));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CharAt(QString(), 1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, base::CharAt(rights, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, base::CharAt(rights, 5));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, base::CharAt(QString(), 1));
 }
 
 void TestSettingsRoutines::memoLines_data()
@@ -145,10 +146,10 @@ void TestSettingsRoutines::memoLines()
 {
     QFETCH(QString, memo);
     QFETCH(QStringList, lines);
-    QCOMPARE(LoadLinesFromMemo(memo), lines);
-    const QString saved = SaveLinesToMemo(lines);
+    QCOMPARE(base::LoadLinesFromMemo(memo), lines);
+    const QString saved = base::SaveLinesToMemo(lines);
     QVERIFY(!saved.contains(QRegularExpression(u"[^\\r]\\n"_s)));
-    QCOMPARE(LoadLinesFromMemo(saved), lines);
+    QCOMPARE(base::LoadLinesFromMemo(saved), lines);
 }
 
 void TestSettingsRoutines::numberTextRoundTrip_data()
@@ -171,9 +172,9 @@ void TestSettingsRoutines::numberTextRoundTrip_data()
 void TestSettingsRoutines::numberTextRoundTrip()
 {
     QFETCH(QString, text);
-    QVERIFY(CanEncodeNumberText(text));
-    const QString encoded = EncodeNumberText(text);
-    QCOMPARE(DecodeNumberText(encoded), text);
+    QVERIFY(base::CanEncodeNumberText(text));
+    const QString encoded = base::EncodeNumberText(text);
+    QCOMPARE(base::DecodeNumberText(encoded), text);
     if (text.isEmpty())
         QCOMPARE(encoded, QString());
     else
@@ -183,40 +184,40 @@ void TestSettingsRoutines::numberTextRoundTrip()
 void TestSettingsRoutines::numberTextForm()
 {
     // Digits and commas only, no spaces; a repeated character gives different numbers.
-    const QString e = EncodeNumberText(u"aaaa"_s);
+    const QString e = base::EncodeNumberText(u"aaaa"_s);
     QVERIFY(QRegularExpression(u"^\\d+(,\\d+)*$"_s).match(e).hasMatch());
     const QStringList parts = e.split(u',');
     QCOMPARE(QSet<QString>(parts.begin(), parts.end()).size(), 4);
     // Characters the Hebrew code page lacks cannot be kept.
-    QVERIFY(!CanEncodeNumberText(u"كلمة"_s));
-    QVERIFY(CanEncodeNumberText(u"מילה word"_s));
+    QVERIFY(!base::CanEncodeNumberText(u"كلمة"_s));
+    QVERIFY(base::CanEncodeNumberText(u"מילה word"_s));
 }
 
 void TestSettingsRoutines::programVersion()
 {
-    QCOMPARE(app::ProgramVersion, 2025);
-    QCOMPARE(app::programVersionText(), u"2.025"_s);
-    QCOMPARE(app::programBuild(), 2);
+    QCOMPARE(base::ProgramVersion, 2025);
+    QCOMPARE(base::programVersionText(), u"2.025"_s);
+    QCOMPARE(base::programBuild(), 2);
 }
 
 void TestSettingsRoutines::localFolders()
 {
     QTemporaryDir tmp;
     qputenv("TMPDIR", QFile::encodeName(tmp.path() + u'/'));
-    const QString path = app::LocalTempDir();
+    const QString path = base::LocalTempDir();
     QVERIFY(path.endsWith(u"BendwrightLocal"_s));
     QVERIFY(QDir(path).exists());
-    QCOMPARE(app::LocalTempDir(), path); // a second call finds it
-    QVERIFY(QDir(app::LocalAppDataDir()).exists());
+    QCOMPARE(base::LocalTempDir(), path); // a second call finds it
+    QVERIFY(QDir(base::LocalAppDataDir()).exists());
 }
 
 void TestSettingsRoutines::singleInstanceSurvivesCrash()
 {
     const QString name = u"bw-test-"_s + QString::number(QCoreApplication::applicationPid());
     {
-        app::SingleInstance first(name);
+        base::SingleInstance first(name);
         QVERIFY(!first.isAlreadyRunning());
-        app::SingleInstance second(name);
+        base::SingleInstance second(name);
         QVERIFY(second.isAlreadyRunning());
     }
     // A copy that died without cleaning up: its lock names a process that is gone.
@@ -226,12 +227,12 @@ void TestSettingsRoutines::singleInstanceSurvivesCrash()
     child.start();
     QVERIFY(child.waitForReadyRead(10000));
     {
-        app::SingleInstance whileAlive(name);
+        base::SingleInstance whileAlive(name);
         QVERIFY(whileAlive.isAlreadyRunning());
     }
     child.kill();
     child.waitForFinished();
-    app::SingleInstance afterCrash(name);
+    base::SingleInstance afterCrash(name);
     QVERIFY(!afterCrash.isAlreadyRunning());
 }
 
@@ -239,7 +240,7 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "-holdlock") == 0) {
         QCoreApplication app(argc, argv);
-        app::SingleInstance hold(QString::fromLocal8Bit(argv[2]));
+        base::SingleInstance hold(QString::fromLocal8Bit(argv[2]));
         printf("%s\n", hold.isAlreadyRunning() ? "busy" : "held");
         fflush(stdout);
         for (;;)

@@ -1,6 +1,5 @@
-#include "app/Settings.h"
+#include "base/Settings.h"
 
-#include "db/ConnectionOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace base {
 
 Settings Settings::load(const QString &path)
 {
@@ -70,45 +69,6 @@ QString Settings::databasePassword() const
     return value(u"DatabasePassword"_s);
 }
 
-db::ConnectionOptions Settings::connectionOptions() const
-{
-    db::ConnectionOptions o;
-    const QString engine = value(u"DatabaseEngine"_s).toLower();
-    if (engine == u"postgresql" || engine == u"postgres" || engine == u"pg") {
-        o.engine = db::Engine::Postgres;
-        o.host = value(u"PgHost"_s);
-        bool ok = false;
-        const int port = value(u"PgPort"_s).toInt(&ok);
-        o.port = ok ? port : 5432;
-        o.database = value(u"PgDatabase"_s);
-        o.user = value(u"PgUser"_s);
-        o.password = value(u"PgPassword"_s);
-        o.schema = value(u"PgSchema"_s);
-        if (o.schema.isEmpty())
-            o.schema = u"public"_s;
-        return o;
-    }
-    o.engine = db::Engine::SqlCipher;
-    QString file = value(u"DatabaseFile"_s);
-    if (file.isEmpty())
-        file = u"Data/Data.ndb"_s;
-    o.filePath = QDir(m_baseDir).absoluteFilePath(file);
-    o.password = databasePassword();
-    return o;
-}
-
-db::ConnectionOptions Settings::archiveConnectionOptions() const
-{
-    db::ConnectionOptions o = connectionOptions();
-    if (o.engine == db::Engine::Postgres) {
-        const QString arch = value(u"PgArchiveSchema"_s);
-        o.schema = arch.isEmpty() ? o.schema + u"_arch"_s : arch;
-    } else {
-        o.filePath = QFileInfo(o.filePath).absoluteDir().filePath(u"ArchData.ndb"_s);
-    }
-    return o;
-}
-
 void Settings::write(const QString &path, const QList<QPair<QString, QString>> &values)
 {
     QSaveFile f(path);
@@ -124,4 +84,4 @@ void Settings::write(const QString &path, const QList<QPair<QString, QString>> &
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()).toStdString());
 }
 
-} // namespace app
+} // namespace base

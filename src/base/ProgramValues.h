@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace base {
 
 // The version number; shown as its thousands (the build) and as value / 1000 ("2.025").
 constexpr qint16 ProgramVersion = 2025;
@@ -15,4 +15,4 @@ QString programVersionText();
 QString LocalTempDir();
 QString LocalAppDataDir();
 
-} // namespace app
+} // namespace base

@@ -1,4 +1,4 @@
-#include "app/ProgramValues.h"
+#include "base/ProgramValues.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace base {
 
 QString programVersionText()
 {
@@ -36,4 +36,4 @@ QString LocalAppDataDir()
     return ensureFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
-} // namespace app
+} // namespace base

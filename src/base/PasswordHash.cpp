@@ -1,10 +1,10 @@
-#include "app/PasswordHash.h"
+#include "base/PasswordHash.h"
 
 #include <sodium.h>
 
 #include <stdexcept>
 
-namespace app {
+namespace base {
 
 namespace {
 void ensureSodium()
@@ -43,4 +43,4 @@ bool PasswordHash::looksLikeHash(const QString &stored)
     return stored.startsWith(QLatin1String("$argon2"));
 }
 
-} // namespace app
+} // namespace base

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace base {
 
 // User passwords are stored as argon2id hashes (libsodium's crypto_pwhash_str), never in the clear.
 class PasswordHash
@@ -13,4 +13,4 @@ public:
     static bool looksLikeHash(const QString &stored);
 };
 
-} // namespace app
+} // namespace base

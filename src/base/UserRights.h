@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-namespace app {
+namespace base {
 
 // The rights string UserAuth: one character per area, "0" block, "1" view only, "2" edit.
 // Positions 1 to 11 are read; the string is 30 characters long.
@@ -43,4 +43,4 @@ public:
     static QString withRight(const QString &auth, int position, QChar digit);
 };
 
-} // namespace app
+} // namespace base

@@ -3,11 +3,7 @@
 #include <QHash>
 #include <QString>
 
-namespace db {
-struct ConnectionOptions;
-}
-
-namespace app {
+namespace base {
 
 // The settings file Bendwright.ini: plain name=value lines, read once.
 // A missing file, blank lines, lines without '=' and comment lines (';' or '#') are tolerated;
@@ -31,11 +27,6 @@ public:
     QString companyName() const;
     QString databasePassword() const;
 
-    // The database connection the settings describe: engine, file or server, password.
-    db::ConnectionOptions connectionOptions() const;
-    // Same engine and password, the archive database (ArchData.ndb beside Data.ndb, or its own schema).
-    db::ConnectionOptions archiveConnectionOptions() const;
-
     // Writes the file as name=value lines in the given order (used by the demo and first-run set-up).
     static void write(const QString &path, const QList<QPair<QString, QString>> &values);
 
@@ -46,4 +37,4 @@ private:
     bool m_fileExists = false;
 };
 
-} // namespace app
+} // namespace base

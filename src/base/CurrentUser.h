@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/UserRights.h"
+#include "base/UserRights.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace base {
 
 // The logged-in user and the printer choices, set once by the start-up sequence and the main menu
 // and read by every window: CurUserKey, CurUserName, CurUserAuth, TicketPrinterIndex.
-//   if (app::CurrentUser::isReadOnly(app::UserRights::Customers)) disable New/Save/Delete;
-//   order.WorkerNum = app::CurrentUser::key();
+//   if (base::CurrentUser::isReadOnly(base::UserRights::Customers)) disable New/Save/Delete;
+//   order.WorkerNum = base::CurrentUser::key();
 class CurrentUser final
 {
 public:
@@ -33,4 +33,4 @@ public:
     static QString ticketPrinterName();  // CartPrntr
 };
 
-} // namespace app
+} // namespace base

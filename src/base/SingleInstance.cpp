@@ -1,11 +1,11 @@
-#include "app/SingleInstance.h"
+#include "base/SingleInstance.h"
 
 #include <QDir>
 #include <QLockFile>
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace base {
 
 SingleInstance::SingleInstance(const QString &name)
 {
@@ -27,4 +27,4 @@ bool IsAlreadyRunning(const QString &name)
     return held->isAlreadyRunning();
 }
 
-} // namespace app
+} // namespace base

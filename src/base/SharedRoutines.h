@@ -6,6 +6,8 @@
 
 // Small routines that many windows share.
 
+namespace base {
+
 // Pads the text with spaces to `width`, or cuts it to its first `width` characters.
 QString PadField(const QString &text, int width);
 
@@ -30,3 +32,5 @@ namespace cp1255 {
 int toByte(QChar c);
 QChar fromByte(unsigned char b);
 } // namespace cp1255
+
+} // namespace base

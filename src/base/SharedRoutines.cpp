@@ -1,10 +1,12 @@
-#include "app/SharedRoutines.h"
+#include "base/SharedRoutines.h"
 
 #include <QHash>
 
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+
+namespace base {
 
 QString PadField(const QString &text, int width)
 {
@@ -147,3 +149,5 @@ QString DecodeNumberText(const QString &numbers)
     }
     return out;
 }
+
+} // namespace base

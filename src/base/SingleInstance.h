@@ -6,7 +6,7 @@
 
 class QLockFile;
 
-namespace app {
+namespace base {
 
 // One copy of the program per user and machine. The lock is a file holding the owner's process id,
 // so a copy that crashed leaves nothing stuck: the next start finds the process gone and takes over.
@@ -26,4 +26,4 @@ private:
 // The lock is kept until the process ends.
 bool IsAlreadyRunning(const QString &name);
 
-} // namespace app
+} // namespace base

@@ -1,6 +1,6 @@
-#include "app/UserRights.h"
+#include "base/UserRights.h"
 
-namespace app {
+namespace base {
 
 QChar UserRights::right(const QString &auth, int position)
 {
@@ -20,4 +20,4 @@ QString UserRights::withRight(const QString &auth, int position, QChar digit)
     return result;
 }
 
-} // namespace app
+} // namespace base

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Fails when a folder of src/ includes from a folder above it. The order, bottom to top:
+#   base → db → report, widgets → shapes, masterdata → orders → printing → exchange → app
+# A folder may include from its own folder and from any folder of a lower rank.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A rank=([base]=0 [db]=1 [report]=2 [widgets]=2 [shapes]=3 [masterdata]=3
+                 [orders]=4 [printing]=5 [exchange]=6 [app]=7)
+bad=0
+for dir in src/*/; do
+    from=$(basename "$dir")
+    if [ -z "${rank[$from]+x}" ]; then
+        echo "check-includes: src/$from has no place in the order (add it to scripts/check-includes.sh)"
+        bad=1
+        continue
+    fi
+    while IFS=: read -r file line text; do
+        to=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$text")
+        [ "$to" = "$from" ] && continue
+        if [ -z "${rank[$to]+x}" ]; then
+            continue # not one of ours (a generated header)
+        fi
+        if [ "${rank[$to]}" -ge "${rank[$from]}" ]; then
+            echo "$file:$line: $from includes $to, which is not below it: $text"
+            bad=1
+        fi
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$dir" || true)
+done
+if [ "$bad" -ne 0 ]; then
+    echo "check-includes: includes go against the folder order"
+    exit 1
+fi
+echo "check-includes: ok"

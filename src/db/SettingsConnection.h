@@ -1,0 +1,16 @@
+#pragma once
+
+#include "db/ConnectionOptions.h"
+
+namespace base {
+class Settings;
+}
+
+namespace db {
+
+// The database connection the settings describe: engine, file or server, password.
+ConnectionOptions connectionOptions(const base::Settings &settings);
+// Same engine and password, the archive database (ArchData.ndb beside Data.ndb, or its own schema).
+ConnectionOptions archiveConnectionOptions(const base::Settings &settings);
+
+} // namespace db
