@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes from a folder above it. The order, bottom to top:
-#   base → db → report, widgets → shapes, masterdata → orders → printing → exchange → app
+#   base → db → widgets → report → shapes, masterdata → orders → printing → exchange → app
 # A folder may include from its own folder and from any folder of a lower rank.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A rank=([base]=0 [db]=1 [report]=2 [widgets]=2 [shapes]=3 [masterdata]=3
-                 [orders]=4 [printing]=5 [exchange]=6 [app]=7)
+declare -A rank=([base]=0 [db]=1 [widgets]=2 [report]=3 [shapes]=4 [masterdata]=4
+                 [orders]=5 [printing]=6 [exchange]=7 [app]=8)
 bad=0
 for dir in src/*/; do
     from=$(basename "$dir")

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+scripts/check-includes.sh
 BENDWRIGHT_PG_TEST_URL=$(scripts/start-test-postgres.sh)
 export BENDWRIGHT_PG_TEST_URL
 

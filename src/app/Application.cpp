@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 
 #include <QWidget>
 
@@ -16,9 +16,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        ErrorBox::show(activeWindow(), ErrorBox::textOf(e));
+        widgets::Messages::error(activeWindow(), widgets::Messages::textOf(e));
     } catch (...) {
-        ErrorBox::show(activeWindow(), tr("An unknown error occurred."));
+        widgets::Messages::error(activeWindow(), tr("An unknown error occurred."));
     }
     return false;
 }

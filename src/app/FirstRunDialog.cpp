@@ -2,7 +2,7 @@
 #include "app/FirstRunDialog.h"
 
 #include "app/DatabaseInitializer.h"
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
@@ -90,10 +89,10 @@ void FirstRunDialog::accept()
 {
     const QString problem = checkEntries(m_company->text(), m_admin->text(), m_password->text(), m_repeat->text());
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, QString(), problem);
+        widgets::Messages::warning(this, problem);
         return;
     }
-    const bool ok = ErrorBox::guard(this, [this] {
+    const bool ok = widgets::Messages::guard(this, [this] {
         if (!QFileInfo::exists(m_iniPath)) {
             base::Settings::write(m_iniPath, {
                                            {u"CompanyName"_s, m_company->text().trimmed()},
@@ -114,8 +113,7 @@ void FirstRunDialog::accept()
     });
     if (!ok)
         return;
-    QMessageBox::information(this, QString(),
-                             tr("The database was created. The administrator's login code is %1.").arg(m_adminKey));
+    widgets::Messages::information(this, tr("The database was created. The administrator's login code is %1.").arg(m_adminKey));
     QDialog::accept();
 }
 

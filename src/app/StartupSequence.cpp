@@ -4,7 +4,7 @@
 #include "app/Application.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "app/FirstRunDialog.h"
 #include "app/LanguageManager.h"
 #include "base/ProgramValues.h"
@@ -12,12 +12,12 @@
 #include "base/SingleInstance.h"
 #include "app/frmMainMenu.h"
 #include "app/frmStartup.h"
+#include "app/WorkingWindows.h"
 #include "app/frmUserLogin.h"
 #include "db/Database.h"
 #include "db/UserRepository.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +32,7 @@ Language storedLanguage(const db::ConnectionOptions &options, QWidget *parent)
         auto loginDb = db::Database::open(options);
         return LanguageChoice::fromInterfaceLang(db::UserRepository(*loginDb).interfaceLang());
     } catch (const std::exception &e) {
-        ErrorBox::show(parent, ErrorBox::textOf(e));
+        widgets::Messages::error(parent, widgets::Messages::textOf(e));
     }
     return Language::Hebrew;
 }
@@ -45,10 +45,8 @@ int runDesktop(int &argc, char **argv)
     QCoreApplication::setApplicationVersion(base::programVersionText());
     try {
         if (base::IsAlreadyRunning(u"Bendwright"_s)) {
-            QMessageBox box(QMessageBox::Information, u"Bendwright System"_s,
-                            u"The 'Bendwright System' already running!"_s, QMessageBox::Ok);
-            box.setWindowModality(Qt::ApplicationModal);
-            box.exec();
+            widgets::Messages::information(nullptr, u"The 'Bendwright System' already running!"_s,
+                                           u"Bendwright System"_s);
             return 0;
         }
         // Hebrew until the stored language is known.
@@ -63,8 +61,7 @@ int runDesktop(int &argc, char **argv)
             base::LocalTempDir();
             base::LocalAppDataDir();
         } catch (const std::exception &e) {
-            QMessageBox::critical(&splash, QString(),
-                                  u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
+            widgets::Messages::error(&splash, u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
         }
 
         const QString iniPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
@@ -86,7 +83,7 @@ int runDesktop(int &argc, char **argv)
         if (!refusal.isEmpty()) {
             // The refusal speaks the system's language: its buttons and direction follow it.
             LanguageManager::apply(system);
-            QMessageBox::information(&splash, QString(), refusal);
+            widgets::Messages::information(&splash, refusal);
             return 0;
         }
         LanguageManager::apply(language);
@@ -102,12 +99,13 @@ int runDesktop(int &argc, char **argv)
         splash.repaint();
         auto *menu = new frmMainMenu;
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        registerWorkingWindows(*menu);
+        new WorkingWindows(*menu, [] () -> db::Database & { return DM::instance().mainDB(); },
+                           DM::instance().settings());
         menu->setLoginResult(login);
         try {
             DM::instance().mainDB();
         } catch (const std::exception &e) {
-            ErrorBox::show(nullptr, ErrorBox::textOf(e));
+            widgets::Messages::error(nullptr, widgets::Messages::textOf(e));
             delete menu;
             return 0;
         }
@@ -117,7 +115,7 @@ int runDesktop(int &argc, char **argv)
         DM::instance().closeMain();
         return rc;
     } catch (const std::exception &e) {
-        ErrorBox::show(nullptr, ErrorBox::textOf(e));
+        widgets::Messages::error(nullptr, widgets::Messages::textOf(e));
     }
     return 0;
 }

@@ -1,33 +1,74 @@
-#include "base/CurrentUser.h"
-#include "app/StartupSequence.h"
-#include "base/UserRights.h"
+#include "app/WorkingWindows.h"
+
 #include "app/frmMainMenu.h"
 #include "app/frmUsers.h"
+#include "base/CurrentUser.h"
+#include "base/Settings.h"
+#include "base/UserRights.h"
 #include "masterdata/MasterDataWindows.h"
+#include "masterdata/frmAccounts.h"
+#include "masterdata/frmItems.h"
+#include "masterdata/frmProcurement.h"
+#include "masterdata/frmSpaks.h"
 #include "shapes/frmShapes.h"
 
 using namespace Qt::StringLiterals;
 
 namespace app {
 
-// Every working window exists once, owned by the main menu, and keeps its state between showings.
-// Add your window here: create it with the menu as parent and set the opener of its button.
-void registerWorkingWindows(frmMainMenu &menu)
+WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, const base::Settings &settings)
+    : QObject(&menu), m_mandrels(shapes::MandrelDiameters::fromSettings(settings))
 {
-    auto *users = new frmUsers(&menu);
-    frmMainMenu::setOpener(u"UsersBtn"_s, [users] {
-        users->setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Users));
-        users->exec();
+    using base::CurrentUser;
+    using base::UserRights;
+
+    m_users = new frmUsers(database, &menu);
+    menu.setOpener(u"UsersBtn"_s, [this] {
+        m_users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
+        m_users->exec();
     });
 
-    auto *shapesEditor = new shapes::frmShapes(&menu);
-    frmMainMenu::setOpener(u"ShapesBtn"_s, [shapesEditor] {
-        shapesEditor->setCatalogueMode(base::CurrentUser::isReadOnly(base::UserRights::Shapes));
-        shapesEditor->exec();
+    m_shapesEditor = new shapes::frmShapes(database, m_mandrels, &menu);
+    menu.setOpener(u"ShapesBtn"_s, [this] {
+        m_shapesEditor->setCatalogueMode(CurrentUser::isReadOnly(UserRights::Shapes));
+        m_shapesEditor->exec();
     });
 
     // Customers, suppliers, items and purchases with their lookups.
-    masterdata::MasterDataWindows::create(&menu);
+    m_masterData = std::make_unique<masterdata::MasterDataWindows>(database, &menu);
+    menu.setOpener(u"AccountsBtn"_s, [this] {
+        auto &w = m_masterData->accounts();
+        w.setReadOnly(CurrentUser::isReadOnly(UserRights::Customers));
+        w.exec();
+    });
+    menu.setOpener(u"SpakeBtn"_s, [this] {
+        auto &w = m_masterData->spaks();
+        w.setReadOnly(CurrentUser::isReadOnly(UserRights::Suppliers));
+        w.exec();
+    });
+    menu.setOpener(u"ItemsListBtn"_s, [this] {
+        auto &w = m_masterData->items();
+        w.setTag(0);
+        w.setReadOnly(CurrentUser::isReadOnly(UserRights::Items));
+        w.exec();
+    });
+    menu.setOpener(u"ProcurementBtn"_s, [this] {
+        auto &w = m_masterData->procurement();
+        w.setReadOnly(CurrentUser::isReadOnly(UserRights::Purchase));
+        w.exec();
+    });
+}
+
+WorkingWindows::~WorkingWindows() = default;
+
+shapes::frmShapes &WorkingWindows::shapesEditor() const
+{
+    return *m_shapesEditor;
+}
+
+frmUsers &WorkingWindows::users() const
+{
+    return *m_users;
 }
 
 } // namespace app

@@ -3,7 +3,7 @@
 #include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/DailyBackup.h"
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "app/TicketPrinterSetting.h"
 #include "base/UserRights.h"
 #include "db/SchemaSetup.h"
@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -31,12 +30,6 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 namespace {
-QHash<QString, frmMainMenu::Opener> &openers()
-{
-    static QHash<QString, frmMainMenu::Opener> o;
-    return o;
-}
-
 // Buttons and the position of their right in CurUserAuth.
 struct AreaInfo
 {
@@ -65,12 +58,12 @@ void setLinkText(QLabel *label, const QString &text, const QString &address)
 
 void frmMainMenu::setOpener(const QString &buttonName, Opener opener)
 {
-    openers().insert(buttonName, std::move(opener));
+    m_openers.insert(buttonName, std::move(opener));
 }
 
-bool frmMainMenu::hasOpener(const QString &buttonName)
+bool frmMainMenu::hasOpener(const QString &buttonName) const
 {
-    return openers().contains(buttonName) && openers().value(buttonName);
+    return m_openers.contains(buttonName) && m_openers.value(buttonName);
 }
 
 frmMainMenu::frmMainMenu(QWidget *parent)
@@ -155,10 +148,7 @@ QPushButton *frmMainMenu::areaButton(const QString &name)
 
 void frmMainMenu::setLoginResult(const LoginResult &login)
 {
-    m_curUKey = login.uKey;
-    m_curUserName = login.userName;
-    m_curUserAuth = login.userAuth;
-    base::CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
+    base::CurrentUser::set(login.uKey, login.userName, login.userAuth);
     applyRights();
     retranslate();
 }
@@ -184,7 +174,6 @@ void frmMainMenu::firstShow()
     applyRights();
     if (OrdersBtn->isEnabled())
         OrdersBtn->setFocus();
-    base::CurrentUser::set(m_curUKey, m_curUserName, m_curUserAuth);
 
     // The daily copy; every failure here is silent.
     try {
@@ -212,22 +201,18 @@ void frmMainMenu::applyRights()
 {
     for (const auto &area : kAreas) {
         if (auto *btn = areaButton(QString::fromUtf16(area.name)))
-            btn->setEnabled(base::UserRights::opens(m_curUserAuth, area.right));
+            btn->setEnabled(base::UserRights::opens(base::CurrentUser::auth(), area.right));
     }
 }
 
 void frmMainMenu::openArea(const QString &buttonName)
 {
-    const Opener opener = openers().value(buttonName);
+    const Opener opener = m_openers.value(buttonName);
     if (!opener) {
-        const QString text = tr("This window is not available yet.");
-        if (m_noticeSink)
-            m_noticeSink(text);
-        else
-            QMessageBox::information(this, QString(), text);
+        widgets::Messages::information(this, tr("This window is not available yet."));
         return;
     }
-    ErrorBox::guard(this, opener);
+    widgets::Messages::guard(this, opener);
 }
 
 void frmMainMenu::upDateFBtnClick()
@@ -237,7 +222,7 @@ void frmMainMenu::upDateFBtnClick()
     m_clickModifiers = {};
     if (!(modifiers & Qt::ControlModifier))
         return;
-    ErrorBox::guard(this, [] { db::SchemaSetup::upgrade(DM::instance().mainDB()); });
+    widgets::Messages::guard(this, [] { db::SchemaSetup::upgrade(DM::instance().mainDB()); });
 }
 
 bool frmMainMenu::eventFilter(QObject *watched, QEvent *event)
@@ -259,10 +244,11 @@ void frmMainMenu::rARunBtnClick()
 void frmMainMenu::retranslate()
 {
     QString caption = tr("Drusk - Bendwright System - Main Menu");
-    if (!m_curUserName.isEmpty())
-        caption += u" -  "_s + m_curUserName;
+    const QString userName = base::CurrentUser::name();
+    if (!userName.isEmpty())
+        caption += u" -  "_s + userName;
     setWindowTitle(caption);
-    m_userLabel->setText(m_curUserName);
+    m_userLabel->setText(userName);
     OrdersBtn->setText(tr("Orders"));
     ShapesBtn->setText(tr("Shapes"));
     ItemsListBtn->setText(tr("Items"));

@@ -14,8 +14,8 @@ class QPushButton;
 namespace app {
 
 // The main window. One large button per working area, enabled by the user's rights.
-// Subsystems hook their windows in without touching this file, before or after the menu exists:
-//   app::frmMainMenu::setOpener(u"AccountsBtn"_s, [] { accountsWindow().exec(); });
+// The application's WorkingWindows hook the windows in:
+//   menu.setOpener(u"AccountsBtn"_s, [this] { accounts().exec(); });
 // Button names: OrdersBtn, ShapesBtn, ItemsListBtn, AccountsBtn, SpakeBtn, UsersBtn, SettingBtn,
 // ProcurementBtn. A button without an opener says the window is not available yet.
 class frmMainMenu final : public QWidget
@@ -25,21 +25,16 @@ class frmMainMenu final : public QWidget
 
 public:
     using Opener = std::function<void()>;
-    static void setOpener(const QString &buttonName, Opener opener);
-    static bool hasOpener(const QString &buttonName);
+    void setOpener(const QString &buttonName, Opener opener);
+    bool hasOpener(const QString &buttonName) const;
 
     explicit frmMainMenu(QWidget *parent = nullptr);
 
-    // The login result (CurUKey, CurUserName, CurUserAuth), set before the window is first shown.
+    // The login result, set before the window is first shown; kept in base::CurrentUser.
     void setLoginResult(const LoginResult &login);
-    qint64 CurUKey() const { return m_curUKey; }
-    QString CurUserName() const { return m_curUserName; }
-    QString CurUserAuth() const { return m_curUserAuth; }
 
     // The BkDB folder; beside the executable unless a test says otherwise.
     void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
-    // Tests replace the "not available yet" box.
-    void setNoticeSink(std::function<void(const QString &)> sink) { m_noticeSink = std::move(sink); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,13 +65,10 @@ private:
     QLabel *Label1 = nullptr;
     QLabel *m_userLabel = nullptr;
 
-    qint64 m_curUKey = -1;
-    QString m_curUserName;
-    QString m_curUserAuth;
     QString m_backupFolder;
+    QHash<QString, Opener> m_openers;
     bool m_shown = false;
     Qt::KeyboardModifiers m_clickModifiers;
-    std::function<void(const QString &)> m_noticeSink;
 };
 
 } // namespace app

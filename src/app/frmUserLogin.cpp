@@ -1,6 +1,6 @@
 #include "app/frmUserLogin.h"
 
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "base/ProgramValues.h"
 #include "db/Database.h"
 
@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -98,7 +97,7 @@ void frmUserLogin::doneBtnClick()
     } catch (const std::exception &e) {
         // The database cannot be read: show its words; the window stays and the attempt does not count.
         m_loginDb.reset();
-        ErrorBox::show(this, ErrorBox::textOf(e));
+        widgets::Messages::error(this, widgets::Messages::textOf(e));
         return;
     }
     if (outcome == LoginLogic::Outcome::LoggedIn) {
@@ -106,11 +105,7 @@ void frmUserLogin::doneBtnClick()
         accept();
         return;
     }
-    const QString text = tr("Wrong usecode or password");
-    if (m_messageSink)
-        m_messageSink(text);
-    else
-        QMessageBox::warning(this, QString(), text);
+    widgets::Messages::warning(this, tr("Wrong usecode or password"));
     CodeEdit->clear();
     PasswordEdit->clear();
     CodeEdit->setFocus();

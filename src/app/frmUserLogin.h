@@ -34,7 +34,6 @@ public:
     int failCount() const { return m_logic.failCount(); }
 
     // Tests replace the message box of a failed attempt.
-    void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,7 +49,6 @@ private:
     db::ConnectionOptions m_options;
     std::unique_ptr<db::Database> m_loginDb;
     LoginLogic m_logic;
-    std::function<void(const QString &)> m_messageSink;
 
     QLineEdit *CodeEdit = nullptr;
     QLineEdit *PasswordEdit = nullptr;

@@ -2,7 +2,7 @@
 
 #include "base/CurrentUser.h"
 #include "app/DM.h"
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "base/PasswordHash.h"
 #include "base/UserRights.h"
 #include "db/Database.h"
@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,8 +41,9 @@ int fieldWidth(const QString &field)
 }
 } // namespace
 
-frmUsers::frmUsers(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmUsers::frmUsers(db::DatabaseSource database, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_database(std::move(database))
 {
     setObjectName(u"frmUsers"_s);
     auto *outer = new QHBoxLayout(this);
@@ -153,8 +153,8 @@ void frmUsers::showEvent(QShowEvent *event)
 
 void frmUsers::load()
 {
-    ErrorBox::guard(this, [this] {
-        m_rows = db::UserRepository(DM::instance().mainDB()).all();
+    widgets::Messages::guard(this, [this] {
+        m_rows = db::UserRepository(m_database()).all();
     });
     m_commands->setCount(int(m_rows.size()));
     moveTo(int(m_rows.size()) - 1);
@@ -259,8 +259,8 @@ void frmUsers::actSaveBtnClick()
     row.userAuth = collectRights();
     const QString typedPassword = DBEdit1->text();
     qint64 savedKey = row.uKey;
-    const bool ok = ErrorBox::guard(this, [&] {
-        db::UserRepository users(DM::instance().mainDB());
+    const bool ok = widgets::Messages::guard(this, [&] {
+        db::UserRepository users(m_database());
         if (inserting) {
             row.userPassword = base::PasswordHash::hash(typedPassword);
             savedKey = users.insert(row);
@@ -304,11 +304,11 @@ void frmUsers::acDelBtnClick()
     // Deleting oneself would leave the running program with a user that no longer exists, and could
     // remove the last user who may manage users.
     if (key == base::CurrentUser::key()) {
-        QMessageBox::warning(this, QString(), tr("You cannot delete the user you are logged in as."));
+        widgets::Messages::warning(this, tr("You cannot delete the user you are logged in as."));
         return;
     }
     const int at = m_index;
-    if (!ErrorBox::guard(this, [&] { db::UserRepository(DM::instance().mainDB()).remove(key); }))
+    if (!widgets::Messages::guard(this, [&] { db::UserRepository(m_database()).remove(key); }))
         return;
     load();
     moveTo(qMin(at, int(m_rows.size()) - 1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
 #include "db/UserRepository.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ class frmUsers final : public QDialog
     Q_DISABLE_COPY_MOVE(frmUsers)
 
 public:
-    explicit frmUsers(QWidget *parent = nullptr);
+    explicit frmUsers(db::DatabaseSource database, QWidget *parent = nullptr);
 
     // The right of the logged-in user for this window ("1" view only, "2" edit).
     void setReadOnly(bool readOnly);
@@ -77,6 +78,7 @@ private:
     widgets::RecordCommandColumn *m_commands = nullptr;
 
     QList<db::UserRow> m_rows;
+    db::DatabaseSource m_database;
     int m_index = -1;
     db::UserRow m_new;
     QString AuthText;

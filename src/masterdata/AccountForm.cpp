@@ -1,9 +1,9 @@
 #include "masterdata/AccountForm.h"
 
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "db/Schema.h"
 #include "masterdata/AccountEditor.h"
-#include "masterdata/Messages.h"
+#include "widgets/Messages.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmSiteAddEdit.h"
 #include "widgets/EditKeys.h"
@@ -183,7 +183,7 @@ void AccountForm::setReadOnly(bool readOnly)
 void AccountForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    app::ErrorBox::guard(this, [this] {
+    widgets::Messages::guard(this, [this] {
         m_editor = std::make_unique<AccountEditor>(m_database(), m_kind);
         if (SiteListGrid)
             SiteListGrid->setModel(m_editor->sites());
@@ -222,7 +222,7 @@ void AccountForm::refreshState()
     const auto state = m_editor->state();
     m_commands->setState(state);
     qint64 count = 0;
-    app::ErrorBox::guard(this, [&] { count = m_editor->count(); });
+    widgets::Messages::guard(this, [&] { count = m_editor->count(); });
     m_commands->setCount(int(count));
     AcKeyEdit->setEnabled(state == widgets::RecordState::Insert);
     const bool editable = !m_readOnly && (m_editor->hasRecord() || state == widgets::RecordState::Insert);
@@ -257,10 +257,10 @@ void AccountForm::onSave()
     if (!m_editor)
         return;
     QString message;
-    if (!app::ErrorBox::guard(this, [&] { message = m_editor->save(typedFields()); }))
+    if (!widgets::Messages::guard(this, [&] { message = m_editor->save(typedFields()); }))
         return;
     if (!message.isEmpty()) {
-        Messages::warn(this, message);
+        widgets::Messages::warning(this, message);
         return;
     }
     showRecord();
@@ -269,14 +269,14 @@ void AccountForm::onSave()
 void AccountForm::onPrior()
 {
     if (m_editor)
-        app::ErrorBox::guard(this, [this] { m_editor->prior(); });
+        widgets::Messages::guard(this, [this] { m_editor->prior(); });
     showRecord();
 }
 
 void AccountForm::onNext()
 {
     if (m_editor)
-        app::ErrorBox::guard(this, [this] { m_editor->next(); });
+        widgets::Messages::guard(this, [this] { m_editor->next(); });
     showRecord();
 }
 
@@ -295,14 +295,14 @@ void AccountForm::onSearch()
         if (m_editor->state() != widgets::RecordState::Browse)
             return;
     }
-    app::ErrorBox::guard(this, [&] { m_editor->moveTo(key); });
+    widgets::Messages::guard(this, [&] { m_editor->moveTo(key); });
     showRecord();
 }
 
 void AccountForm::onDelete()
 {
     if (m_editor)
-        app::ErrorBox::guard(this, [this] { m_editor->remove(); });
+        widgets::Messages::guard(this, [this] { m_editor->remove(); });
     showRecord();
 }
 
@@ -311,7 +311,7 @@ void AccountForm::onKeyLeft()
     if (!m_editor || m_loading || m_editor->state() != widgets::RecordState::Insert)
         return;
     bool jumped = false;
-    app::ErrorBox::guard(this, [&] { jumped = m_editor->keyLeft(AcKeyEdit->text()); });
+    widgets::Messages::guard(this, [&] { jumped = m_editor->keyLeft(AcKeyEdit->text()); });
     if (jumped)
         showRecord();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
 #include "db/AccountRepository.h"
 #include "masterdata/AccountFields.h"
 #include "masterdata/Site.h"
@@ -38,7 +39,7 @@ class AccountForm : public QDialog
     Q_DISABLE_COPY_MOVE(AccountForm)
 
 public:
-    using DatabaseSource = std::function<db::Database &()>;
+    using DatabaseSource = db::DatabaseSource;
     ~AccountForm() override;
 
     // Right "1": New, Save, Delete and the site buttons stay disabled.

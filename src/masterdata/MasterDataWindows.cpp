@@ -1,9 +1,5 @@
 #include "masterdata/MasterDataWindows.h"
 
-#include "base/CurrentUser.h"
-#include "app/DM.h"
-#include "base/UserRights.h"
-#include "app/frmMainMenu.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmAccounts.h"
 #include "masterdata/frmItems.h"
@@ -12,108 +8,56 @@
 #include "masterdata/frmSiteSearch.h"
 #include "masterdata/frmSpaks.h"
 
-#include <QPointer>
-
-#include <stdexcept>
-
-using namespace Qt::StringLiterals;
-
 namespace masterdata {
 
-namespace {
-
-struct Windows
+MasterDataWindows::MasterDataWindows(db::DatabaseSource database, QWidget *parent)
 {
-    QPointer<frmAccountSearch> accountSearch;
-    QPointer<frmSiteSearch> siteSearch;
-    QPointer<frmSiteAddEdit> siteAddEdit;
-    QPointer<frmAccounts> accounts;
-    QPointer<frmSpaks> spaks;
-    QPointer<frmItems> items;
-    QPointer<frmProcurement> procurement;
-};
-
-Windows &windows()
-{
-    static Windows w;
-    return w;
+    m_siteSearch = new frmSiteSearch(parent);
+    m_accountSearch = new frmAccountSearch(database, parent);
+    m_siteAddEdit = new frmSiteAddEdit(parent);
+    m_accounts = new frmAccounts(database, parent);
+    m_accounts->setAccountSearch(m_accountSearch);
+    m_accounts->setSiteDialog(m_siteAddEdit);
+    m_spaks = new frmSpaks(database, parent);
+    m_items = new frmItems(database, parent);
+    m_procurement = new frmProcurement(database, parent);
+    m_procurement->setAccountSearch(m_accountSearch);
+    m_procurement->setItemPicker(m_items);
 }
 
-template <typename T> T &existing(const QPointer<T> &p)
+frmAccountSearch &MasterDataWindows::accountSearch() const
 {
-    if (!p)
-        throw std::logic_error("master-data windows used before MasterDataWindows::create");
-    return *p;
+    return *m_accountSearch;
 }
 
-db::Database &mainDB()
+frmSiteSearch &MasterDataWindows::siteSearch() const
 {
-    return app::DM::instance().mainDB();
+    return *m_siteSearch;
 }
 
-} // namespace
-
-void MasterDataWindows::create(QWidget *mainMenu)
+frmSiteAddEdit &MasterDataWindows::siteAddEdit() const
 {
-    Windows &w = windows();
-    w.siteSearch = new frmSiteSearch(mainMenu);
-    w.accountSearch = new frmAccountSearch(mainDB, mainMenu);
-    w.siteAddEdit = new frmSiteAddEdit(mainMenu);
-    w.accounts = new frmAccounts(mainDB, mainMenu);
-    w.accounts->setAccountSearch(w.accountSearch);
-    w.accounts->setSiteDialog(w.siteAddEdit);
-    w.spaks = new frmSpaks(mainDB, mainMenu);
-    w.items = new frmItems(mainDB, mainMenu);
-    w.procurement = new frmProcurement(mainDB, mainMenu);
-    w.procurement->setAccountSearch(w.accountSearch);
-    w.procurement->setItemPicker(w.items);
-
-    app::frmMainMenu::setOpener(u"AccountsBtn"_s, [] {
-        accounts().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Customers));
-        accounts().exec();
-    });
-    app::frmMainMenu::setOpener(u"SpakeBtn"_s, [] {
-        spaks().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Suppliers));
-        spaks().exec();
-    });
-    app::frmMainMenu::setOpener(u"ItemsListBtn"_s, [] {
-        items().setTag(0);
-        items().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Items));
-        items().exec();
-    });
-    app::frmMainMenu::setOpener(u"ProcurementBtn"_s, [] {
-        procurement().setReadOnly(base::CurrentUser::isReadOnly(base::UserRights::Purchase));
-        procurement().exec();
-    });
+    return *m_siteAddEdit;
 }
 
-frmAccountSearch &MasterDataWindows::accountSearch()
+frmAccounts &MasterDataWindows::accounts() const
 {
-    return existing(windows().accountSearch);
+    return *m_accounts;
 }
-frmSiteSearch &MasterDataWindows::siteSearch()
+
+frmSpaks &MasterDataWindows::spaks() const
 {
-    return existing(windows().siteSearch);
+    return *m_spaks;
 }
-frmSiteAddEdit &MasterDataWindows::siteAddEdit()
+
+frmItems &MasterDataWindows::items() const
 {
-    return existing(windows().siteAddEdit);
+    return *m_items;
 }
-frmAccounts &MasterDataWindows::accounts()
+
+frmProcurement &MasterDataWindows::procurement() const
 {
-    return existing(windows().accounts);
-}
-frmSpaks &MasterDataWindows::spaks()
-{
-    return existing(windows().spaks);
-}
-frmItems &MasterDataWindows::items()
-{
-    return existing(windows().items);
-}
-frmProcurement &MasterDataWindows::procurement()
-{
-    return existing(windows().procurement);
+    return *m_procurement;
 }
 
 } // namespace masterdata

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
+
+#include <QPointer>
+
 class QWidget;
 
 namespace masterdata {
@@ -12,23 +16,32 @@ class frmSiteAddEdit;
 class frmSiteSearch;
 class frmSpaks;
 
-// The master-data windows, one instance each for the whole run, owned by the main menu. Other windows
-// reach the lookups through here:
-//   auto &search = masterdata::MasterDataWindows::accountSearch(); search.setTag(0); search.exec();
+// The master-data windows, one instance each for the whole run, children of `parent`, wired to each other
+// (the customer form to its lookups, purchases to the account and item pickers). The application owns
+// this object and hooks the windows to its menu; other windows reach the lookups through it.
 class MasterDataWindows final
 {
-public:
-    // Creates the windows with the menu as parent and hooks them into the menu's buttons
-    // (AccountsBtn, SpakeBtn, ItemsListBtn, ProcurementBtn), each opened with the user's right.
-    static void create(QWidget *mainMenu);
+    Q_DISABLE_COPY_MOVE(MasterDataWindows)
 
-    static frmAccountSearch &accountSearch();
-    static frmSiteSearch &siteSearch();
-    static frmSiteAddEdit &siteAddEdit();
-    static frmAccounts &accounts();
-    static frmSpaks &spaks();
-    static frmItems &items();
-    static frmProcurement &procurement();
+public:
+    MasterDataWindows(db::DatabaseSource database, QWidget *parent);
+
+    frmAccountSearch &accountSearch() const;
+    frmSiteSearch &siteSearch() const;
+    frmSiteAddEdit &siteAddEdit() const;
+    frmAccounts &accounts() const;
+    frmSpaks &spaks() const;
+    frmItems &items() const;
+    frmProcurement &procurement() const;
+
+private:
+    QPointer<frmAccountSearch> m_accountSearch;
+    QPointer<frmSiteSearch> m_siteSearch;
+    QPointer<frmSiteAddEdit> m_siteAddEdit;
+    QPointer<frmAccounts> m_accounts;
+    QPointer<frmSpaks> m_spaks;
+    QPointer<frmItems> m_items;
+    QPointer<frmProcurement> m_procurement;
 };
 
 } // namespace masterdata

@@ -1,7 +1,7 @@
 #include "masterdata/frmAccountSearch.h"
 
-#include "app/ErrorBox.h"
-#include "masterdata/Messages.h"
+#include "widgets/Messages.h"
+#include "widgets/Messages.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -73,7 +73,7 @@ void frmAccountSearch::fill()
     KeysComboBox->clear();
     NamesComboBox->clear();
     m_keyIndex = m_nameIndex = -1;
-    app::ErrorBox::guard(this, [this] { m_lookup.load(m_database(), m_tag); });
+    widgets::Messages::guard(this, [this] { m_lookup.load(m_database(), m_tag); });
     KeysComboBox->addItems(m_lookup.keys());
     NamesComboBox->addItems(m_lookup.names());
     KeysComboBox->setCurrentIndex(-1);
@@ -142,7 +142,7 @@ bool frmAccountSearch::eventFilter(QObject *watched, QEvent *event)
 void frmAccountSearch::doneClicked()
 {
     if (m_nameIndex < 0) {
-        Messages::warn(this, tr("Acc not found"));
+        widgets::Messages::warning(this, tr("Acc not found"));
         KeysComboBox->setFocus();
         NamesComboBox->clearEditText();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
 #include "masterdata/AccountLookup.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class frmAccountSearch final : public QDialog
     Q_DISABLE_COPY_MOVE(frmAccountSearch)
 
 public:
-    using DatabaseSource = std::function<db::Database &()>;
+    using DatabaseSource = db::DatabaseSource;
     explicit frmAccountSearch(DatabaseSource database, QWidget *parent = nullptr);
 
     void setTag(int tag) { m_tag = tag; }

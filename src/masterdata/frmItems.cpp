@@ -1,7 +1,7 @@
 #include "masterdata/frmItems.h"
 
-#include "app/ErrorBox.h"
-#include "masterdata/Messages.h"
+#include "widgets/Messages.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,7 +63,7 @@ public:
             value = value.toString();
         auto *items = static_cast<ItemsModel *>(model);
         if (!items->setData(index, value) && !items->lastError().isEmpty())
-            Messages::warn(editor->window(), items->lastError());
+            widgets::Messages::warning(editor->window(), items->lastError());
     }
 };
 
@@ -113,7 +113,7 @@ frmItems::frmItems(DatabaseSource database, QWidget *parent)
     makeButton(ShowAllBtn, "ShowAllBtn");
     connect(MlayOneBtn, &QPushButton::clicked, this, [this] { ShowItems(2); });
     connect(MlayAllBtn, &QPushButton::clicked, this, [this] {
-        if (Messages::ask(this, tr("This operation will take a while, do you want to continue?")))
+        if (widgets::Messages::ask(this, tr("This operation will take a while, do you want to continue?")))
             ShowItems(1);
     });
     connect(ShowAllBtn, &QPushButton::clicked, this, [this] { ShowItems(0); });
@@ -139,7 +139,7 @@ void frmItems::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_retICode = -1;
-    app::ErrorBox::guard(this, [this] {
+    widgets::Messages::guard(this, [this] {
         if (!m_model) {
             m_model = std::make_unique<ItemsModel>(m_database());
             ItemsListGrid->setModel(m_model.get());
@@ -165,7 +165,7 @@ void frmItems::ShowItems(int view)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int code = m_model->codeAt(ItemsListGrid->currentIndex().row());
-    app::ErrorBox::guard(this, [&] { m_model->setView(ItemsModel::View(view), code); });
+    widgets::Messages::guard(this, [&] { m_model->setView(ItemsModel::View(view), code); });
     applyView();
     const int row = m_model->rowOfCode(code);
     ItemsListGrid->setCurrentIndex(m_model->index(qMax(0, row), ItemsModel::ICode));
@@ -191,10 +191,10 @@ bool frmItems::postPending()
     if (!m_model->hasPending())
         return true;
     QString message;
-    if (!app::ErrorBox::guard(this, [&] { message = m_model->post(); }))
+    if (!widgets::Messages::guard(this, [&] { message = m_model->post(); }))
         return false;
     if (!message.isEmpty()) {
-        Messages::warn(this, message);
+        widgets::Messages::warning(this, message);
         return false;
     }
     return true;
@@ -228,9 +228,9 @@ void frmItems::deleteCurrent()
     const int row = ItemsListGrid->currentIndex().row();
     if (!m_model || !m_model->isEditable() || row < 0)
         return;
-    if (!Messages::ask(this, tr("Delete record?")))
+    if (!widgets::Messages::ask(this, tr("Delete record?")))
         return;
-    app::ErrorBox::guard(this, [&] { m_model->removeItem(row); });
+    widgets::Messages::guard(this, [&] { m_model->removeItem(row); });
 }
 
 bool frmItems::eventFilter(QObject *watched, QEvent *event)

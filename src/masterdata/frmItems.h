@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
 #include "masterdata/ItemsModel.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ class frmItems final : public QDialog
     Q_DISABLE_COPY_MOVE(frmItems)
 
 public:
-    using DatabaseSource = std::function<db::Database &()>;
+    using DatabaseSource = db::DatabaseSource;
     explicit frmItems(DatabaseSource database, QWidget *parent = nullptr);
     ~frmItems() override;
 

@@ -1,8 +1,8 @@
 #include "masterdata/frmProcurement.h"
 
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "db/Schema.h"
-#include "masterdata/Messages.h"
+#include "widgets/Messages.h"
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmItems.h"
@@ -137,11 +137,11 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     connect(m_commands, &widgets::RecordCommandColumn::newRequested, this, &frmProcurement::onNew);
     connect(m_commands, &widgets::RecordCommandColumn::saveRequested, this, &frmProcurement::onSave);
     connect(m_commands, &widgets::RecordCommandColumn::previousRequested, this, [this] {
-        app::ErrorBox::guard(this, [this] { m_editor->prior(); });
+        widgets::Messages::guard(this, [this] { m_editor->prior(); });
         showRecord();
     });
     connect(m_commands, &widgets::RecordCommandColumn::nextRequested, this, [this] {
-        app::ErrorBox::guard(this, [this] { m_editor->next(); });
+        widgets::Messages::guard(this, [this] { m_editor->next(); });
         showRecord();
     });
 
@@ -186,7 +186,7 @@ void frmProcurement::setReadOnly(bool readOnly)
 void frmProcurement::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    app::ErrorBox::guard(this, [this] {
+    widgets::Messages::guard(this, [this] {
         m_editor = std::make_unique<ProcurementEditor>(m_database());
         m_editor->setReadOnly(m_readOnly);
         connect(m_editor.get(), &ProcurementEditor::linesChanged, this, &frmProcurement::showLines);
@@ -242,7 +242,7 @@ void frmProcurement::refreshState()
     m_commands->setState(state);
     m_commands->button(Command::Delete)->setEnabled(false);
     qint64 count = 0;
-    app::ErrorBox::guard(this, [&] { count = m_editor->count(); });
+    widgets::Messages::guard(this, [&] { count = m_editor->count(); });
     m_commands->setCount(int(count));
     GroupBox1->setEnabled(state == widgets::RecordState::Browse && m_editor->hasRecord());
     btnAddSection->setEnabled(m_editor->linesAllowed());
@@ -308,15 +308,15 @@ void frmProcurement::onSave()
                               CstmrOrderNumEdit->text(), AcMemoEdit->toPlainText()};
     auto result = ProcurementEditor::SaveResult::Saved;
     QString error;
-    if (!app::ErrorBox::guard(this, [&] { result = m_editor->save(f, &error); }))
+    if (!widgets::Messages::guard(this, [&] { result = m_editor->save(f, &error); }))
         return;
     if (result == ProcurementEditor::SaveResult::NoSupplier) {
-        Messages::warn(this, tr("Please insert supplier"));
+        widgets::Messages::warning(this, tr("Please insert supplier"));
         SpakKeyEdit->setFocus();
         return;
     }
     if (result == ProcurementEditor::SaveResult::BadInput) {
-        Messages::warn(this, error);
+        widgets::Messages::warning(this, error);
         return;
     }
     showRecord();
@@ -327,7 +327,7 @@ void frmProcurement::addLine()
     if (!m_editor)
         return;
     auto result = ProcurementEditor::AddLineResult::NotAllowed;
-    if (!app::ErrorBox::guard(
+    if (!widgets::Messages::guard(
             this, [&] { result = m_editor->addLine(ItemsEdit->text(), ItemsAmountEdit->text()); }))
         return;
     switch (result) {
@@ -341,7 +341,7 @@ void frmProcurement::addLine()
     case ProcurementEditor::AddLineResult::ItemNotFound:
         ItemsEdit->clear();
         ItemsEdit->setFocus();
-        Messages::warn(this, tr("Item number not found"));
+        widgets::Messages::warning(this, tr("Item number not found"));
         break;
     }
 }
@@ -352,7 +352,7 @@ void frmProcurement::deleteLine()
     if (!m_editor || !current.isValid())
         return;
     const int id = m_lines->index(current.row(), 0).data(Qt::UserRole).toInt();
-    app::ErrorBox::guard(this, [&] { m_editor->deleteLine(id); });
+    widgets::Messages::guard(this, [&] { m_editor->deleteLine(id); });
 }
 
 bool frmProcurement::eventFilter(QObject *watched, QEvent *event)

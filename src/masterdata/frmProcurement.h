@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
 #include <QDialog>
 
 #include <functional>
@@ -35,7 +36,7 @@ class frmProcurement final : public QDialog
     Q_DISABLE_COPY_MOVE(frmProcurement)
 
 public:
-    using DatabaseSource = std::function<db::Database &()>;
+    using DatabaseSource = db::DatabaseSource;
     explicit frmProcurement(DatabaseSource database, QWidget *parent = nullptr);
     ~frmProcurement() override;
 

@@ -1,4 +1,5 @@
 #include "report/ReportPreview.h"
+#include "widgets/Messages.h"
 
 #include "report/PageCollector.h"
 #include "report/PagePainter.h"
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -378,7 +378,7 @@ void ReportPreview::exportTo(int kind)
     if (!ok && cancelled)
         return;
     if (!ok)
-        QMessageBox::warning(this, QString(), error);
+        widgets::Messages::warning(this, error);
 }
 
 bool ReportPreview::print()
@@ -395,7 +395,7 @@ bool ReportPreview::print()
     printer.setFullPage(true);
     printer.setDocName(m_report.title());
     if (!printer.isValid()) {
-        QMessageBox::warning(this, QString(), tr("No printer is available."));
+        widgets::Messages::warning(this, tr("No printer is available."));
         return false;
     }
     QProgressDialog progress(tr("Printing..."), tr("Cancel"), 0, 0, this);

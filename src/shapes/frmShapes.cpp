@@ -1,6 +1,6 @@
 #include "shapes/frmShapes.h"
 
-#include "app/DM.h"
+#include "widgets/Messages.h"
 #include "db/DbError.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/ShapeCatalogue.h"
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -82,8 +81,8 @@ QPushButton *button(QWidget *parent, const QString &name)
 
 } // namespace
 
-frmShapes::frmShapes(QWidget *parent)
-    : QDialog(parent), m_mandrels(MandrelDiameters::fromSettings(app::DM::instance().settings()))
+frmShapes::frmShapes(db::DatabaseSource database, const MandrelDiameters &mandrels, QWidget *parent)
+    : QDialog(parent), m_database(std::move(database)), m_mandrels(mandrels)
 {
     setObjectName(u"frmShapes"_s);
     buildControls();
@@ -506,10 +505,10 @@ void frmShapes::showEvent(QShowEvent *event)
         LengthInput->selectAll();
     } else {
         try {
-            m_catalogue = std::make_unique<ShapeCatalogue>(app::DM::instance().mainDB());
+            m_catalogue = std::make_unique<ShapeCatalogue>(m_database());
             m_catalogue->open();
         } catch (const db::DbError &e) {
-            QMessageBox::critical(this, QString(), e.message());
+            widgets::Messages::error(this, e.message());
         }
         showCatalogueRow();
     }
@@ -763,9 +762,7 @@ void frmShapes::FixLenghBtnClick()
     const auto length =
         m_editor.completedLength(LenghtItemsEdit->text(), LengthInput->text().trimmed().toInt());
     if (!length) {
-        QMessageBox::warning(
-            this, QString(),
-            tr("The bar length is not a number, or the other ribs are longer than the bar."));
+        widgets::Messages::warning(this, tr("The bar length is not a number, or the other ribs are longer than the bar."));
         return;
     }
     LengthInput->setText(QString::number(*length));
@@ -781,12 +778,11 @@ void frmShapes::DoneBtnClick()
     StoreRibFromControls();
     // A text that cannot be drawn goes back to no order line.
     if (const QString problem = m_editor.problem(); !problem.isEmpty()) {
-        QMessageBox::warning(this, QString(),
-                             tr("This shape text cannot be drawn or saved: %1").arg(problem));
+        widgets::Messages::warning(this, tr("This shape text cannot be drawn or saved: %1").arg(problem));
         return;
     }
     if (!m_imposeLength && !m_editor.lengthMatches(LenghtItemsEdit->text())) {
-        QMessageBox::warning(this, QString(), tr("Calculated length diffrent than given length, please fix"));
+        widgets::Messages::warning(this, tr("Calculated length diffrent than given length, please fix"));
         LoadRibIntoControls(0);
         LengthInput->setFocus();
         LengthInput->selectAll();
@@ -868,25 +864,24 @@ bool frmShapes::TableSaveBtnClick()
     bool ok = false;
     const int code = ShapeCodeEdit->text().trimmed().toInt(&ok);
     if (!ok) {
-        QMessageBox::warning(this, QString(), tr("Type the shape's number first."));
+        widgets::Messages::warning(this, tr("Type the shape's number first."));
         ShapeCodeEdit->setFocus();
         return false;
     }
     try {
         switch (m_catalogue->save(code, m_editor.text())) {
         case ShapeCatalogue::SaveResult::Duplicate:
-            QMessageBox::warning(this, QString(), tr("Cann't Save , Shape Code duplicated!"));
+            widgets::Messages::warning(this, tr("Cann't Save , Shape Code duplicated!"));
             ShapeCodeEdit->setFocus();
             return false;
         case ShapeCatalogue::SaveResult::Invalid:
-            QMessageBox::warning(this, QString(),
-                                 tr("This shape text cannot be drawn or saved: %1").arg(m_editor.problem()));
+            widgets::Messages::warning(this, tr("This shape text cannot be drawn or saved: %1").arg(m_editor.problem()));
             return false;
         case ShapeCatalogue::SaveResult::Saved:
             break;
         }
     } catch (const db::DbError &e) {
-        QMessageBox::critical(this, QString(), e.message());
+        widgets::Messages::error(this, e.message());
         return false;
     }
     TablePrevBtn->setEnabled(true);
@@ -940,14 +935,12 @@ void frmShapes::TableDelBtnClick()
         return;
     try {
         const bool deleted = m_catalogue->remove([this] {
-            return QMessageBox::question(this, QString(), tr("Are you sure you want to delete this shape"),
-                                         QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::No) == QMessageBox::Yes;
+            return widgets::Messages::ask(this, tr("Are you sure you want to delete this shape"));
         });
         if (!deleted)
             return;
     } catch (const db::DbError &e) {
-        QMessageBox::critical(this, QString(), e.message());
+        widgets::Messages::error(this, e.message());
         return;
     }
     TablePrevBtn->setEnabled(true);
@@ -972,7 +965,7 @@ void frmShapes::GotoEditReturn()
             showCatalogueRow();
         }
     } catch (const db::DbError &e) {
-        QMessageBox::critical(this, QString(), e.message());
+        widgets::Messages::error(this, e.message());
     }
 }
 

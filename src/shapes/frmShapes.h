@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeEditor.h"
 #include "shapes/ShapeOrderMode.h"
@@ -25,7 +26,7 @@ class ShapeCatalogue;
 class ShapePicture;
 class frmAddUpDate;
 
-// The shape editor. Tag 0: the catalogue (Shapes on DM's MainDB); tag 1: one order line's shape,
+// The shape editor. Tag 0: the catalogue (the Shapes table); tag 1: one order line's shape,
 // through editForOrder(). The working text lives in a ShapeEditor; every control writes into it and the
 // picture is drawn again after every change.
 class frmShapes final : public QDialog
@@ -34,7 +35,7 @@ class frmShapes final : public QDialog
     Q_DISABLE_COPY_MOVE(frmShapes)
 
 public:
-    explicit frmShapes(QWidget *parent = nullptr);
+    frmShapes(db::DatabaseSource database, const MandrelDiameters &mandrels, QWidget *parent = nullptr);
     ~frmShapes() override;
 
     // Catalogue mode with the user's right: "1" browses only.
@@ -161,6 +162,7 @@ private:
     QLabel *m_positionLabel = nullptr;
     std::array<QLabel *, 20> m_labels{};
 
+    db::DatabaseSource m_database;
     MandrelDiameters m_mandrels;
     ShapeEditor m_editor;
     std::unique_ptr<ShapeCatalogue> m_catalogue;

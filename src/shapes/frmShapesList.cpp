@@ -1,6 +1,6 @@
 #include "shapes/frmShapesList.h"
 
-#include "app/DM.h"
+#include "widgets/Messages.h"
 #include "db/DbError.h"
 #include "report/ReportPreview.h"
 #include "shapes/ShapeCardDelegate.h"
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -21,8 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace shapes {
 
-frmShapesList::frmShapesList(const MandrelDiameters &mandrels, QWidget *parent)
-    : QDialog(parent), m_mandrels(mandrels)
+frmShapesList::frmShapesList(db::DatabaseSource database, const MandrelDiameters &mandrels, QWidget *parent)
+    : QDialog(parent), m_database(std::move(database)), m_mandrels(mandrels)
 {
     setObjectName(u"frmShapesList"_s);
     auto *layout = new QVBoxLayout(this);
@@ -76,9 +75,9 @@ void frmShapesList::load()
 {
     QList<db::ShapeRow> rows;
     try {
-        rows = db::ShapeRepository(app::DM::instance().mainDB()).all();
+        rows = db::ShapeRepository(m_database()).all();
     } catch (const db::DbError &e) {
-        QMessageBox::critical(this, QString(), e.message());
+        widgets::Messages::error(this, e.message());
     }
     m_delegate->clearCache();
     m_model->setRows(std::move(rows));
@@ -123,13 +122,12 @@ void frmShapesList::PrintBtnClick()
 {
     QList<db::ShapeRow> rows;
     try {
-        rows = db::ShapeRepository(app::DM::instance().mainDB()).all();
+        rows = db::ShapeRepository(m_database()).all();
     } catch (const db::DbError &e) {
-        QMessageBox::critical(this, QString(), e.message());
+        widgets::Messages::error(this, e.message());
         return;
     }
-    ShapeCardSheet sheet(std::move(rows), m_mandrels,
-                         app::DM::instance().settings().value(u"MakerWebSite"_s));
+    ShapeCardSheet sheet(std::move(rows), m_mandrels, m_makerWebSite);
     sheet.report().setLayoutDirection(layoutDirection());
     report::ReportPreview::preview(sheet.report(), this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseSource.h"
+
 #include <QDialog>
 
 class QListView;
@@ -19,11 +21,13 @@ class frmShapesList final : public QDialog
     Q_DISABLE_COPY_MOVE(frmShapesList)
 
 public:
-    explicit frmShapesList(const MandrelDiameters &mandrels, QWidget *parent = nullptr);
+    frmShapesList(db::DatabaseSource database, const MandrelDiameters &mandrels, QWidget *parent = nullptr);
+    // The maker's web address printed in the catalogue sheet's imprint line.
+    void setMakerWebSite(const QString &address) { m_makerWebSite = address; }
 
     int pickedCode() const { return m_result; }
     ShapeListModel *model() const { return m_model; }
-    // Reads the catalogue from DM's MainDB; done on every showing.
+    // Reads the catalogue afresh on every showing.
     void load();
     // The printed card sheet in the report preview.
     void PrintBtnClick();
@@ -40,7 +44,9 @@ private:
     void choose();
     void retranslate();
 
+    db::DatabaseSource m_database;
     const MandrelDiameters &m_mandrels;
+    QString m_makerWebSite;
     ShapeListModel *m_model = nullptr;
     ShapeCardDelegate *m_delegate = nullptr;
     int m_result = -1;

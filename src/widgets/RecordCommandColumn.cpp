@@ -1,9 +1,10 @@
 #include "widgets/RecordCommandColumn.h"
 
+#include "widgets/Messages.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -136,11 +137,7 @@ bool RecordCommandColumn::confirmLeave()
 
 bool RecordCommandColumn::ask(const QString &question)
 {
-    if (m_asker)
-        return m_asker(window(), question);
-    // Questions carry an empty caption.
-    return QMessageBox::question(window(), QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    return Messages::ask(window(), question);
 }
 
 void RecordCommandColumn::refresh()

@@ -36,9 +36,6 @@ class RecordCommandColumn final : public QWidget
     Q_DISABLE_COPY_MOVE(RecordCommandColumn)
 
 public:
-    // The question box; returns true for Yes. Tests replace it.
-    using Asker = std::function<bool(QWidget *parent, const QString &question)>;
-
     explicit RecordCommandColumn(QWidget *window);
 
     void setState(RecordState state);
@@ -51,7 +48,6 @@ public:
     void setStateTexts(const QString &browse, const QString &edit, const QString &insert);
     void setUnsavedQuestion(const QString &text) { m_unsavedQuestion = text; }
     void setDeleteQuestion(const QString &text) { m_deleteQuestion = text; }
-    void setAsker(Asker asker) { m_asker = std::move(asker); }
 
     QPushButton *button(RecordCommands::Command command) const { return m_buttons[command]; }
     QLabel *stateLabel() const { return StateLbl; }
@@ -91,7 +87,6 @@ private:
     QString m_unsavedQuestion;
     QString m_deleteQuestion;
     int m_count = 0;
-    Asker m_asker;
 };
 
 } // namespace widgets

@@ -1,13 +1,14 @@
 #include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
 #include "app/frmUserLogin.h"
 #include "app/frmUsers.h"
+#include "widgets/Messages.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/UserRepository.h"
@@ -20,9 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +76,13 @@ void clickRadio(QWidget &form, const QString &name)
 }
 } // namespace
 
+namespace {
+db::Database &mainDatabase()
+{
+    return app::DM::instance().mainDB();
+}
+} // namespace
+
 class TestLoginUsers final : public QObject
 {
     Q_OBJECT
@@ -84,7 +90,7 @@ class TestLoginUsers final : public QObject
 private Q_SLOTS:
     void initTestCase_data() { testing::addEngineRows(); }
     void init() { app::LanguageManager::apply(app::Language::English); }
-    void cleanup() { app::DM::instance().closeMain(); app::ErrorBox::setSink({}); }
+    void cleanup() { app::DM::instance().closeMain(); }
 
     void attempts_data()
     {
@@ -153,12 +159,11 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         app::frmUserLogin dlg(f.scratch.options());
-        QStringList messages;
-        dlg.setMessageSink([&](const QString &m) { messages << m; });
+        widgets::MessageCatcher messages;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         typeLogin(dlg, QString::number(f.adminKey), u"wrong"_s);
-        QCOMPARE(messages, QStringList {u"Wrong usecode or password"_s});
+        QCOMPARE(messages.texts(), QStringList {u"Wrong usecode or password"_s});
         QVERIFY(dlg.isVisible());
         // Both edits are cleared and the code has the focus again.
         QVERIFY(dlg.findChild<QLineEdit *>(u"CodeEdit"_s)->text().isEmpty());
@@ -175,15 +180,14 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         app::frmUserLogin dlg(f.scratch.options());
-        int messages = 0;
-        dlg.setMessageSink([&](const QString &) { ++messages; });
+        widgets::MessageCatcher messages;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(dlg.isVisible());
             typeLogin(dlg, QString::number(f.adminKey), u"nope"_s);
         }
-        QCOMPARE(messages, 3);
+        QCOMPARE(messages.texts().size(), 3);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QVERIFY(!dlg.loginResult().ok());
@@ -196,15 +200,14 @@ private Q_SLOTS:
         db::ConnectionOptions missing;
         missing.filePath = dir.filePath(u"Data/Data.ndb"_s);
         missing.password = u"12345678901"_s;
-        QStringList errors;
-        app::ErrorBox::setSink([&](const QString &e) { errors << e; });
+        widgets::MessageCatcher messages;
         app::frmUserLogin dlg(missing);
-        dlg.setMessageSink([](const QString &) {});
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         typeLogin(dlg, u"1"_s, u"x"_s);
         typeLogin(dlg, u"1"_s, u"x"_s);
         typeLogin(dlg, u"1"_s, u"x"_s);
+        const QStringList errors = messages.texts(widgets::Messages::Kind::Error);
         QCOMPARE(errors.size(), 3);
         QVERIFY(!errors.first().isEmpty());
         QVERIFY(dlg.isVisible());
@@ -217,8 +220,8 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::frmUsers form;
-        form.commands()->setAsker([](QWidget *, const QString &) { return true; });
+        widgets::MessageCatcher messages;
+        app::frmUsers form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *state = form.findChild<QLabel *>(u"StateLbl"_s);
@@ -257,41 +260,31 @@ private Q_SLOTS:
         // Previous with unsaved changes asks; No keeps the edit.
         QTest::keyClicks(form.findChild<QLineEdit *>(u"AcPhoneEdit"_s), u"050"_s);
         QCOMPARE(state->text(), u"Edit"_s);
-        form.commands()->setAsker([](QWidget *, const QString &q) {
-            return q != u"Data been changed but NOT saved, do you want to continue?"_s;
-        });
+        messages.clear();
+        messages.answers = {false};
         QTest::keyClick(&form, Qt::Key_F5);
+        QCOMPARE(messages.texts(), QStringList {u"Data been changed but NOT saved, do you want to continue?"_s});
         QCOMPARE(form.currentKey(), edited->uKey);
         QCOMPARE(state->text(), u"Edit"_s);
-        form.commands()->setAsker([](QWidget *, const QString &) { return true; });
         QTest::keyClick(&form, Qt::Key_F5);
         QCOMPARE(form.currentKey(), f.adminKey);
         QCOMPARE(state->text(), u"Browse"_s);
 
         // The logged-in user cannot delete himself: refused, nothing changes.
         base::CurrentUser::set(f.adminKey, u"Admin"_s, QString(30, u'2'));
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, &form, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                box->accept();
-        });
-        closer.start(20);
+        messages.clear();
         QTest::keyClick(&form, Qt::Key_F8);
-        closer.stop();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(messages.texts(widgets::Messages::Kind::Warning),
+                 QStringList {u"You cannot delete the user you are logged in as."_s});
         QCOMPARE(count->text(), u"2"_s);
         QVERIFY(db::UserRepository(app::DM::instance().mainDB()).find(f.adminKey));
 
         // Delete asks first; the answer Yes deletes.
         QTest::keyClick(&form, Qt::Key_F6);
-        QStringList asked;
-        form.commands()->setAsker([&](QWidget *, const QString &q) {
-            asked << q;
-            return true;
-        });
+        messages.clear();
         QTest::keyClick(&form, Qt::Key_F8);
-        QCOMPARE(asked, QStringList {u"Do really want to delete current record?"_s});
+        QCOMPARE(messages.texts(widgets::Messages::Kind::Question),
+                 QStringList {u"Do really want to delete current record?"_s});
         QCOMPARE(count->text(), u"1"_s);
         QVERIFY(!db::UserRepository(app::DM::instance().mainDB()).find(edited->uKey));
     }
@@ -302,7 +295,7 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         f.addUser(u"Short"_s, base::PasswordHash::hash(u"a"_s), u"2122"_s);
-        app::frmUsers form;
+        app::frmUsers form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.findChild<QRadioButton *>(u"RadioGroup1_2"_s)->isChecked());
@@ -316,7 +309,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::frmUsers form;
+        app::frmUsers form(mainDatabase);
         form.setReadOnly(true);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -364,7 +357,7 @@ private Q_SLOTS:
         // The label stands at the reading start of its row.
         QCOMPARE(label->geometry().left() > code->geometry().left(), rtl);
 
-        app::frmUsers form;
+        app::frmUsers form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.isRightToLeft(), rtl);

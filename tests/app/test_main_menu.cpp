@@ -7,7 +7,9 @@
 #include "TestDatabases.h"
 #include "app/LanguageManager.h"
 #include "app/TicketPrinterSetting.h"
+#include "app/WorkingWindows.h"
 #include "app/frmMainMenu.h"
+#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,24 +88,23 @@ private Q_SLOTS:
         QTemporaryDir dir;
         app::frmMainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
-        QStringList notices;
-        menu.setNoticeSink([&](const QString &t) { notices << t; });
+        widgets::MessageCatcher messages;
         menu.setLoginResult(login(QString(30, u'2')));
         int opened = 0;
-        app::frmMainMenu::setOpener(u"SpakeBtn"_s, [&] { ++opened; });
+        menu.setOpener(u"SpakeBtn"_s, [&] { ++opened; });
         QTest::mouseClick(menu.findChild<QPushButton *>(u"SpakeBtn"_s), Qt::LeftButton);
         QCOMPARE(opened, 1);
-        QVERIFY(notices.isEmpty());
+        QVERIFY(messages.texts().isEmpty());
         QTest::mouseClick(menu.findChild<QPushButton *>(u"ProcurementBtn"_s), Qt::LeftButton);
-        QCOMPARE(notices, QStringList {u"This window is not available yet."_s});
+        QCOMPARE(messages.texts(), QStringList {u"This window is not available yet."_s});
         QCOMPARE(opened, 1);
-        app::frmMainMenu::setOpener(u"SpakeBtn"_s, {});
+        menu.setOpener(u"SpakeBtn"_s, {});
         // A disabled button opens nothing.
         menu.setLoginResult(login(QString(30, u'0')));
-        app::frmMainMenu::setOpener(u"OrdersBtn"_s, [&] { ++opened; });
+        menu.setOpener(u"OrdersBtn"_s, [&] { ++opened; });
         QTest::mouseClick(menu.findChild<QPushButton *>(u"OrdersBtn"_s), Qt::LeftButton);
         QCOMPARE(opened, 1);
-        app::frmMainMenu::setOpener(u"OrdersBtn"_s, {});
+        menu.setOpener(u"OrdersBtn"_s, {});
     }
 
     void ticketPrinterChoice_data()
@@ -208,7 +209,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         app::frmMainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
-        app::registerWorkingWindows(menu);
+        new app::WorkingWindows(menu, [] () -> db::Database & { return app::DM::instance().mainDB(); },
+                                app::DM::instance().settings());
         QString auth(30, u'2');
         auth[5] = right;
         menu.setLoginResult(login(auth));
@@ -226,7 +228,7 @@ private Q_SLOTS:
         QTest::mouseClick(menu.findChild<QPushButton *>(u"UsersBtn"_s), Qt::LeftButton);
         QCOMPARE(seen, 1);
         QCOMPARE(newEnabled, !readOnly);
-        app::frmMainMenu::setOpener(u"UsersBtn"_s, {});
+        menu.setOpener(u"UsersBtn"_s, {});
         app::DM::instance().closeMain();
     }
 

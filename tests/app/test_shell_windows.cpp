@@ -2,6 +2,7 @@
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
 #include "app/FirstRunDialog.h"
+#include "widgets/Messages.h"
 #include "app/LanguageManager.h"
 #include "base/Settings.h"
 #include "app/frmMainMenu.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,7 +113,7 @@ private Q_SLOTS:
                  m->setBackupFolder(dir);
                  return m;
              }},
-            {u"users"_s, [] { return std::make_unique<app::frmUsers>(); }},
+            {u"users"_s, [] { return std::make_unique<app::frmUsers>([]() -> db::Database & { return app::DM::instance().mainDB(); }); }},
             {u"first run"_s, [dir] { return std::make_unique<app::FirstRunDialog>(base::Settings(), dir + u"/x.ini"_s); }},
         };
         app::LanguageManager::apply(app::Language::English);
@@ -166,18 +166,9 @@ private Q_SLOTS:
         dlg.findChild<QLineEdit *>(u"AdminNameEdit"_s)->setText(u"Boss"_s);
         dlg.findChild<QLineEdit *>(u"AdminPasswordEdit"_s)->setText(u"pa55"_s);
         dlg.findChild<QLineEdit *>(u"AdminRepeatEdit"_s)->setText(u"pa55"_s);
-        // The closing notice is modal: answer it as a user would.
-        QStringList notices;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                notices << box->text();
-                box->accept();
-            }
-        });
-        closer.start(20);
+        widgets::MessageCatcher messages;
         QTest::mouseClick(dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        closer.stop();
+        const QStringList notices = messages.texts();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(notices.size(), 1);
         QVERIFY(notices.first().contains(QString::number(dlg.adminKey())));

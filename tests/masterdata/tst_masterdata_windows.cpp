@@ -2,15 +2,16 @@
 
 #include "base/CurrentUser.h"
 #include "app/DM.h"
-#include "app/ErrorBox.h"
+#include "widgets/Messages.h"
 #include "app/frmMainMenu.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/ProcurementRepository.h"
 #include "db/SchemaSetup.h"
 #include "masterdata/AccountEditor.h"
-#include "masterdata/MasterDataWindows.h"
-#include "masterdata/Messages.h"
+#include "app/WorkingWindows.h"
+#include "widgets/Messages.h"
+#include "widgets/Messages.h"
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmAccounts.h"
@@ -87,16 +88,19 @@ void TestMasterDataWindows::init()
     db::SchemaSetup::createMain(*m_db);
     m_notices.clear();
     m_errors.clear();
-    Messages::setNotice([this](QWidget *, const QString &t) { m_notices << t; });
-    Messages::setQuestion([](QWidget *, const QString &) { return true; });
-    app::ErrorBox::setSink([this](const QString &t) { m_errors << t; });
+    // Warnings and notices, errors apart; every question is answered Yes.
+    widgets::Messages::setHandler([this](const widgets::Messages::Message &m) {
+        if (m.kind == widgets::Messages::Kind::Error)
+            m_errors << m.text;
+        else if (m.kind != widgets::Messages::Kind::Question)
+            m_notices << m.text;
+        return true;
+    });
 }
 
 void TestMasterDataWindows::cleanup()
 {
-    Messages::setNotice({});
-    Messages::setQuestion({});
-    app::ErrorBox::setSink({});
+    widgets::Messages::setHandler({});
     m_db.reset();
     m_scratch.reset();
 }
@@ -106,7 +110,6 @@ void TestMasterDataWindows::newCustomerWithTwoSitesSavedAndReloaded()
     frmSiteAddEdit siteDialog;
     frmAccounts form([this]() -> db::Database & { return database(); });
     form.setSiteDialog(&siteDialog);
-    form.commands()->setAsker([](QWidget *, const QString &) { return true; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -435,9 +438,9 @@ void TestMasterDataWindows::mainMenuOpensWithRights()
     app::frmMainMenu menu;
     menu.setBackupFolder(backups.path());
     menu.setLoginResult({u"y"_s, 1, u"Tester"_s, auth});
-    MasterDataWindows::create(&menu);
+    new app::WorkingWindows(menu, [this]() -> db::Database & { return database(); }, base::Settings());
     for (const char *b : {"AccountsBtn", "SpakeBtn", "ItemsListBtn", "ProcurementBtn"})
-        QVERIFY2(app::frmMainMenu::hasOpener(QString::fromLatin1(b)), b);
+        QVERIFY2(menu.hasOpener(QString::fromLatin1(b)), b);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
 

@@ -14,6 +14,7 @@
 #include "shapes/frmAddUpDate.h"
 #include "shapes/frmShapes.h"
 #include "shapes/frmShapesList.h"
+#include "widgets/Messages.h"
 
 #include "shapes/ShapePicture.h"
 #include <QAbstractItemModelTester>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +39,11 @@ using shapes::ShapeRib;
 
 namespace {
 
+db::Database &mainDatabase()
+{
+    return app::DM::instance().mainDB();
+}
+
 QString ribsText(const QList<QPair<int, int>> &ribs, int type = 1)
 {
     QStringList lines{u"TT0  0  50%1"_s.arg(type, -2)};
@@ -46,33 +51,6 @@ QString ribsText(const QList<QPair<int, int>> &ribs, int type = 1)
         lines << ShapeRib::straight(len, ang).write();
     return lines.join(u"\r\n"_s);
 }
-
-// Answers every message box that comes up with `button` and keeps its text.
-class MessageBoxAnswerer final
-{
-public:
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok)
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            QAbstractButton *b = box->button(button);
-            if (!b)
-                b = box->button(QMessageBox::Ok);
-            if (!b)
-                b = box->buttons().value(0);
-            b->click();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 void typeInto(QWidget *w, const QString &text)
 {
@@ -131,7 +109,7 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{100, 0}, {40, 90}})});
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -209,7 +187,7 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 
 void TestShapeWindows::ribDialogUpdateAndBefore()
 {
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     QStringList lines = shapes::ShapeText::fromMemo(ribsText({{100, 0}, {50, 90}})).lines();
     ShapeRib arc = *ShapeRib::read(lines.at(2));
@@ -271,15 +249,15 @@ void TestShapeWindows::ribDialogUpdateAndBefore()
 void TestShapeWindows::duplicateNumberStopsNavigation()
 {
     repo().insert({5, ribsText({{100, 0}})});
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QTest::mouseClick(form.TableNewBtn, Qt::LeftButton);
     typeInto(form.ShapeCodeEdit, u"5"_s);
     form.TableNextBtn->setEnabled(true);
-    MessageBoxAnswerer answer;
+    widgets::MessageCatcher answer;
     QTest::mouseClick(form.TableNextBtn, Qt::LeftButton);
-    QCOMPARE(answer.texts, QStringList{u"Cann't Save , Shape Code duplicated!"_s});
+    QCOMPARE(answer.texts(), QStringList{u"Cann't Save , Shape Code duplicated!"_s});
     QVERIFY(form.catalogue()->isNew());
     QCOMPARE(form.ShapeCodeEdit->text(), u"5"_s);
     QCOMPARE(repo().count(), 1);
@@ -289,18 +267,18 @@ void TestShapeWindows::deleteAsksTwice()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     {
-        MessageBoxAnswerer answer(QMessageBox::No);
+        widgets::MessageCatcher answer(false);
         QTest::mouseClick(form.TableDelBtn, Qt::LeftButton);
-        QCOMPARE(answer.texts.size(), 1);
+        QCOMPARE(answer.texts().size(), 1);
         QCOMPARE(repo().count(), 2);
     }
-    MessageBoxAnswerer answer(QMessageBox::Yes);
+    widgets::MessageCatcher answer(true);
     QTest::mouseClick(form.TableDelBtn, Qt::LeftButton);
-    QCOMPARE(answer.texts, (QStringList{u"Are you sure you want to delete this shape"_s,
+    QCOMPARE(answer.texts(), (QStringList{u"Are you sure you want to delete this shape"_s,
                                         u"Are you sure you want to delete this shape"_s}));
     QVERIFY(!repo().exists(2));
     QCOMPARE(form.ShapeCodeEdit->text(), u"1"_s);
@@ -311,7 +289,7 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(true);
     form.show();
     for (QWidget *w : {static_cast<QWidget *>(form.TableNewBtn), static_cast<QWidget *>(form.CopyBtn),
@@ -329,7 +307,7 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 
 void TestShapeWindows::orderModeCompletesAndChecksLength()
 {
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
@@ -348,9 +326,9 @@ void TestShapeWindows::orderModeCompletesAndChecksLength()
 
     // Lengths differ: the message, and the form stays with the first rib selected.
     {
-        MessageBoxAnswerer answer;
+        widgets::MessageCatcher answer;
         QTest::keyClick(&form, Qt::Key_F2);
-        QCOMPARE(answer.texts, QStringList{u"Calculated length diffrent than given length, please fix"_s});
+        QCOMPARE(answer.texts(), QStringList{u"Calculated length diffrent than given length, please fix"_s});
         QVERIFY(form.isVisible());
         QCOMPARE(form.orderResult().result, -1);
         QCOMPARE(form.editor().selectedRib(), 1);
@@ -400,16 +378,16 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
 {
     const QString damaged = u"TT0  0  50 1\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     repo().insert({9, damaged});
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(form.ProblemLabel->isVisible());
     QVERIFY(!form.ProblemLabel->text().isEmpty());
     QCOMPARE(form.LnthDeg->text(), u"-1.00"_s);
     form.grab(); // painting a damaged text must not fail
-    MessageBoxAnswerer answer;
+    widgets::MessageCatcher answer;
     QTest::mouseClick(form.TableSaveBtn, Qt::LeftButton);
-    QCOMPARE(answer.texts.size(), 1);
+    QCOMPARE(answer.texts().size(), 1);
     QCOMPARE(repo().find(9)->linesInfo, damaged);
     form.reject();
 
@@ -422,7 +400,7 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
     form.show();
     QVERIFY(form.ProblemLabel->isVisible());
     QTest::mouseClick(form.DoneBtn, Qt::LeftButton);
-    QCOMPARE(answer.texts.size(), 2);
+    QCOMPARE(answer.texts().size(), 2);
     QVERIFY(form.isVisible());
     QCOMPARE(form.orderResult().result, -1);
 }
@@ -430,7 +408,7 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
 void TestShapeWindows::catalogueListPicksWithEnter()
 {
     shapes::MandrelDiameters mandrels;
-    shapes::frmShapesList list(mandrels);
+    shapes::frmShapesList list(mainDatabase, mandrels);
     list.show();
     QCOMPARE(list.model()->rowCount(), 0);
     QTest::keyClick(list.ShapeListGrid, Qt::Key_Escape);
@@ -469,7 +447,7 @@ void TestShapeWindows::catalogueListDrawsOnlyVisibleCards()
             r.insert({code, ribsText({{100 + code, 0}, {40, 90}})});
     }
     shapes::MandrelDiameters mandrels;
-    shapes::frmShapesList list(mandrels);
+    shapes::frmShapesList list(mainDatabase, mandrels);
     list.resize(240, 600);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));

@@ -1,4 +1,5 @@
 #include "app/LanguageManager.h"
+#include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QApplication>
@@ -34,14 +35,15 @@ struct Window
         layout->addWidget(column);
         column->setUnsavedQuestion(u"unsaved?"_s);
         column->setDeleteQuestion(u"delete?"_s);
-        column->setAsker([this](QWidget *, const QString &q) {
-            questions << q;
+        widgets::Messages::setHandler([this](const widgets::Messages::Message &m) {
+            questions << m.text;
             return answer;
         });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         edit->setFocus();
     }
+    ~Window() { widgets::Messages::setHandler({}); }
 };
 } // namespace
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/DatabaseSource.h"
+#include "shapes/MandrelDiameters.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace base {
+class Settings;
+}
+namespace masterdata {
+class MasterDataWindows;
+}
+namespace shapes {
+class frmShapes;
+}
+
+namespace app {
+
+class frmMainMenu;
+class frmUsers;
+
+// Every working window exists once for the whole run, as a child of the main menu, and keeps its state
+// between showings. This object (a child of the menu too) creates them, hands each its database, wires
+// them to each other and hooks each to its menu button, opened with the user's right.
+// Add a window here: create it in the constructor and set the opener of its button.
+class WorkingWindows final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WorkingWindows)
+
+public:
+    WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, const base::Settings &settings);
+    ~WorkingWindows() override;
+
+    masterdata::MasterDataWindows &masterData() const { return *m_masterData; }
+    shapes::frmShapes &shapesEditor() const;
+    frmUsers &users() const;
+
+private:
+    // Built once from the settings; every window that draws shapes shares it.
+    shapes::MandrelDiameters m_mandrels;
+    std::unique_ptr<masterdata::MasterDataWindows> m_masterData;
+    QPointer<shapes::frmShapes> m_shapesEditor;
+    QPointer<frmUsers> m_users;
+};
+
+} // namespace app
