@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace masterdata {
 
 AccountEditor::AccountEditor(db::Database &db, db::AccountKind kind, QObject *parent)
-    : QObject(parent), m_repo(db, kind)
+    : RecordNavigator(parent), m_repo(db, kind)
 {
 }
 
@@ -18,76 +18,31 @@ qint64 AccountEditor::count()
     return m_repo.count();
 }
 
-void AccountEditor::setState(RecordState s)
-{
-    if (m_state == s)
-        return;
-    m_state = s;
-    emit stateChanged();
-}
-
-void AccountEditor::show(const db::Account &a)
-{
-    m_current = a;
-    m_hasRecord = true;
-    if (hasSites())
-        m_sites.load(a.siteListInfo);
-    setState(RecordState::Browse);
-    emit recordChanged();
-}
-
-void AccountEditor::showEmpty()
-{
-    m_current = db::Account();
-    m_hasRecord = false;
-    m_sites.clear();
-    setState(RecordState::Browse);
-    emit recordChanged();
-}
-
-void AccountEditor::open()
-{
-    const auto key = m_repo.lastKey();
-    if (!key || !moveTo(*key))
-        showEmpty();
-}
-
-bool AccountEditor::moveTo(qint64 key)
+bool AccountEditor::loadRecord(qint64 key)
 {
     const auto a = m_repo.find(key);
     if (!a)
         return false;
-    show(*a);
+    m_current = *a;
+    if (hasSites())
+        m_sites.load(a->siteListInfo);
     return true;
 }
 
-void AccountEditor::markEdited()
+void AccountEditor::clearRecord()
 {
-    if (m_state == RecordState::Browse && m_hasRecord)
-        setState(RecordState::Edit);
-}
-
-void AccountEditor::cancel()
-{
-    if (m_state == RecordState::Browse)
-        return;
-    if (m_hasRecord && moveTo(m_current.key))
-        return;
-    open();
+    m_current = db::Account();
+    m_sites.clear();
 }
 
 void AccountEditor::newRecord()
 {
-    m_current = db::Account();
-    m_hasRecord = false;
-    m_sites.clear();
-    setState(RecordState::Insert);
-    emit recordChanged();
+    beginInsert();
 }
 
 bool AccountEditor::keyLeft(const QString &keyText)
 {
-    if (m_state != RecordState::Insert || !hasSites())
+    if (state() != RecordState::Insert || !hasSites())
         return false;
     const auto key = InputCheck::integer(QString(), keyText, 10, 0, std::numeric_limits<qint64>::max());
     if (!key.ok() || key.value.isNull())
@@ -95,18 +50,23 @@ bool AccountEditor::keyLeft(const QString &keyText)
     return moveTo(key.value.toLongLong());
 }
 
-QString AccountEditor::parse(const AccountFields &f, db::Account *out) const
+QString AccountEditor::parse(const AccountFields &f, db::Account *out, QString *field) const
 {
+    auto refuse = [field](const QString &error, const char *name) {
+        if (field)
+            *field = QString::fromLatin1(name);
+        return error;
+    };
     const QString table = m_repo.table();
     db::Account a = m_current;
     auto optionalNumber = [](const InputCheck::Result &r) {
         return r.value.isNull() ? std::nullopt : std::optional<qint64>(r.value.toLongLong());
     };
-    if (m_state == RecordState::Insert) {
+    if (state() == RecordState::Insert) {
         const auto key =
             InputCheck::integer(tr("Key"), f.key, 10, 1, std::numeric_limits<qint64>::max(), true);
         if (!key.ok())
-            return key.error;
+            return refuse(key.error, "key");
         a.key = key.value.toLongLong();
     }
     const qint64 phoneMax = 99999999999LL;
@@ -117,17 +77,26 @@ QString AccountEditor::parse(const AccountFields &f, db::Account *out) const
         std::optional<qint64> *target;
         int digits;
         qint64 max;
+        int shownDigits;
+        const char *name;
     } numbers[] = {
-        {tr("Tel"), f.phone, &a.phone, 11, phoneMax},
-        {tr("Cel"), f.celPhone, &a.celPhone, 11, phoneMax},
-        {tr("Fax"), f.fax, &a.fax, 11, phoneMax},
-        {tr("Code"), f.cityCode, &a.cityCode, 8, std::numeric_limits<qint32>::max()},
+        {tr("Tel"), f.phone, &a.phone, 11, phoneMax, PhoneDigits, "phone"},
+        {tr("Cel"), f.celPhone, &a.celPhone, 11, phoneMax, CelPhoneDigits, "celPhone"},
+        {tr("Fax"), f.fax, &a.fax, 11, phoneMax, 0, "fax"},
+        {tr("Code"), f.cityCode, &a.cityCode, 8, std::numeric_limits<qint32>::max(), 0, "cityCode"},
     };
     for (const auto &n : numbers) {
         const auto r = InputCheck::integer(n.label, n.text, n.digits, 0, n.max);
         if (!r.ok())
-            return r.error;
+            return refuse(r.error, n.name);
         *n.target = optionalNumber(r);
+        // Numbers are stored as numbers and shown padded with zeros to a fixed width: a leading zero
+        // beyond that width would be lost, so such a number is refused rather than changed.
+        const QString typed = n.text.trimmed();
+        if (*n.target && phoneText(*n.target, n.shownDigits) != typed.rightJustified(n.shownDigits, u'0'))
+            return refuse(tr("%1: %2 would be kept as %3. Type the number without the extra leading zero.")
+                              .arg(n.label, typed, phoneText(*n.target, n.shownDigits)),
+                          n.name);
     }
     const struct
     {
@@ -136,18 +105,19 @@ QString AccountEditor::parse(const AccountFields &f, db::Account *out) const
         QString *target;
         QString field;
         bool multiLine;
+        const char *name;
     } texts[] = {
-        {tr("Name"), f.name, &a.name, u"AcName"_s, false},
-        {tr("Address"), f.addrs, &a.addrs, u"AcAddrs"_s, false},
-        {tr("Area"), f.city, &a.city, u"AcCity"_s, false},
-        {tr("E-mail"), f.email, &a.email, u"AcEMail"_s, false},
-        {tr("Contact"), f.contact, &a.contact, u"AcConctMane"_s, false},
-        {tr("Remarks"), f.memo, &a.memo, u"AcMemo"_s, true},
+        {tr("Name"), f.name, &a.name, u"AcName"_s, false, "name"},
+        {tr("Address"), f.addrs, &a.addrs, u"AcAddrs"_s, false, "addrs"},
+        {tr("Area"), f.city, &a.city, u"AcCity"_s, false, "city"},
+        {tr("E-mail"), f.email, &a.email, u"AcEMail"_s, false, "email"},
+        {tr("Contact"), f.contact, &a.contact, u"AcConctMane"_s, false, "contact"},
+        {tr("Remarks"), f.memo, &a.memo, u"AcMemo"_s, true, "memo"},
     };
     for (const auto &t : texts) {
         const auto r = InputCheck::text(t.label, t.text, InputCheck::width(table, t.field), t.multiLine);
         if (!r.ok())
-            return r.error;
+            return refuse(r.error, t.name);
         *t.target = t.text;
     }
     if (hasSites())
@@ -156,54 +126,21 @@ QString AccountEditor::parse(const AccountFields &f, db::Account *out) const
     return {};
 }
 
-QString AccountEditor::save(const AccountFields &fields)
+QString AccountEditor::save(const AccountFields &fields, QString *field)
 {
-    if (m_state != RecordState::Insert && !m_hasRecord)
+    if (state() != RecordState::Insert && !hasRecord())
         return {};
     db::Account a;
-    const QString error = parse(fields, &a);
+    const QString error = parse(fields, &a, field);
     if (!error.isEmpty())
         return error;
-    if (m_state == RecordState::Insert)
+    if (state() == RecordState::Insert)
         m_repo.insert(a);
     else
         m_repo.update(a);
-    show(a);
+    m_current = a;
+    showCurrent();
     return {};
-}
-
-bool AccountEditor::prior()
-{
-    const auto key = m_hasRecord ? m_repo.priorKey(m_current.key) : m_repo.lastKey();
-    if (!key) {
-        cancel();
-        return false;
-    }
-    return moveTo(*key);
-}
-
-bool AccountEditor::next()
-{
-    const auto key = m_hasRecord ? m_repo.nextKey(m_current.key) : std::nullopt;
-    if (!key) {
-        cancel();
-        return false;
-    }
-    return moveTo(*key);
-}
-
-void AccountEditor::remove()
-{
-    if (!m_hasRecord)
-        return;
-    const qint64 key = m_current.key;
-    m_repo.remove(key);
-    // As a table does after a delete: the following record, else the one before.
-    if (const auto n = m_repo.nextKey(key); n && moveTo(*n))
-        return;
-    if (const auto p = m_repo.priorKey(key); p && moveTo(*p))
-        return;
-    showEmpty();
 }
 
 int AccountEditor::addSite(const Site &site)
@@ -242,8 +179,8 @@ AccountFields AccountEditor::fieldsOf(const db::Account &a)
     AccountFields f;
     f.key = a.key ? QString::number(a.key) : QString();
     f.name = a.name;
-    f.phone = phoneText(a.phone, 9);
-    f.celPhone = phoneText(a.celPhone, 10);
+    f.phone = phoneText(a.phone, PhoneDigits);
+    f.celPhone = phoneText(a.celPhone, CelPhoneDigits);
     f.fax = numberText(a.fax);
     f.addrs = a.addrs;
     f.city = a.city;

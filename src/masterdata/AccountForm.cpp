@@ -29,7 +29,7 @@ namespace masterdata {
 using Command = widgets::RecordCommands::Command;
 
 AccountForm::AccountForm(db::AccountKind kind, DatabaseSource database, QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_database(std::move(database))
+    : RecordWindow(parent), m_kind(kind), m_database(std::move(database))
 {
     build();
     retranslate();
@@ -61,12 +61,7 @@ void AccountForm::build()
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         addRow(edit);
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            if (!m_loading && m_editor) {
-                m_editor->markEdited();
-                refreshState();
-            }
-        });
+        watchEdits({edit});
     };
     makeEdit(AcKeyEdit, "AcKeyEdit", 10, true);
     makeEdit(AcNameEdit, "AcNameEdit", db::Schema::width(table, u"AcName"_s), false);
@@ -86,12 +81,13 @@ void AccountForm::build()
     AcMemoEdit->setTabChangesFocus(true);
     AcMemoEdit->setFixedHeight(70);
     addRow(AcMemoEdit);
-    connect(AcMemoEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading && m_editor) {
-            m_editor->markEdited();
-            refreshState();
-        }
-    });
+    watchEdits(AcMemoEdit);
+    const std::pair<const char *, QWidget *> fields[] = {
+        {"key", AcKeyEdit},     {"name", AcNameEdit},   {"phone", AcPhoneEdit},       {"celPhone", AcCelPhoneEdit},
+        {"fax", AcFaxEdit},     {"addrs", AcAddrsEdit}, {"city", AcCityEdit},         {"cityCode", AcCityCodeEdit},
+        {"email", AcEMailEdit}, {"contact", AcConctManEdit}, {"memo", AcMemoEdit}};
+    for (const auto &[name, widget] : fields)
+        setFieldWidget(QString::fromLatin1(name), widget);
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
@@ -103,6 +99,7 @@ void AccountForm::build()
         SiteListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
         SiteListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         SiteListGrid->horizontalHeader()->setStretchLastSection(true);
+        prepareGrid(SiteListGrid);
         SiteListGrid->setMinimumSize(560, 150);
         connect(SiteListGrid, &QTableView::doubleClicked, this, &AccountForm::editSite);
         AddSiteBtn = new QPushButton(m_sitesGroup);
@@ -123,20 +120,18 @@ void AccountForm::build()
         left->addWidget(m_sitesGroup, 1);
     }
 
-    m_commands = new widgets::RecordCommandColumn(this);
-    m_commands->setHasSearch(m_kind == db::AccountKind::Customer);
+    auto *cmds = commands();
+    cmds->setHasSearch(m_kind == db::AccountKind::Customer);
     if (m_kind == db::AccountKind::Supplier)
-        m_commands->button(Command::Search)->hide();
-    connect(m_commands, &widgets::RecordCommandColumn::newRequested, this, &AccountForm::onNew);
-    connect(m_commands, &widgets::RecordCommandColumn::saveRequested, this, &AccountForm::onSave);
-    connect(m_commands, &widgets::RecordCommandColumn::previousRequested, this, &AccountForm::onPrior);
-    connect(m_commands, &widgets::RecordCommandColumn::nextRequested, this, &AccountForm::onNext);
-    connect(m_commands, &widgets::RecordCommandColumn::searchRequested, this, &AccountForm::onSearch);
-    connect(m_commands, &widgets::RecordCommandColumn::deleteRequested, this, &AccountForm::onDelete);
+        cmds->button(Command::Search)->hide();
+    connect(cmds, &widgets::RecordCommandColumn::newRequested, this, &AccountForm::onNew);
+    connect(cmds, &widgets::RecordCommandColumn::saveRequested, this, &AccountForm::onSave);
+    connect(cmds, &widgets::RecordCommandColumn::searchRequested, this, &AccountForm::onSearch);
+    connect(cmds, &widgets::RecordCommandColumn::deleteRequested, this, &AccountForm::onDelete);
 
     auto *main = new QHBoxLayout(this);
     main->addLayout(left, 1);
-    main->addWidget(m_commands);
+    main->addWidget(cmds);
     // Enter/Esc move between the edits; entering one selects its text.
     widgets::EditKeys::install(this);
 }
@@ -164,40 +159,36 @@ void AccountForm::retranslate()
         m_sitesGroup->setTitle(tr("Customer's Sites"));
         AddSiteBtn->setText(tr("Add"));
         DelSiteBtn->setText(tr("Delete", "site"));
-        m_commands->setUnsavedQuestion(tr("Data changed but not saved, continue anyway?"));
-        m_commands->setDeleteQuestion(tr("Do you really want to delete?"));
+        commands()->setUnsavedQuestion(tr("Data changed but not saved, continue anyway?"));
+        commands()->setDeleteQuestion(tr("Do you really want to delete?"));
     } else {
-        m_commands->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
-        m_commands->setDeleteQuestion(tr("Do really want to delete current record?"));
+        commands()->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
+        commands()->setDeleteQuestion(tr("Do really want to delete current record?"));
     }
-    m_commands->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
+    commands()->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
 }
 
-void AccountForm::setReadOnly(bool readOnly)
+AccountEditor *AccountForm::editor() const
 {
-    m_readOnly = readOnly;
-    m_commands->setReadOnly(readOnly);
-    refreshState();
+    return static_cast<AccountEditor *>(navigator());
 }
 
-void AccountForm::showEvent(QShowEvent *event)
+std::unique_ptr<widgets::RecordNavigator> AccountForm::createNavigator()
 {
-    QDialog::showEvent(event);
-    widgets::Messages::guard(this, [this] {
-        m_editor = std::make_unique<AccountEditor>(m_database(), m_kind);
-        if (SiteListGrid)
-            SiteListGrid->setModel(m_editor->sites());
-        m_editor->open();
-    });
-    showRecord();
+    auto editor = std::make_unique<AccountEditor>(m_database(), m_kind);
+    if (SiteListGrid)
+        SiteListGrid->setModel(editor->sites());
+    return editor;
 }
 
-void AccountForm::showRecord()
+QWidget *AccountForm::firstField() const
 {
-    if (!m_editor)
-        return;
-    m_loading = true;
-    const AccountFields f = AccountEditor::fieldsOf(m_editor->current());
+    return AcKeyEdit->isEnabled() ? AcKeyEdit : AcNameEdit;
+}
+
+void AccountForm::fillFields()
+{
+    const AccountFields f = AccountEditor::fieldsOf(editor()->current());
     AcKeyEdit->setText(f.key);
     AcNameEdit->setText(f.name);
     AcPhoneEdit->setText(f.phone);
@@ -211,28 +202,20 @@ void AccountForm::showRecord()
     AcMemoEdit->setPlainText(f.memo);
     if (SiteListGrid)
         SiteListGrid->resizeColumnsToContents();
-    m_loading = false;
-    refreshState();
 }
 
-void AccountForm::refreshState()
+void AccountForm::updateControls()
 {
-    if (!m_editor)
-        return;
-    const auto state = m_editor->state();
-    m_commands->setState(state);
-    qint64 count = 0;
-    widgets::Messages::guard(this, [&] { count = m_editor->count(); });
-    m_commands->setCount(int(count));
+    const auto state = editor()->state();
     AcKeyEdit->setEnabled(state == widgets::RecordState::Insert);
-    const bool editable = !m_readOnly && (m_editor->hasRecord() || state == widgets::RecordState::Insert);
+    const bool editable = !isReadOnly() && (editor()->hasRecord() || state == widgets::RecordState::Insert);
     for (QLineEdit *e : {AcNameEdit, AcPhoneEdit, AcCelPhoneEdit, AcFaxEdit, AcAddrsEdit, AcCityEdit,
                          AcCityCodeEdit, AcEMailEdit, AcConctManEdit})
         e->setReadOnly(!editable);
     AcMemoEdit->setReadOnly(!editable);
     if (AddSiteBtn) {
         AddSiteBtn->setEnabled(editable);
-        DelSiteBtn->setEnabled(editable && m_editor->sites()->count() > 0);
+        DelSiteBtn->setEnabled(editable && editor()->sites()->count() > 0);
     }
 }
 
@@ -245,44 +228,31 @@ AccountFields AccountForm::typedFields() const
 
 void AccountForm::onNew()
 {
-    if (!m_editor)
+    if (!editor())
         return;
-    m_editor->newRecord();
+    editor()->newRecord();
     showRecord();
-    AcKeyEdit->setFocus();
+    focusField(AcKeyEdit);
 }
 
 void AccountForm::onSave()
 {
-    if (!m_editor)
+    if (!editor())
         return;
     QString message;
-    if (!widgets::Messages::guard(this, [&] { message = m_editor->save(typedFields()); }))
+    QString field;
+    if (!widgets::Messages::guard(this, [&] { message = editor()->save(typedFields(), &field); }))
         return;
     if (!message.isEmpty()) {
-        widgets::Messages::warning(this, message);
+        warnAbout(field, message);
         return;
     }
     showRecord();
 }
 
-void AccountForm::onPrior()
-{
-    if (m_editor)
-        widgets::Messages::guard(this, [this] { m_editor->prior(); });
-    showRecord();
-}
-
-void AccountForm::onNext()
-{
-    if (m_editor)
-        widgets::Messages::guard(this, [this] { m_editor->next(); });
-    showRecord();
-}
-
 void AccountForm::onSearch()
 {
-    if (!m_editor || !m_search)
+    if (!editor() || !m_search)
         return;
     m_search->setTag(0);
     m_search->exec();
@@ -290,28 +260,32 @@ void AccountForm::onSearch()
     if (key == -1)
         return;
     // The move posts pending changes first.
-    if (m_editor->state() != widgets::RecordState::Browse) {
+    if (editor()->state() != widgets::RecordState::Browse) {
         onSave();
-        if (m_editor->state() != widgets::RecordState::Browse)
+        if (editor()->state() != widgets::RecordState::Browse)
             return;
     }
-    widgets::Messages::guard(this, [&] { m_editor->moveTo(key); });
+    bool found = false;
+    widgets::Messages::guard(this, [&] { found = editor()->moveTo(key); });
     showRecord();
+    // The next Enter must not land on a command (Delete): the found record's first field takes it.
+    if (found)
+        focusField(firstField());
 }
 
 void AccountForm::onDelete()
 {
-    if (m_editor)
-        widgets::Messages::guard(this, [this] { m_editor->remove(); });
+    if (editor())
+        widgets::Messages::guard(this, [this] { editor()->remove(); });
     showRecord();
 }
 
 void AccountForm::onKeyLeft()
 {
-    if (!m_editor || m_loading || m_editor->state() != widgets::RecordState::Insert)
+    if (!editor() || isLoading() || editor()->state() != widgets::RecordState::Insert)
         return;
     bool jumped = false;
-    widgets::Messages::guard(this, [&] { jumped = m_editor->keyLeft(AcKeyEdit->text()); });
+    widgets::Messages::guard(this, [&] { jumped = editor()->keyLeft(AcKeyEdit->text()); });
     if (jumped)
         showRecord();
 }
@@ -329,54 +303,44 @@ bool AccountForm::runSiteDialog(Site *site)
 
 void AccountForm::addSite()
 {
-    if (!m_editor || m_readOnly)
+    if (!editor() || isReadOnly())
         return;
     Site site;
     if (!runSiteDialog(&site))
         return;
-    const int row = m_editor->addSite(site);
-    SiteListGrid->setCurrentIndex(m_editor->sites()->index(row, 0));
+    const int row = editor()->addSite(site);
+    SiteListGrid->setCurrentIndex(editor()->sites()->index(row, 0));
     SiteListGrid->resizeColumnsToContents();
     refreshState();
 }
 
 void AccountForm::editSite()
 {
-    if (!m_editor || m_readOnly)
+    if (!editor() || isReadOnly())
         return;
     const int row = SiteListGrid->currentIndex().row();
     if (row < 0)
         return;
-    Site site = m_editor->sites()->site(row);
+    Site site = editor()->sites()->site(row);
     if (!runSiteDialog(&site))
         return;
-    m_editor->changeSite(row, site);
+    editor()->changeSite(row, site);
     refreshState();
 }
 
 void AccountForm::deleteSite()
 {
-    if (!m_editor || m_readOnly)
+    if (!editor() || isReadOnly())
         return;
-    m_editor->removeSite(SiteListGrid->currentIndex().row());
+    editor()->removeSite(SiteListGrid->currentIndex().row());
     refreshState();
-}
-
-void AccountForm::reject()
-{
-    // Closing with unsaved changes asks the same question as leaving the record; No keeps the form open.
-    if (m_editor && !m_commands->confirmLeave())
-        return;
-    if (m_editor)
-        m_editor->cancel();
-    QDialog::reject();
 }
 
 void AccountForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QDialog::changeEvent(event);
+    RecordWindow::changeEvent(event);
 }
 
 } // namespace masterdata

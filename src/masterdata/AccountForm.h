@@ -5,7 +5,7 @@
 #include "masterdata/AccountFields.h"
 #include "masterdata/Site.h"
 
-#include <QDialog>
+#include "widgets/RecordWindow.h"
 
 #include <functional>
 #include <memory>
@@ -21,10 +21,6 @@ namespace db {
 class Database;
 }
 
-namespace widgets {
-class RecordCommandColumn;
-}
-
 namespace masterdata {
 
 class AccountEditor;
@@ -33,7 +29,7 @@ class frmSiteAddEdit;
 
 // The record window of customers and suppliers. The two differ only in the table, the e-mail width,
 // a few captions, the site group and the search (customers only); frmAccounts and frmSpaks choose.
-class AccountForm : public QDialog
+class AccountForm : public widgets::RecordWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AccountForm)
@@ -42,34 +38,27 @@ public:
     using DatabaseSource = db::DatabaseSource;
     ~AccountForm() override;
 
-    // Right "1": New, Save, Delete and the site buttons stay disabled.
-    void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return m_readOnly; }
     // The key/name lookup the search command opens (customers).
     void setAccountSearch(frmAccountSearch *search) { m_search = search; }
     // The site dialog (customers).
     void setSiteDialog(frmSiteAddEdit *dialog) { m_siteDialog = dialog; }
-    AccountEditor *editor() const { return m_editor.get(); }
-    widgets::RecordCommandColumn *commands() const { return m_commands; }
-
-    void reject() override;
+    AccountEditor *editor() const;
 
 protected:
     AccountForm(db::AccountKind kind, DatabaseSource database, QWidget *parent);
 
-    void showEvent(QShowEvent *event) override;
+    std::unique_ptr<widgets::RecordNavigator> createNavigator() override;
+    void fillFields() override;
+    void updateControls() override;
+    QWidget *firstField() const override;
     void changeEvent(QEvent *event) override;
 
 private:
     void build();
     void retranslate();
-    void showRecord();
-    void refreshState();
     AccountFields typedFields() const;
     void onNew();
     void onSave();
-    void onPrior();
-    void onNext();
     void onSearch();
     void onDelete();
     void onKeyLeft();
@@ -80,11 +69,8 @@ private:
 
     db::AccountKind m_kind;
     DatabaseSource m_database;
-    std::unique_ptr<AccountEditor> m_editor;
     frmAccountSearch *m_search = nullptr;
     frmSiteAddEdit *m_siteDialog = nullptr;
-    bool m_readOnly = false;
-    bool m_loading = false;
 
     QLineEdit *AcKeyEdit = nullptr;
     QLineEdit *AcNameEdit = nullptr;
@@ -101,7 +87,6 @@ private:
     QTableView *SiteListGrid = nullptr;
     QPushButton *AddSiteBtn = nullptr;
     QPushButton *DelSiteBtn = nullptr;
-    widgets::RecordCommandColumn *m_commands = nullptr;
     QList<QLabel *> m_labels;
 };
 

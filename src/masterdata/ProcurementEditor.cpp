@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace masterdata {
 
 ProcurementEditor::ProcurementEditor(db::Database &db, QObject *parent)
-    : QObject(parent), m_db(db), m_repo(db)
+    : RecordNavigator(parent), m_db(db), m_repo(db)
 {
 }
 
@@ -19,103 +19,34 @@ qint64 ProcurementEditor::count()
     return m_repo.count();
 }
 
-void ProcurementEditor::setState(RecordState s)
-{
-    if (m_state == s)
-        return;
-    m_state = s;
-    emit stateChanged();
-}
-
 void ProcurementEditor::reloadLines()
 {
-    m_lines = m_hasRecord ? m_repo.lines(m_current.key) : QList<db::ProcurementLine>();
+    m_lines = hasRecord() ? m_repo.lines(m_current.key) : QList<db::ProcurementLine>();
     emit linesChanged();
 }
 
-void ProcurementEditor::show(const db::Procurement &p)
+bool ProcurementEditor::loadRecord(qint64 key)
 {
-    m_current = p;
-    m_hasRecord = true;
-    setState(RecordState::Browse);
-    emit recordChanged();
-    reloadLines();
-}
-
-void ProcurementEditor::open()
-{
-    const auto key = m_repo.lastKey();
-    if (key && moveTo(*key))
-        return;
-    m_current = db::Procurement();
-    m_hasRecord = false;
-    setState(RecordState::Browse);
-    emit recordChanged();
-    reloadLines();
-}
-
-bool ProcurementEditor::moveTo(int key)
-{
-    const auto p = m_repo.find(key);
+    const auto p = m_repo.find(int(key));
     if (!p)
         return false;
-    show(*p);
+    m_current = *p;
     return true;
-}
-
-bool ProcurementEditor::prior()
-{
-    const auto key = m_hasRecord ? m_repo.priorKey(m_current.key) : m_repo.lastKey();
-    if (!key) {
-        cancel();
-        return false;
-    }
-    return moveTo(*key);
-}
-
-bool ProcurementEditor::next()
-{
-    const auto key = m_hasRecord ? m_repo.nextKey(m_current.key) : std::nullopt;
-    if (!key) {
-        cancel();
-        return false;
-    }
-    return moveTo(*key);
-}
-
-void ProcurementEditor::cancel()
-{
-    if (m_state == RecordState::Browse)
-        return;
-    if (m_hasRecord && moveTo(m_current.key))
-        return;
-    open();
-}
-
-void ProcurementEditor::markEdited()
-{
-    if (m_readOnly)
-        return;
-    if (m_state == RecordState::Browse && m_hasRecord)
-        setState(RecordState::Edit);
 }
 
 void ProcurementEditor::newDocument(const QDate &today)
 {
-    if (m_readOnly)
+    if (isReadOnly())
         return;
-    m_current = db::Procurement();
+    beginInsert();
     m_current.date = today;
     m_current.inDate = today;
-    m_hasRecord = false;
-    setState(RecordState::Insert);
     emit recordChanged();
-    reloadLines();
 }
 
 void ProcurementEditor::setSupplier(qint64 key, const QString &name)
 {
-    if (m_readOnly || key < 0)
+    if (isReadOnly() || key < 0)
         return;
     markEdited();
     m_current.spakNum = int(key);
@@ -123,7 +54,7 @@ void ProcurementEditor::setSupplier(qint64 key, const QString &name)
     emit recordChanged();
 }
 
-ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f, QString *error)
+ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f, QString *error, QString *field)
 {
     if (m_current.spakNum <= 0)
         return SaveResult::NoSupplier;
@@ -135,10 +66,14 @@ ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f
     const auto inNum =
         InputCheck::integer(tr("Interior order"), f.inNum, 8, 0, std::numeric_limits<qint32>::max());
     const auto memo = InputCheck::text(tr("Remarks"), f.memo, 0, true);
-    for (const auto *r : {&name, &date, &inDate, &inNum, &memo}) {
+    const std::pair<const InputCheck::Result *, const char *> checks[] = {
+        {&name, "spakName"}, {&date, "date"}, {&inDate, "inDate"}, {&inNum, "inNum"}, {&memo, "memo"}};
+    for (const auto &[r, member] : checks) {
         if (!r->ok()) {
             if (error)
                 *error = r->error;
+            if (field)
+                *field = QString::fromLatin1(member);
             return SaveResult::BadInput;
         }
     }
@@ -147,11 +82,12 @@ ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f
     p.inDate = inDate.value.toDate();
     p.inNum = inNum.value.isNull() ? std::nullopt : std::optional<int>(inNum.value.toInt());
     p.memo = f.memo;
-    if (m_state == RecordState::Insert || !m_hasRecord)
+    if (state() == RecordState::Insert || !hasRecord())
         p.key = m_repo.insert(p);
     else
         m_repo.update(p);
-    show(p);
+    m_current = p;
+    showCurrent();
     return SaveResult::Saved;
 }
 

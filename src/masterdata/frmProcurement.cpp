@@ -34,7 +34,7 @@ namespace masterdata {
 using Command = widgets::RecordCommands::Command;
 
 frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
-    : QDialog(parent), m_database(std::move(database))
+    : RecordWindow(parent), m_database(std::move(database))
 {
     setObjectName(u"frmProcurement"_s);
     auto *form = new QFormLayout;
@@ -50,12 +50,7 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
         if (maxLength > 0)
             edit->setMaxLength(maxLength);
         addRow(edit);
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            if (!m_loading && m_editor) {
-                m_editor->markEdited();
-                refreshState();
-            }
-        });
+        watchEdits({edit});
     };
     PrcrmntDBText = new QLabel(this);
     PrcrmntDBText->setObjectName(u"PrcrmntDBText"_s);
@@ -79,12 +74,12 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     AcMemoEdit->setTabChangesFocus(true);
     AcMemoEdit->setFixedHeight(60);
     addRow(AcMemoEdit);
-    connect(AcMemoEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading && m_editor) {
-            m_editor->markEdited();
-            refreshState();
-        }
-    });
+    watchEdits(AcMemoEdit);
+    setFieldWidget(u"spakName"_s, SpakNameEdit);
+    setFieldWidget(u"date"_s, PrcrmntDate);
+    setFieldWidget(u"inDate"_s, SpakDateEdit);
+    setFieldWidget(u"inNum"_s, CstmrOrderNumEdit);
+    setFieldWidget(u"memo"_s, AcMemoEdit);
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(u"GroupBox1"_s);
@@ -113,6 +108,7 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setMinimumHeight(180);
+    prepareGrid(DBGrid1);
     auto *entry = new QHBoxLayout;
     auto *itemLabel = new QLabel(GroupBox1);
     auto *amountLabel = new QLabel(GroupBox1);
@@ -127,30 +123,21 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     g->addLayout(entry);
     g->addWidget(DBGrid1, 1);
 
-    m_commands = new widgets::RecordCommandColumn(this);
-    m_commands->setHasSearch(false); // the search of this window is never available
-    m_commands->button(Command::New)->setObjectName(u"NewBtn"_s);
-    m_commands->button(Command::Save)->setObjectName(u"SaveBtn"_s);
-    m_commands->button(Command::Search)->setObjectName(u"SearchBtn"_s);
-    m_commands->button(Command::Delete)->hide(); // documents are not deleted here
-    m_commands->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
-    connect(m_commands, &widgets::RecordCommandColumn::newRequested, this, &frmProcurement::onNew);
-    connect(m_commands, &widgets::RecordCommandColumn::saveRequested, this, &frmProcurement::onSave);
-    connect(m_commands, &widgets::RecordCommandColumn::previousRequested, this, [this] {
-        widgets::Messages::guard(this, [this] { m_editor->prior(); });
-        showRecord();
-    });
-    connect(m_commands, &widgets::RecordCommandColumn::nextRequested, this, [this] {
-        widgets::Messages::guard(this, [this] { m_editor->next(); });
-        showRecord();
-    });
+    auto *cmds = commands();
+    cmds->setHasSearch(false); // the search of this window is never available
+    cmds->button(Command::New)->setObjectName(u"NewBtn"_s);
+    cmds->button(Command::Save)->setObjectName(u"SaveBtn"_s);
+    cmds->button(Command::Search)->setObjectName(u"SearchBtn"_s);
+    cmds->button(Command::Delete)->hide(); // documents are not deleted here
+    connect(cmds, &widgets::RecordCommandColumn::newRequested, this, &frmProcurement::onNew);
+    connect(cmds, &widgets::RecordCommandColumn::saveRequested, this, &frmProcurement::onSave);
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(GroupBox1, 1);
     auto *main = new QHBoxLayout(this);
     main->addLayout(left, 1);
-    main->addWidget(m_commands);
+    main->addWidget(cmds);
     retranslate();
     // Enter/Esc move between the edits; entering one selects its text.
     widgets::EditKeys::install(this);
@@ -170,57 +157,47 @@ void frmProcurement::retranslate()
     btnAddSection->setToolTip(tr("Add new row"));
     btnDelSection->setToolTip(tr("Delete row"));
     m_lines->setHorizontalHeaderLabels({tr("Dia."), tr("Description"), tr("Type"), tr("Amount(kg)")});
-    m_commands->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
-    m_commands->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
+    commands()->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
+    commands()->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
 }
 
-void frmProcurement::setReadOnly(bool readOnly)
+ProcurementEditor *frmProcurement::editor() const
 {
-    m_readOnly = readOnly;
-    m_commands->setReadOnly(readOnly);
-    if (m_editor)
-        m_editor->setReadOnly(readOnly);
-    refreshState();
+    return static_cast<ProcurementEditor *>(navigator());
 }
 
-void frmProcurement::showEvent(QShowEvent *event)
+std::unique_ptr<widgets::RecordNavigator> frmProcurement::createNavigator()
 {
-    QDialog::showEvent(event);
-    widgets::Messages::guard(this, [this] {
-        m_editor = std::make_unique<ProcurementEditor>(m_database());
-        m_editor->setReadOnly(m_readOnly);
-        connect(m_editor.get(), &ProcurementEditor::linesChanged, this, &frmProcurement::showLines);
-        m_editor->open();
-    });
-    showRecord();
-    SpakKeyEdit->setFocus();
+    auto editor = std::make_unique<ProcurementEditor>(m_database());
+    connect(editor.get(), &ProcurementEditor::linesChanged, this, &frmProcurement::showLines);
+    return editor;
 }
 
-void frmProcurement::showRecord()
+QWidget *frmProcurement::firstField() const
 {
-    if (!m_editor)
-        return;
-    m_loading = true;
-    const auto &doc = m_editor->current();
+    return SpakKeyEdit;
+}
+
+void frmProcurement::fillFields()
+{
+    const auto &doc = editor()->current();
     const auto f = ProcurementEditor::fieldsOf(doc);
-    PrcrmntDBText->setText(m_editor->hasRecord() ? QString::number(doc.key) : QString());
+    PrcrmntDBText->setText(editor()->hasRecord() ? QString::number(doc.key) : QString());
     SpakKeyEdit->setText(doc.spakNum > 0 ? QString::number(doc.spakNum) : QString());
     SpakNameEdit->setText(f.spakName);
     PrcrmntDate->setText(f.date);
     SpakDateEdit->setText(f.inDate);
     CstmrOrderNumEdit->setText(f.inNum);
     AcMemoEdit->setPlainText(f.memo);
-    m_loading = false;
     showLines();
-    refreshState();
 }
 
 void frmProcurement::showLines()
 {
-    if (!m_editor)
+    if (!editor())
         return;
     m_lines->removeRows(0, m_lines->rowCount());
-    for (const auto &l : m_editor->lines()) {
+    for (const auto &l : editor()->lines()) {
         auto *dia = new QStandardItem(QString::number(l.diameter));
         dia->setData(l.id, Qt::UserRole);
         auto *amount = new QStandardItem(QString::number(l.amount, 'f', 2));
@@ -234,20 +211,14 @@ void frmProcurement::showLines()
         DBGrid1->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
 }
 
-void frmProcurement::refreshState()
+void frmProcurement::updateControls()
 {
-    if (!m_editor)
-        return;
-    const auto state = m_editor->state();
-    m_commands->setState(state);
-    m_commands->button(Command::Delete)->setEnabled(false);
-    qint64 count = 0;
-    widgets::Messages::guard(this, [&] { count = m_editor->count(); });
-    m_commands->setCount(int(count));
-    GroupBox1->setEnabled(state == widgets::RecordState::Browse && m_editor->hasRecord());
-    btnAddSection->setEnabled(m_editor->linesAllowed());
-    btnDelSection->setEnabled(m_editor->linesAllowed());
-    const bool editable = !m_readOnly && (m_editor->hasRecord() || state == widgets::RecordState::Insert);
+    const auto state = editor()->state();
+    commands()->button(Command::Delete)->setEnabled(false);
+    GroupBox1->setEnabled(state == widgets::RecordState::Browse && editor()->hasRecord());
+    btnAddSection->setEnabled(editor()->linesAllowed());
+    btnDelSection->setEnabled(editor()->linesAllowed());
+    const bool editable = !isReadOnly() && (editor()->hasRecord() || state == widgets::RecordState::Insert);
     for (QLineEdit *e : {SpakNameEdit, PrcrmntDate, SpakDateEdit, CstmrOrderNumEdit})
         e->setReadOnly(!editable);
     AcMemoEdit->setReadOnly(!editable);
@@ -255,8 +226,8 @@ void frmProcurement::refreshState()
 
 void frmProcurement::chooseSupplier()
 {
-    if (!m_editor || !m_search || m_readOnly ||
-        (!m_editor->hasRecord() && m_editor->state() != widgets::RecordState::Insert))
+    if (!editor() || !m_search || isReadOnly() ||
+        (!editor()->hasRecord() && editor()->state() != widgets::RecordState::Insert))
         return;
     m_search->setTag(1);
     m_search->exec();
@@ -265,22 +236,20 @@ void frmProcurement::chooseSupplier()
     // Keep what was typed in the other fields.
     const QString date = PrcrmntDate->text(), inDate = SpakDateEdit->text(),
                   inNum = CstmrOrderNumEdit->text(), memo = AcMemoEdit->toPlainText();
-    m_editor->setSupplier(m_search->RetKey(), m_search->RetName());
-    m_loading = true;
-    SpakKeyEdit->setText(QString::number(m_editor->current().spakNum));
-    SpakNameEdit->setText(m_editor->current().spakName);
+    editor()->setSupplier(m_search->RetKey(), m_search->RetName());
+    showRecord();
     PrcrmntDate->setText(date);
     SpakDateEdit->setText(inDate);
     CstmrOrderNumEdit->setText(inNum);
+    // Setting a plain text counts as typing; the record is being edited anyway.
     AcMemoEdit->setPlainText(memo);
-    m_loading = false;
     refreshState();
     SpakNameEdit->setFocus();
 }
 
 void frmProcurement::chooseItem()
 {
-    if (!m_items || !m_editor || !m_editor->linesAllowed())
+    if (!m_items || !editor() || !editor()->linesAllowed())
         return;
     m_items->setTag(1);
     m_items->exec();
@@ -293,30 +262,31 @@ void frmProcurement::chooseItem()
 
 void frmProcurement::onNew()
 {
-    if (!m_editor)
+    if (!editor())
         return;
-    m_editor->newDocument(QDate::currentDate());
+    editor()->newDocument(QDate::currentDate());
     showRecord();
-    SpakKeyEdit->setFocus();
+    focusField(SpakKeyEdit);
 }
 
 void frmProcurement::onSave()
 {
-    if (!m_editor)
+    if (!editor())
         return;
     const ProcurementFields f{SpakNameEdit->text(), PrcrmntDate->text(), SpakDateEdit->text(),
                               CstmrOrderNumEdit->text(), AcMemoEdit->toPlainText()};
     auto result = ProcurementEditor::SaveResult::Saved;
     QString error;
-    if (!widgets::Messages::guard(this, [&] { result = m_editor->save(f, &error); }))
+    QString field;
+    if (!widgets::Messages::guard(this, [&] { result = editor()->save(f, &error, &field); }))
         return;
     if (result == ProcurementEditor::SaveResult::NoSupplier) {
         widgets::Messages::warning(this, tr("Please insert supplier"));
-        SpakKeyEdit->setFocus();
+        focusField(SpakKeyEdit);
         return;
     }
     if (result == ProcurementEditor::SaveResult::BadInput) {
-        widgets::Messages::warning(this, error);
+        warnAbout(field, error);
         return;
     }
     showRecord();
@@ -324,11 +294,11 @@ void frmProcurement::onSave()
 
 void frmProcurement::addLine()
 {
-    if (!m_editor)
+    if (!editor())
         return;
     auto result = ProcurementEditor::AddLineResult::NotAllowed;
     if (!widgets::Messages::guard(
-            this, [&] { result = m_editor->addLine(ItemsEdit->text(), ItemsAmountEdit->text()); }))
+            this, [&] { result = editor()->addLine(ItemsEdit->text(), ItemsAmountEdit->text()); }))
         return;
     switch (result) {
     case ProcurementEditor::AddLineResult::Added:
@@ -349,10 +319,10 @@ void frmProcurement::addLine()
 void frmProcurement::deleteLine()
 {
     const QModelIndex current = DBGrid1->currentIndex();
-    if (!m_editor || !current.isValid())
+    if (!editor() || !current.isValid())
         return;
     const int id = m_lines->index(current.row(), 0).data(Qt::UserRole).toInt();
-    widgets::Messages::guard(this, [&] { m_editor->deleteLine(id); });
+    widgets::Messages::guard(this, [&] { editor()->deleteLine(id); });
 }
 
 bool frmProcurement::eventFilter(QObject *watched, QEvent *event)
@@ -367,23 +337,14 @@ bool frmProcurement::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmProcurement::reject()
-{
-    if (m_editor && !m_commands->confirmLeave())
-        return;
-    if (m_editor)
-        m_editor->cancel();
-    QDialog::reject();
+    return RecordWindow::eventFilter(watched, event);
 }
 
 void frmProcurement::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QDialog::changeEvent(event);
+    RecordWindow::changeEvent(event);
 }
 
 } // namespace masterdata

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/DatabaseSource.h"
-#include <QDialog>
+#include "widgets/RecordWindow.h"
 
 #include <functional>
 #include <memory>
@@ -18,10 +18,6 @@ namespace db {
 class Database;
 }
 
-namespace widgets {
-class RecordCommandColumn;
-}
-
 namespace masterdata {
 
 class ProcurementEditor;
@@ -30,7 +26,7 @@ class frmItems;
 
 // Purchase documents with their lines. Suppliers come from the key/name lookup (tag 1), items from the
 // item picker (tag 1).
-class frmProcurement final : public QDialog
+class frmProcurement final : public widgets::RecordWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmProcurement)
@@ -42,22 +38,19 @@ public:
 
     void setAccountSearch(frmAccountSearch *search) { m_search = search; }
     void setItemPicker(frmItems *items) { m_items = items; }
-    // Right "1": New, Save and the line buttons stay disabled.
-    void setReadOnly(bool readOnly);
-    ProcurementEditor *editor() const { return m_editor.get(); }
-
-    void reject() override;
+    ProcurementEditor *editor() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    std::unique_ptr<widgets::RecordNavigator> createNavigator() override;
+    void fillFields() override;
+    void updateControls() override;
+    QWidget *firstField() const override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void retranslate();
-    void showRecord();
     void showLines();
-    void refreshState();
     void chooseSupplier();
     void chooseItem();
     void onNew();
@@ -66,11 +59,8 @@ private:
     void deleteLine();
 
     DatabaseSource m_database;
-    std::unique_ptr<ProcurementEditor> m_editor;
     frmAccountSearch *m_search = nullptr;
     frmItems *m_items = nullptr;
-    bool m_readOnly = false;
-    bool m_loading = false;
 
     QLabel *PrcrmntDBText = nullptr;
     QLineEdit *SpakKeyEdit = nullptr;
@@ -86,7 +76,6 @@ private:
     QPushButton *btnDelSection = nullptr;
     QTableView *DBGrid1 = nullptr;
     QStandardItemModel *m_lines = nullptr;
-    widgets::RecordCommandColumn *m_commands = nullptr;
     QList<QLabel *> m_labels;
 };
 

@@ -1,13 +1,41 @@
 #include "widgets/EditKeys.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 namespace widgets {
+
+namespace {
+
+bool isInputField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QTextEdit *>(w);
+}
+
+// True when an input field the user can reach comes before `widget` in the window's Tab order.
+bool hasFieldBefore(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    for (QWidget *w = widget->previousInFocusChain(); w && w != widget && w != window;
+         w = w->previousInFocusChain()) {
+        if (w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
+            continue;
+        if (isInputField(w) && !(qobject_cast<QLineEdit *>(w) && qobject_cast<QAbstractSpinBox *>(w->parentWidget())))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void EditKeys::install(QWidget *window)
 {
@@ -40,6 +68,9 @@ bool EditKeys::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
+            // In the first field there is nowhere to go back to: Esc goes on to the window, which closes.
+            if (!hasFieldBefore(widget))
+                break;
             QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
             QCoreApplication::sendEvent(window, &backtab);
             return true;

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace widgets {
 
-// The keys of a record window's edits: Enter moves to the next control, Esc to the previous one,
-// and entering or clicking an edit selects its whole text.
+// The keys of a record window's edits: Enter moves to the next control, Esc to the previous one
+// (in the first field Esc reaches the window, which closes), and entering or clicking an edit selects
+// its whole text.
 //   widgets::EditKeys::install(this);   // every QLineEdit / QAbstractSpinBox under the window, once built
 // Multi-line edits keep Enter for new lines.
 class EditKeys final : public QObject
