@@ -32,6 +32,8 @@ private slots:
     void supplierEmailAndNoSites();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
+    void numbersShownBackAsTyped_data();
+    void numbersShownBackAsTyped();
     void browsingAndDelete();
     void lookupTags();
     void completion_data();
@@ -206,6 +208,36 @@ void TestAccounts::badInputWritesNothing_data()
     QTest::newRow("postal code of 9 digits") << with([](AccountFields &f) { f.cityCode = u"123456789"_s; });
     QTest::newRow("sql in a number") << with([](AccountFields &f) { f.fax = u"1; DROP TABLE Accounts"_s; });
     QTest::newRow("line break in the name") << with([](AccountFields &f) { f.name = u"a\nb"_s; });
+    // Numbers are shown back zero-padded to a fixed width: a leading zero beyond it would be lost.
+    QTest::newRow("phone of 10 with a leading zero") << with([](AccountFields &f) { f.phone = u"0521234567"_s; });
+    QTest::newRow("cel of 11 with a leading zero") << with([](AccountFields &f) { f.celPhone = u"05212345678"_s; });
+    QTest::newRow("fax with a leading zero") << with([](AccountFields &f) { f.fax = u"031234567"_s; });
+}
+
+// What the fields can show back as typed is kept exactly.
+void TestAccounts::numbersShownBackAsTyped_data()
+{
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("celPhone");
+    QTest::newRow("nine digits") << u"048123456"_s << u"0521234567"_s;
+    QTest::newRow("short") << u"12"_s << u"7"_s;
+    QTest::newRow("ten digits, no zero") << u"4812345678"_s << u"5212345678"_s;
+}
+
+void TestAccounts::numbersShownBackAsTyped()
+{
+    QFETCH(QString, phone);
+    QFETCH(QString, celPhone);
+    AccountEditor editor(*m_db, db::AccountKind::Customer);
+    editor.open();
+    editor.newRecord();
+    AccountFields f = fields(u"44"_s, u"Name"_s);
+    f.phone = phone;
+    f.celPhone = celPhone;
+    QCOMPARE(editor.save(f), QString());
+    const AccountFields shown = AccountEditor::fieldsOf(editor.current());
+    QCOMPARE(shown.phone, phone.rightJustified(AccountEditor::PhoneDigits, u'0'));
+    QCOMPARE(shown.celPhone, celPhone.rightJustified(AccountEditor::CelPhoneDigits, u'0'));
 }
 
 void TestAccounts::badInputWritesNothing()

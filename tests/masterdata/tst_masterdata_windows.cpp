@@ -56,6 +56,11 @@ private slots:
     void purchaseLineOnSavedDocument();
     void readOnlyRights();
     void mainMenuOpensWithRights();
+    void validationMessagePutsFocusInItsField_data();
+    void validationMessagePutsFocusInItsField();
+    void tabLeavesTheSitesGrid();
+    void focusAfterSearchIsOnTheRecord();
+    void escClosesThroughTheUnsavedQuestion();
 
 private:
     // Runs `action` on the modal dialog that opens next.
@@ -464,6 +469,133 @@ void TestMasterDataWindows::mainMenuOpensWithRights()
     QTest::mouseClick(menu.findChild<QPushButton *>(u"ProcurementBtn"_s), Qt::LeftButton);
     QVERIFY(checked);
     app::DM::instance().closeMain();
+}
+
+// Every validation message of a record window puts the focus into the field it is about.
+void TestMasterDataWindows::validationMessagePutsFocusInItsField_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("empty key") << QString() << QString() << u"AcKeyEdit"_s;
+    // Shown with nine digits: a tenth digit would silently lose its leading zero.
+    QTest::newRow("phone with a leading zero") << u"AcPhoneEdit"_s << u"0481234567"_s << u"AcPhoneEdit"_s;
+    QTest::newRow("fax with a leading zero") << u"AcFaxEdit"_s << u"0312"_s << u"AcFaxEdit"_s;
+}
+
+void TestMasterDataWindows::validationMessagePutsFocusInItsField()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, focused);
+    frmAccounts form([this]() -> db::Database & { return database(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    if (!edit.isEmpty()) {
+        QTest::keyClicks(form.findChild<QLineEdit *>(u"AcKeyEdit"_s), u"77"_s);
+        QTest::keyClicks(form.findChild<QLineEdit *>(u"AcNameEdit"_s), u"Name"_s);
+        QTest::keyClicks(form.findChild<QLineEdit *>(edit), typed);
+    }
+    form.findChild<QLineEdit *>(u"AcNameEdit"_s)->setFocus();
+    QTest::keyClick(&form, Qt::Key_F10);
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QLineEdit *>(focused));
+    QCOMPARE(db::AccountRepository(*m_db, db::AccountKind::Customer).count(), 0);
+}
+
+void TestMasterDataWindows::tabLeavesTheSitesGrid()
+{
+    db::Account a{.key = 5, .name = u"Five"_s};
+    a.siteListInfo = SiteLine::writeMemo(
+        {{u"North"_s, u"A"_s, u"B"_s, u"C"_s, u"1"_s}, {u"South"_s, u"A"_s, u"B"_s, u"C"_s, u"2"_s}});
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert(a);
+    frmAccounts form([this]() -> db::Database & { return database(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *grid = form.findChild<QTableView *>(u"SiteListGrid"_s);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    grid->setFocus(Qt::TabFocusReason);
+    QVERIFY(grid->currentIndex().isValid()); // the focused row shows
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(!grid->hasFocus());
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    QVERIFY(!grid->hasFocus());
+    // Back to the key's neighbourhood by keyboard alone: Shift+Tab reaches the fields.
+    for (int i = 0; i < 30 && !qobject_cast<QLineEdit *>(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void TestMasterDataWindows::focusAfterSearchIsOnTheRecord()
+{
+    db::AccountRepository repo(*m_db, db::AccountKind::Customer);
+    repo.insert({.key = 40, .name = u"Cohen Building"_s});
+    repo.insert({.key = 41, .name = u"Alon Homes"_s});
+    frmAccountSearch search([this]() -> db::Database & { return database(); });
+    frmAccounts form([this]() -> db::Database & { return database(); });
+    form.setAccountSearch(&search);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    onNextModal<frmAccountSearch>([](frmAccountSearch *d) {
+        auto *keys = d->findChild<QComboBox *>(u"KeysComboBox"_s);
+        keys->setFocus();
+        QTest::keyClicks(keys->lineEdit(), u"40"_s);
+        QTest::keyClick(keys->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(d->findChild<QPushButton *>(u"DoneBtn"_s), Qt::LeftButton);
+    });
+    // Wherever the focus was (here on Delete), it leaves the commands.
+    form.findChild<QPushButton *>(u"AcDelBtn"_s)->setFocus();
+    QTest::keyClick(&form, Qt::Key_F7);
+    QCOMPARE(form.findChild<QLineEdit *>(u"AcNameEdit"_s)->text(), u"Cohen Building"_s);
+    // The window's focus (given back to it when the search closes) is on the found record.
+    QCOMPARE(form.focusWidget(), form.findChild<QLineEdit *>(u"AcNameEdit"_s));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The next Enter moves on through the fields; it asks nothing and deletes nothing.
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    QCOMPARE(repo.count(), 2);
+    QVERIFY(form.isVisible());
+}
+
+void TestMasterDataWindows::escClosesThroughTheUnsavedQuestion()
+{
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen"_s});
+    frmAccounts form([this]() -> db::Database & { return database(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *name = form.findChild<QLineEdit *>(u"AcNameEdit"_s);
+    auto *phone = form.findChild<QLineEdit *>(u"AcPhoneEdit"_s);
+    // Esc inside a later field moves back a field, as Enter moves forward.
+    phone->setFocus();
+    QTest::keyClick(phone, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QVERIFY(form.isVisible());
+
+    // A change, then Esc from the first field: the unsaved-changes question; No keeps the window.
+    QTest::keyClicks(name, u" Ltd"_s);
+    widgets::MessageCatcher messages;
+    messages.answers = {false};
+    QTest::keyClick(name, Qt::Key_Escape);
+    QCOMPARE(messages.texts(), QStringList{u"Data changed but not saved, continue anyway?"_s});
+    QVERIFY(form.isVisible());
+    // Yes closes it and drops the change.
+    QTest::keyClick(name, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(db::AccountRepository(*m_db, db::AccountKind::Customer).find(40)->name, u"Cohen"_s);
+
+    // From a command button, too, without a question when nothing changed.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    messages.clear();
+    auto *next = form.findChild<QPushButton *>(u"NextBtn"_s);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QVERIFY(messages.texts().isEmpty());
 }
 
 QTEST_MAIN(TestMasterDataWindows)
