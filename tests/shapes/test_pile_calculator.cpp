@@ -11,6 +11,7 @@
 #include "shapes/SpiralAmounts.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using shapes::PileCalculator;
@@ -72,6 +73,8 @@ private slots:
     void spiralItem();
     void acceptChecks_data();
     void acceptChecks();
+    void messagesTranslated_data();
+    void messagesTranslated();
     void roundTrip();
     void buildPileText();
     void spiralAmounts_data();
@@ -407,6 +410,39 @@ void TestPileCalculator::acceptChecks()
     QVERIFY(addSection(calc, u"0@15"_s));
     QVERIFY(!calc.accept());
     QCOMPARE(calc.result(), 1);
+}
+
+void TestPileCalculator::messagesTranslated_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("itemNotFound");
+    QTest::addColumn<QString>("incomplete");
+
+    QTest::newRow("Hebrew") << u":/i18n/piles_he.qm"_s << u"מס' מוצר לא קיים"_s
+                            << u"לא ניתן לעדכן , חלוקת הספירלות לאורך הכלונס אינה שלמה!"_s;
+    QTest::newRow("Arabic") << u":/i18n/piles_ar.qm"_s << u"رقم المنتج غير موجود"_s
+                            << u"لا يمكن التحديث، توزيع اللوالب على طول الخازوق غير مكتمل!"_s;
+}
+
+void TestPileCalculator::messagesTranslated()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, itemNotFound);
+    QFETCH(QString, incomplete);
+
+    // The program's translations, as the application embeds them.
+    QTranslator translator;
+    QVERIFY(translator.load(file));
+    QCoreApplication::installTranslator(&translator);
+    PileCalculator calc(*m_items);
+    calc.load(1200, pileText({u"15    @300 "_s}));
+    const auto unknown = calc.setSpiralItemCode(u"7"_s);
+    QVERIFY(calc.setSpiralItemCode(u"10"_s) == std::nullopt);
+    const auto refused = calc.accept();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(unknown && refused);
+    QCOMPARE(unknown->message, itemNotFound);
+    QCOMPARE(refused->message, incomplete);
 }
 
 void TestPileCalculator::roundTrip()
