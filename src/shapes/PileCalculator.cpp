@@ -5,6 +5,7 @@
 #include "shapes/PileItemLookup.h"
 #include "shapes/ShapeText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
