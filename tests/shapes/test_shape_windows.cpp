@@ -109,8 +109,7 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{100, 0}, {40, 90}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -189,8 +188,7 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 
 void TestShapeWindows::ribDialogUpdateAndBefore()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     QStringList lines = shapes::ShapeText::fromMemo(ribsText({{100, 0}, {50, 90}})).lines();
     ShapeRib arc = *ShapeRib::read(lines.at(2));
@@ -252,8 +250,7 @@ void TestShapeWindows::ribDialogUpdateAndBefore()
 void TestShapeWindows::duplicateNumberStopsNavigation()
 {
     repo().insert({5, ribsText({{100, 0}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QTest::mouseClick(form.TableNewBtn, Qt::LeftButton);
@@ -271,8 +268,7 @@ void TestShapeWindows::deleteAsksTwice()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     {
@@ -284,7 +280,7 @@ void TestShapeWindows::deleteAsksTwice()
     widgets::MessageCatcher answer(true);
     QTest::mouseClick(form.TableDelBtn, Qt::LeftButton);
     QCOMPARE(answer.texts(), (QStringList{u"Are you sure you want to delete this shape"_s,
-                                          u"Are you sure you want to delete this shape"_s}));
+                                        u"Are you sure you want to delete this shape"_s}));
     QVERIFY(!repo().exists(2));
     QCOMPARE(form.ShapeCodeEdit->text(), u"1"_s);
     QCOMPARE(form.CNM->text(), u"1"_s);
@@ -294,8 +290,7 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(true);
     form.show();
     for (QWidget *w : {static_cast<QWidget *>(form.TableNewBtn), static_cast<QWidget *>(form.CopyBtn),
@@ -313,8 +308,7 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 
 void TestShapeWindows::orderModeCompletesAndChecksLength()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
@@ -385,8 +379,7 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
 {
     const QString damaged = u"TT0  0  50 1\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     repo().insert({9, damaged});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(form.ProblemLabel->isVisible());
