@@ -151,6 +151,15 @@ void TestItemsModel::refusedNumber()
     QCOMPARE(model.post(), QString());
     QCOMPARE(items.find(8)->weight, 0.395);
     QCOMPARE(items.find(16)->name, u"Bar 16"_s);
+
+    // The database's own refusal: explained first, the engine's words after; the change is undone.
+    QVERIFY(model.setData(model.index(r8, ItemsModel::IName), u"Renamed"_s));
+    db::Query::run(*m_db, u"DROP TABLE Items"_s);
+    const QString failed = model.post();
+    QVERIFY2(failed.startsWith(u"The item could not be saved.\n"_s), qPrintable(failed));
+    QVERIFY(failed.contains(u"Items"_s, Qt::CaseInsensitive)); // the engine names the missing table
+    QVERIFY(!model.hasPending());
+    QCOMPARE(model.index(r8, ItemsModel::IName).data().toString(), u"Bar 08"_s);
 }
 
 void TestItemsModel::weights_data()
