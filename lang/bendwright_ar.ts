@@ -12,7 +12,7 @@
     <context>
         <name>app::ErrorBox</name>
         <message>
-            <location filename="../src/app/ErrorBox.cpp" line="24" />
+            <location filename="../src/widgets/Messages.cpp" line="43" />
             <source>Error</source>
             <translation>خطأ</translation>
         </message>
@@ -20,77 +20,82 @@
     <context>
         <name>app::FirstRunDialog</name>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="37" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="27" />
             <source>New database</source>
             <translation>قاعدة بيانات جديدة</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="40" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="30" />
             <source>The database was not found. Create a new, empty database?</source>
             <translation>لم يتم العثور على قاعدة البيانات. هل تريد إنشاء قاعدة بيانات جديدة فارغة؟</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="48" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="72" />
             <source>Hebrew</source>
             <translation>العبرية</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="49" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="76" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="50" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="62" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="53" />
             <source>Company name:</source>
             <translation>اسم الشركة:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="63" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="54" />
             <source>Language:</source>
             <translation>اللغة:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="64" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="55" />
             <source>Administrator's name:</source>
             <translation>اسم مدير النظام:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="65" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="56" />
             <source>Password:</source>
             <translation>كلمة المرور:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="66" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="57" />
             <source>Password again:</source>
             <translation>كلمة المرور مرة أخرى:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="78" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="91" />
             <source>Please enter the company name.</source>
             <translation>يرجى إدخال اسم الشركة.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="93" />
             <source>Please enter the administrator's name.</source>
             <translation>يرجى إدخال اسم مدير النظام.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="82" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="95" />
             <source>Please enter a password.</source>
             <translation>يرجى إدخال كلمة مرور.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="84" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="97" />
+            <source>The password may have at most %1 characters.</source>
+            <translation>يمكن أن تتكون كلمة المرور من %1 أحرف على الأكثر.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="99" />
             <source>The two passwords differ.</source>
             <translation>كلمتا المرور مختلفتان.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="117" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="124" />
             <source>The database was created. The administrator's login code is %1.</source>
             <translation>تم إنشاء قاعدة البيانات. رمز دخول مدير النظام هو %1.</translation>
         </message>
@@ -103,67 +108,67 @@
             <translation>هذه النافذة غير متاحة بعد.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="254" />
+            <location filename="../src/app/frmMainMenu.cpp" line="250" />
             <source>Drusk - Bendwright System - Main Menu</source>
             <translation>القائمة الرئيسية - Drusk - Bendwright System</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="259" />
+            <location filename="../src/app/frmMainMenu.cpp" line="256" />
             <source>Orders</source>
             <translation>الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <location filename="../src/app/frmMainMenu.cpp" line="257" />
             <source>Shapes</source>
             <translation>الأشكال</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <location filename="../src/app/frmMainMenu.cpp" line="258" />
             <source>Items</source>
             <translation>الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="262" />
+            <location filename="../src/app/frmMainMenu.cpp" line="259" />
             <source>Customers</source>
             <translation>الزبائن</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="263" />
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="264" />
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
             <source>Users</source>
             <translation>المستخدمون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="265" />
+            <location filename="../src/app/frmMainMenu.cpp" line="262" />
             <source>System settings</source>
             <translation>أدوات\إعدادات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="266" />
+            <location filename="../src/app/frmMainMenu.cpp" line="263" />
             <source>Procurement</source>
             <translation>مستندات الشراء</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="267" />
+            <location filename="../src/app/frmMainMenu.cpp" line="264" />
             <source>Remote assistance</source>
             <translation>تشغيل المساعدة عن بعد</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="268" />
+            <location filename="../src/app/frmMainMenu.cpp" line="265" />
             <source>On Line Help</source>
             <translation>مساعدة مباشرة</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="272" />
+            <location filename="../src/app/frmMainMenu.cpp" line="269" />
             <source>© Drusk Software. All rights reserved.</source>
             <translation>© Drusk Software. جميع الحقوق محفوظة.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="273" />
+            <location filename="../src/app/frmMainMenu.cpp" line="270" />
             <source>Support and contact</source>
             <translation>الدعم والاتصال</translation>
         </message>
@@ -189,27 +194,27 @@
     <context>
         <name>app::frmUserLogin</name>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="109" />
+            <location filename="../src/app/frmUserLogin.cpp" line="110" />
             <source>Wrong usecode or password</source>
             <translation>رمز المستخدم أو كلمة المرور خاطئة !</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="152" />
+            <location filename="../src/app/frmUserLogin.cpp" line="149" />
             <source>Drusk-Bendwright System login.</source>
             <translation>الدخول إلى نظام Drusk-Bendwright</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="153" />
+            <location filename="../src/app/frmUserLogin.cpp" line="150" />
             <source>User Code:</source>
             <translation>رمز المستخدم:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="154" />
+            <location filename="../src/app/frmUserLogin.cpp" line="151" />
             <source>Password:</source>
             <translation>كلمة المرور:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="155" />
+            <location filename="../src/app/frmUserLogin.cpp" line="152" />
             <source>Login</source>
             <translation>دخول</translation>
         </message>
@@ -378,77 +383,77 @@
     <context>
         <name>widgets::RecordCommandColumn</name>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="162" />
             <source>New</source>
             <translation>جديد</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="166" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="163" />
             <source>New - (F1)</source>
             <translation>جديد - (F1)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="167" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="164" />
             <source>Save</source>
             <translation>حفظ</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="168" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />
             <source>Save - (F10)</source>
             <translation>حفظ - (F10)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="169" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="166" />
             <source>Previous</source>
             <translation>السابق</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="170" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="167" />
             <source>Previous - (F5)</source>
             <translation>السابق - (F5)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="171" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="168" />
             <source>Next</source>
             <translation>التالي</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="172" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="169" />
             <source>Next - (F6)</source>
             <translation>التالي - (F6)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="173" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="170" />
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="174" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="171" />
             <source>Search - (F7)</source>
             <translation>بحث - (F7)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="175" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="172" />
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="176" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="173" />
             <source>Delete - (F8)</source>
             <translation>حذف - (F8)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="178" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="175" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="179" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="176" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="180" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="177" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>

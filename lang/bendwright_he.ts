@@ -12,7 +12,7 @@
     <context>
         <name>app::ErrorBox</name>
         <message>
-            <location filename="../src/app/ErrorBox.cpp" line="24" />
+            <location filename="../src/widgets/Messages.cpp" line="43" />
             <source>Error</source>
             <translation>שגיאה</translation>
         </message>
@@ -20,77 +20,82 @@
     <context>
         <name>app::FirstRunDialog</name>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="37" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="27" />
             <source>New database</source>
             <translation>בסיס נתונים חדש</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="40" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="30" />
             <source>The database was not found. Create a new, empty database?</source>
             <translation>בסיס הנתונים לא נמצא. ליצור בסיס נתונים חדש וריק?</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="48" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="72" />
             <source>Hebrew</source>
             <translation>עברית</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="49" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="76" />
             <source>Arabic</source>
             <translation>ערבית</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="50" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
             <source>English</source>
             <translation>אנגלית</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="62" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="53" />
             <source>Company name:</source>
             <translation>שם החברה:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="63" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="54" />
             <source>Language:</source>
             <translation>שפה:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="64" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="55" />
             <source>Administrator's name:</source>
             <translation>שם מנהל המערכת:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="65" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="56" />
             <source>Password:</source>
             <translation>סיסמה:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="66" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="57" />
             <source>Password again:</source>
             <translation>סיסמה שוב:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="78" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="91" />
             <source>Please enter the company name.</source>
             <translation>נא להזין את שם החברה.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="93" />
             <source>Please enter the administrator's name.</source>
             <translation>נא להזין את שם מנהל המערכת.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="82" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="95" />
             <source>Please enter a password.</source>
             <translation>נא להזין סיסמה.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="84" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="97" />
+            <source>The password may have at most %1 characters.</source>
+            <translation>הסיסמה יכולה להכיל %1 תווים לכל היותר.</translation>
+        </message>
+        <message>
+            <location filename="../src/app/FirstRunDialog.cpp" line="99" />
             <source>The two passwords differ.</source>
             <translation>שתי הסיסמאות שונות.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="117" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="124" />
             <source>The database was created. The administrator's login code is %1.</source>
             <translation>בסיס הנתונים נוצר. קוד הכניסה של מנהל המערכת הוא %1.</translation>
         </message>
@@ -103,67 +108,67 @@
             <translation>חלון זה עדיין אינו זמין.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="254" />
+            <location filename="../src/app/frmMainMenu.cpp" line="250" />
             <source>Drusk - Bendwright System - Main Menu</source>
             <translation>תפריט ראשי - Drusk - Bendwright System</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="259" />
+            <location filename="../src/app/frmMainMenu.cpp" line="256" />
             <source>Orders</source>
             <translation>הזמנות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <location filename="../src/app/frmMainMenu.cpp" line="257" />
             <source>Shapes</source>
             <translation>צורות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <location filename="../src/app/frmMainMenu.cpp" line="258" />
             <source>Items</source>
             <translation>פריטים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="262" />
+            <location filename="../src/app/frmMainMenu.cpp" line="259" />
             <source>Customers</source>
             <translation>לקוחות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="263" />
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
             <source>Suppliers</source>
             <translation>ספקים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="264" />
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
             <source>Users</source>
             <translation>משתמשים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="265" />
+            <location filename="../src/app/frmMainMenu.cpp" line="262" />
             <source>System settings</source>
             <translation>כלים\הגדרות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="266" />
+            <location filename="../src/app/frmMainMenu.cpp" line="263" />
             <source>Procurement</source>
             <translation>תעודות רכש</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="267" />
+            <location filename="../src/app/frmMainMenu.cpp" line="264" />
             <source>Remote assistance</source>
             <translation>הפעל עזרה מרחוק</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="268" />
+            <location filename="../src/app/frmMainMenu.cpp" line="265" />
             <source>On Line Help</source>
             <translation>עזרה מקוונת</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="272" />
+            <location filename="../src/app/frmMainMenu.cpp" line="269" />
             <source>© Drusk Software. All rights reserved.</source>
             <translation>© Drusk Software. כל הזכויות שמורות.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="273" />
+            <location filename="../src/app/frmMainMenu.cpp" line="270" />
             <source>Support and contact</source>
             <translation>תמיכה ויצירת קשר</translation>
         </message>
@@ -189,27 +194,27 @@
     <context>
         <name>app::frmUserLogin</name>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="109" />
+            <location filename="../src/app/frmUserLogin.cpp" line="110" />
             <source>Wrong usecode or password</source>
             <translation>קוד משתמש או סיסמה שגויה !</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="152" />
+            <location filename="../src/app/frmUserLogin.cpp" line="149" />
             <source>Drusk-Bendwright System login.</source>
             <translation>כניסה למערכת Drusk-Bendwright</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="153" />
+            <location filename="../src/app/frmUserLogin.cpp" line="150" />
             <source>User Code:</source>
             <translation>קוד משתמש:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="154" />
+            <location filename="../src/app/frmUserLogin.cpp" line="151" />
             <source>Password:</source>
             <translation>סיסמה:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUserLogin.cpp" line="155" />
+            <location filename="../src/app/frmUserLogin.cpp" line="152" />
             <source>Login</source>
             <translation>כניסה</translation>
         </message>
@@ -378,77 +383,77 @@
     <context>
         <name>widgets::RecordCommandColumn</name>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="162" />
             <source>New</source>
             <translation>חדש</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="166" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="163" />
             <source>New - (F1)</source>
             <translation>חדש - (F1)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="167" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="164" />
             <source>Save</source>
             <translation>שמירה</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="168" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="165" />
             <source>Save - (F10)</source>
             <translation>שמירה - (F10)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="169" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="166" />
             <source>Previous</source>
             <translation>הקודם</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="170" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="167" />
             <source>Previous - (F5)</source>
             <translation>הקודם - (F5)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="171" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="168" />
             <source>Next</source>
             <translation>הבא</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="172" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="169" />
             <source>Next - (F6)</source>
             <translation>הבא - (F6)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="173" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="170" />
             <source>Search</source>
             <translation>חיפוש</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="174" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="171" />
             <source>Search - (F7)</source>
             <translation>חיפוש - (F7)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="175" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="172" />
             <source>Delete</source>
             <translation>מחיקה</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="176" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="173" />
             <source>Delete - (F8)</source>
             <translation>מחיקה - (F8)</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="178" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="175" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="179" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="176" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/widgets/RecordCommandColumn.cpp" line="180" />
+            <location filename="../src/widgets/RecordCommandColumn.cpp" line="177" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>

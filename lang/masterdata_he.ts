@@ -1,581 +1,616 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
-<context>
-    <name>masterdata::AccountEditor</name>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
-        <source>Key</source>
-        <translation>מפתח</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="121" />
-        <source>Tel</source>
-        <translation>טלפון</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="122" />
-        <source>Cel</source>
-        <translation>נייד</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="123" />
-        <source>Fax</source>
-        <translation>פקס</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="124" />
-        <source>Code</source>
-        <translation>מיקוד</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="140" />
-        <source>Name</source>
-        <translation>שם</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="141" />
-        <source>Address</source>
-        <translation>כתובת</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="142" />
-        <source>Area</source>
-        <translation>ישוב</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="143" />
-        <source>E-mail</source>
-        <translation>דו"ל</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="144" />
-        <source>Contact</source>
-        <translation>איש קשר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountEditor.cpp" line="145" />
-        <source>Remarks</source>
-        <translation>הערות</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::AccountForm</name>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="149" />
-        <source>Accounts</source>
-        <translation>חשבונות</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="149" />
-        <source>Suppliers</source>
-        <translation>ספקים</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="151" />
-        <source>Key:</source>
-        <translation>מפתח:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="151" />
-        <source>Code:</source>
-        <translation>מפתח:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="152" />
-        <source>Name:</source>
-        <translation>שם:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="153" />
-        <source>Tel:</source>
-        <translation>טלפון:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="154" />
-        <source>Cel:</source>
-        <translation>נייד:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="155" />
-        <source>Fax:</source>
-        <translation>פקס:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="156" />
-        <source>Address:</source>
-        <translation>כתובת:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="157" />
-        <source>Area:</source>
-        <translation>ישוב:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="158" />
-        <source>Code:</source>
-        <comment>postal code</comment>
-        <translation>מיקוד:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="158" />
-        <source>Area code:</source>
-        <translation>מוקוד:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="159" />
-        <source>E-mail:</source>
-        <translation>דו"ל:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="160" />
-        <source>Contact:</source>
-        <translation>איש קשר:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="161" />
-        <source>Remarks:</source>
-        <translation>הערות:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="166" />
-        <source>Customer's Sites</source>
-        <translation>אתרי הלקוח</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="167" />
-        <source>Add</source>
-        <translation>הוסף</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="168" />
-        <source>Delete</source>
-        <comment>site</comment>
-        <translation>מחק</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="169" />
-        <source>Data changed but not saved, continue anyway?</source>
-        <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="170" />
-        <source>Do you really want to delete?</source>
-        <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="172" />
-        <source>Data been changed but NOT saved, do you want to continue?</source>
-        <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="173" />
-        <source>Do really want to delete current record?</source>
-        <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="175" />
-        <source>Browse</source>
-        <translation>עיון</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="175" />
-        <source>Edit</source>
-        <translation>עריכה</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/AccountForm.cpp" line="175" />
-        <source>New</source>
-        <comment>editing state</comment>
-        <translation>חדש</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::InputCheck</name>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="27" />
-        <source>%1: a line break cannot be stored here.</source>
-        <translation>%1: אין אפשרות לשמור כאן מעבר שורה.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="29" />
-        <source>%1 holds at most %2 characters; you typed %3.</source>
-        <translation>%1 מכיל לכל היותר %2 תווים; הוקלדו %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="39" />
-        <location filename="../src/masterdata/InputCheck.cpp" line="62" />
-        <source>%1 must be filled in.</source>
-        <translation>יש למלא %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="47" />
-        <source>%1 must be a whole number.</source>
-        <translation>%1 חייב להיות מספר שלם.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="49" />
-        <source>%1 holds at most %2 digits.</source>
-        <translation>%1 מכיל לכל היותר %2 ספרות.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="53" />
-        <source>%1 must be between %2 and %3.</source>
-        <translation>%1 חייב להיות בין %2 ל-%3.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="70" />
-        <source>%1 must be a number.</source>
-        <translation>%1 חייב להיות מספר.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/InputCheck.cpp" line="81" />
-        <source>%1 must be a date written as dd/mm/yyyy.</source>
-        <translation>%1 חייב להיות תאריך בצורה dd/mm/yyyy.</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::ItemsModel</name>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="78" />
-        <source>Item No. must be filled in.</source>
-        <translation>יש למלא מפתיח פריט.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="185" />
-        <location filename="../src/masterdata/ItemsModel.cpp" line="245" />
-        <source>Item No.</source>
-        <translation>מפתיח פריט</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="192" />
-        <source>Type must be one of %1.</source>
-        <translation>הסוג חייב להיות אחד מ: %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="198" />
-        <location filename="../src/masterdata/ItemsModel.cpp" line="247" />
-        <source>Diameter</source>
-        <translation>קוטר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="203" />
-        <location filename="../src/masterdata/ItemsModel.cpp" line="248" />
-        <source>Description</source>
-        <translation>תאור פריט</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="208" />
-        <location filename="../src/masterdata/ItemsModel.cpp" line="249" />
-        <source>Weight</source>
-        <translation>משקל</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="210" />
-        <source>Weight cannot be negative.</source>
-        <translation>המשקל אינו יכול להיות שלילי.</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="246" />
-        <source>Type</source>
-        <translation>סוג</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ItemsModel.cpp" line="250" />
-        <source>Stock</source>
-        <translation>כמות במלאי</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::ProcurementEditor</name>
-    <message>
-        <location filename="../src/masterdata/ProcurementEditor.cpp" line="133" />
-        <source>Name</source>
-        <translation>שם הספק</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ProcurementEditor.cpp" line="134" />
-        <source>Purchase date</source>
-        <translation>תאריך הרכש</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ProcurementEditor.cpp" line="135" />
-        <source>Delivery date</source>
-        <translation>תאריך האספקה</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ProcurementEditor.cpp" line="136" />
-        <source>Interior order</source>
-        <translation>הזמנה-פנימית</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/ProcurementEditor.cpp" line="137" />
-        <source>Remarks</source>
-        <translation>הערות</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::SitesList</name>
-    <message>
-        <location filename="../src/masterdata/SitesList.cpp" line="87" />
-        <source>Site</source>
-        <translation>שם האתר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/SitesList.cpp" line="88" />
-        <source>Address</source>
-        <translation>כתובת</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/SitesList.cpp" line="89" />
-        <source>Area</source>
-        <translation>ישוב</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/SitesList.cpp" line="90" />
-        <source>Contact</source>
-        <translation>איש קשר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/SitesList.cpp" line="91" />
-        <source>Tel</source>
-        <translation>טלפון</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmAccountSearch</name>
-    <message>
-        <location filename="../src/masterdata/frmAccountSearch.cpp" line="145" />
-        <source>Acc not found</source>
-        <translation>חשבון לא קיים</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
-        <source>Search by - Key / Name</source>
-        <translation>חיפוש לפי - מפתיח \ שם</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
-        <source>Enter a Key</source>
-        <translation>הקלד מפתיח</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
-        <source>Enter a Name</source>
-        <translation>הקלד שם</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmAccountSearch.cpp" line="172" />
-        <source>Done</source>
-        <translation>אישור</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmItems</name>
-    <message>
-        <location filename="../src/masterdata/frmItems.cpp" line="114" />
-        <source>This operation will take a while, do you want to continue?</source>
-        <translation>פעולה זו עלולה להמשך זמן רב , האם להמשיך?</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmItems.cpp" line="228" />
-        <source>Delete record?</source>
-        <translation>למחוק את הרשומה?</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmItems.cpp" line="277" />
-        <source>Items</source>
-        <translation>פריטים</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmItems.cpp" line="278" />
-        <source>Stock balance calculation for selected item</source>
-        <translation>חשב יתרת מלאי לנבחר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmItems.cpp" line="279" />
-        <source>Calc for all</source>
-        <translation>חשוב להכל</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmItems.cpp" line="280" />
-        <source>Show all</source>
-        <translation>הצג הכל</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmProcurement</name>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="140" />
-        <location filename="../src/masterdata/frmProcurement.cpp" line="176" />
-        <source>Data been changed but NOT saved, do you want to continue?</source>
-        <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
-        <source>Purchase</source>
-        <translation>רכש</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
-        <source>Purchase doc No.:</source>
-        <translation>תעודת רכש  מס' :</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
-        <source>Supplier key:</source>
-        <translation>מפתח ספק:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
-        <source>Name:</source>
-        <translation>שם:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
-        <source>Purchase date:</source>
-        <translation>תאריך הרכש :</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="167" />
-        <source>Delivery date:</source>
-        <translation>תאריך האספקה :</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="167" />
-        <source>Interior order</source>
-        <translation>הזמנה-פנימית</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="167" />
-        <source>Remarks:</source>
-        <translation>הערות:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="167" />
-        <source>Product:</source>
-        <translation>מוצר:</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="168" />
-        <source>Amount (kg)</source>
-        <translation>כמות(ק"ג):</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
-        <source>Items:</source>
-        <translation>פריטים</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
-        <source>Add new row</source>
-        <translation>הוספת שורה חדשה</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
-        <source>Delete row</source>
-        <translation>מחיקת שורה</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="174" />
-        <source>Dia.</source>
-        <translation>קוטר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="174" />
-        <source>Description</source>
-        <translation>תיאור</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="174" />
-        <source>Type</source>
-        <translation>סו'</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="174" />
-        <source>Amount(kg)</source>
-        <translation>כמות(ק"ג)</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="175" />
-        <source>Browse</source>
-        <translation>עיון</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="175" />
-        <source>Edit</source>
-        <translation>עריכה</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="175" />
-        <source>New</source>
-        <comment>editing state</comment>
-        <translation>חדש</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="315" />
-        <source>Please insert supplier</source>
-        <translation>נא להכניס ספק</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmProcurement.cpp" line="343" />
-        <source>Item number not found</source>
-        <translation>מס' מוצר לא קיים</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmSiteAddEdit</name>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
-        <source>Add / update sites</source>
-        <translation>הוספה\עדכון אתרים</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
-        <source>Site name</source>
-        <translation>שם האתר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
-        <source>Address</source>
-        <translation>כתובת האתר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
-        <source>Area</source>
-        <translation>ישוב</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
-        <source>Contact</source>
-        <translation>אישר קשר באתר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
-        <source>Tel</source>
-        <translation>טלפון</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="89" />
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmSiteSearch</name>
-    <message>
-        <location filename="../src/masterdata/frmSiteSearch.cpp" line="89" />
-        <source>Site search</source>
-        <translation>חיפוש אתר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteSearch.cpp" line="90" />
-        <source>Site name</source>
-        <translation>שם האתר</translation>
-    </message>
-    <message>
-        <location filename="../src/masterdata/frmSiteSearch.cpp" line="91" />
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-</context>
+    <context>
+        <name>masterdata::AccountEditor</name>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
+            <source>Key</source>
+            <translation>מפתח</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="121" />
+            <source>Tel</source>
+            <translation>טלפון</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="122" />
+            <source>Cel</source>
+            <translation>נייד</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="123" />
+            <source>Fax</source>
+            <translation>פקס</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="124" />
+            <source>Code</source>
+            <translation>מיקוד</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="140" />
+            <source>Name</source>
+            <translation>שם</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="141" />
+            <source>Address</source>
+            <translation>כתובת</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="142" />
+            <source>Area</source>
+            <translation>ישוב</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="143" />
+            <source>E-mail</source>
+            <translation>דו"ל</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="144" />
+            <source>Contact</source>
+            <translation>איש קשר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="145" />
+            <source>Remarks</source>
+            <translation>הערות</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::AccountForm</name>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <source>Accounts</source>
+            <translation>חשבונות</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <source>Suppliers</source>
+            <translation>ספקים</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <source>Key:</source>
+            <translation>מפתח:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <source>Code:</source>
+            <translation>מפתח:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <source>Name:</source>
+            <translation>שם:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <source>Tel:</source>
+            <translation>טלפון:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <source>Cel:</source>
+            <translation>נייד:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <source>Fax:</source>
+            <translation>פקס:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <source>Address:</source>
+            <translation>כתובת:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
+            <source>Area:</source>
+            <translation>ישוב:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <source>Code:</source>
+            <comment>postal code</comment>
+            <translation>מיקוד:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <source>Area code:</source>
+            <translation>מוקוד:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
+            <source>E-mail:</source>
+            <translation>דו"ל:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="158" />
+            <source>Contact:</source>
+            <translation>איש קשר:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
+            <source>Remarks:</source>
+            <translation>הערות:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
+            <source>Customer's Sites</source>
+            <translation>אתרי הלקוח</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <source>Add</source>
+            <translation>הוסף</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <source>Delete</source>
+            <comment>site</comment>
+            <translation>מחק</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
+            <source>Data changed but not saved, continue anyway?</source>
+            <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <source>Do you really want to delete?</source>
+            <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
+            <source>Data been changed but NOT saved, do you want to continue?</source>
+            <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <source>Do really want to delete current record?</source>
+            <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <source>Browse</source>
+            <translation>עיון</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <source>Edit</source>
+            <translation>עריכה</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <source>New</source>
+            <comment>editing state</comment>
+            <translation>חדש</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::InputCheck</name>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="26" />
+            <source>%1: a line break cannot be stored here.</source>
+            <translation>%1: אין אפשרות לשמור כאן מעבר שורה.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="29" />
+            <source>%1 holds at most %2 characters; you typed %3.</source>
+            <translation>%1 מכיל לכל היותר %2 תווים; הוקלדו %3.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="42" />
+            <location filename="../src/masterdata/InputCheck.cpp" line="65" />
+            <source>%1 must be filled in.</source>
+            <translation>יש למלא %1.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="50" />
+            <source>%1 must be a whole number.</source>
+            <translation>%1 חייב להיות מספר שלם.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="52" />
+            <source>%1 holds at most %2 digits.</source>
+            <translation>%1 מכיל לכל היותר %2 ספרות.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="56" />
+            <source>%1 must be between %2 and %3.</source>
+            <translation>%1 חייב להיות בין %2 ל-%3.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="74" />
+            <source>%1 must be a number.</source>
+            <translation>%1 חייב להיות מספר.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/InputCheck.cpp" line="85" />
+            <source>%1 must be a date written as dd/mm/yyyy.</source>
+            <translation>%1 חייב להיות תאריך בצורה dd/mm/yyyy.</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::ItemsModel</name>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="93" />
+            <source>Item No. must be filled in.</source>
+            <translation>יש למלא מפתח פריט.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="225" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="290" />
+            <source>Item No.</source>
+            <translation>מפתח פריט</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="24" />
+            <source>The type must be empty (an ordinary bar) or one of: ע, מ (ordinary bars), ר (mesh item), ש (unit item).</source>
+            <translation>הסוג חייב להיות ריק (מוט רגיל) או אחד מ: ע, מ (מוטות רגילים), ר (פריט רשת), ש (פריט יחידה).</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="100" />
+            <source>Item No. %1 exists already.</source>
+            <translation>מפתח פריט %1 כבר קיים.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="106" />
+            <source>The item could not be saved.</source>
+            <translation>לא ניתן לשמור את הפריט.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="110" />
+            <source>Correct the item number, or delete the row with Ctrl+Delete.</source>
+            <translation>יש לתקן את מפתח הפריט, או למחוק את השורה ב-Ctrl+Delete.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="112" />
+            <source>The change was undone.</source>
+            <translation>השינוי בוטל.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="238" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="294" />
+            <source>Diameter</source>
+            <translation>קוטר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="243" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="296" />
+            <source>Description</source>
+            <translation>תאור פריט</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="248" />
+            <source>Weight</source>
+            <translation>משקל</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="250" />
+            <source>Weight cannot be negative.</source>
+            <translation>המשקל אינו יכול להיות שלילי.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="292" />
+            <source>Type</source>
+            <translation>סוג</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="298" />
+            <source>Weight (kg/m)</source>
+            <translation>משקל (ק"ג/מ')</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="300" />
+            <source>Stock (kg)</source>
+            <translation>כמות במלאי (ק"ג)</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::ProcurementEditor</name>
+        <message>
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="132" />
+            <source>Name</source>
+            <translation>שם הספק</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="133" />
+            <source>Purchase date</source>
+            <translation>תאריך הרכש</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="134" />
+            <source>Delivery date</source>
+            <translation>תאריך האספקה</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="136" />
+            <source>Interior order</source>
+            <translation>הזמנה-פנימית</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="137" />
+            <source>Remarks</source>
+            <translation>הערות</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::SitesList</name>
+        <message>
+            <location filename="../src/masterdata/SitesList.cpp" line="91" />
+            <source>Site</source>
+            <translation>שם האתר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/SitesList.cpp" line="93" />
+            <source>Address</source>
+            <translation>כתובת</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/SitesList.cpp" line="95" />
+            <source>Area</source>
+            <translation>ישוב</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/SitesList.cpp" line="97" />
+            <source>Contact</source>
+            <translation>איש קשר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/SitesList.cpp" line="99" />
+            <source>Tel</source>
+            <translation>טלפון</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::frmAccountSearch</name>
+        <message>
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="145" />
+            <source>Acc not found</source>
+            <translation>חשבון לא קיים</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
+            <source>Search by - Key / Name</source>
+            <translation>חיפוש לפי - מפתח \ שם</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
+            <source>Enter a Key</source>
+            <translation>הקלד מפתח</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
+            <source>Enter a Name</source>
+            <translation>הקלד שם</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="172" />
+            <source>Done</source>
+            <translation>אישור</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::frmItems</name>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="144" />
+            <source>This operation will take a while, do you want to continue?</source>
+            <translation>פעולה זו עלולה להמשך זמן רב , האם להמשיך?</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="279" />
+            <source>Delete record?</source>
+            <translation>למחוק את הרשומה?</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="335" />
+            <source>Items</source>
+            <translation>פריטים</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="336" />
+            <source>Stock balance calculation for selected item</source>
+            <translation>חשב יתרת מלאי לנבחר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="337" />
+            <source>Calc for all</source>
+            <translation>חשב לכל</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="338" />
+            <source>Show all</source>
+            <translation>הצג הכל</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="339" />
+            <source>New item</source>
+            <translation>פריט חדש</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmItems.cpp" line="340" />
+            <source>To add an item press "New item", Insert, or Down on the last row. Type in a cell, or press F2 or Enter, to change it; moving to another row saves the row. Ctrl+Delete deletes the current item.</source>
+            <translation>להוספת פריט לחצו "פריט חדש", Insert, או חץ למטה בשורה האחרונה. לשינוי תא הקלידו בו, או לחצו F2 או Enter; המעבר לשורה אחרת שומר את השורה. Ctrl+Delete מוחק את הפריט הנוכחי.</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::frmProcurement</name>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="136" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="174" />
+            <source>Data been changed but NOT saved, do you want to continue?</source>
+            <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
+            <source>Purchase</source>
+            <translation>רכש</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="164" />
+            <source>Purchase doc No.:</source>
+            <translation>תעודת רכש  מס' :</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="164" />
+            <source>Supplier key:</source>
+            <translation>מפתח ספק:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="164" />
+            <source>Name:</source>
+            <translation>שם:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
+            <source>Purchase date:</source>
+            <translation>תאריך הרכש :</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
+            <source>Delivery date:</source>
+            <translation>תאריך האספקה :</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
+            <source>Interior order</source>
+            <translation>הזמנה-פנימית</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
+            <source>Remarks:</source>
+            <translation>הערות:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
+            <source>Product:</source>
+            <translation>מוצר:</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
+            <source>Amount (kg)</source>
+            <translation>כמות(ק"ג):</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="169" />
+            <source>Items:</source>
+            <translation>פריטים</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="170" />
+            <source>Add new row</source>
+            <translation>הוספת שורה חדשה</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
+            <source>Delete row</source>
+            <translation>מחיקת שורה</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <source>Dia.</source>
+            <translation>קוטר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <source>Description</source>
+            <translation>תיאור</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <source>Type</source>
+            <translation>סו'</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <source>Amount(kg)</source>
+            <translation>כמות(ק"ג)</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
+            <source>Browse</source>
+            <translation>עיון</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
+            <source>Edit</source>
+            <translation>עריכה</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
+            <source>New</source>
+            <comment>editing state</comment>
+            <translation>חדש</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="314" />
+            <source>Please insert supplier</source>
+            <translation>נא להכניס ספק</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="344" />
+            <source>Item number not found</source>
+            <translation>מס' מוצר לא קיים</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::frmSiteAddEdit</name>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="84" />
+            <source>Add / update sites</source>
+            <translation>הוספה\עדכון אתרים</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <source>Site name</source>
+            <translation>שם האתר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <source>Address</source>
+            <translation>כתובת האתר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <source>Area</source>
+            <translation>ישוב</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <source>Contact</source>
+            <translation>איש קשר באתר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <source>Tel</source>
+            <translation>טלפון</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="88" />
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+    </context>
+    <context>
+        <name>masterdata::frmSiteSearch</name>
+        <message>
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="88" />
+            <source>Site search</source>
+            <translation>חיפוש אתר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="89" />
+            <source>Site name</source>
+            <translation>שם האתר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="90" />
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+    </context>
 </TS>

@@ -178,7 +178,7 @@
     <name>shapes::frmShapes</name>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="364" />
-        <source>Sahpes Management</source>
+        <source>Shapes Management</source>
         <translation>ניהול צורות</translation>
     </message>
     <message>

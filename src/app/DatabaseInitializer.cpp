@@ -58,13 +58,19 @@ bool DatabaseInitializer::exists(const db::ConnectionOptions &main)
     }
 }
 
-NewDatabaseResult DatabaseInitializer::create(const db::ConnectionOptions &main, const db::ConnectionOptions &archive,
+NewDatabaseResult DatabaseInitializer::create(const db::ConnectionOptions &main,
+                                              const db::ConnectionOptions &archive,
                                               const NewDatabaseRequest &request)
 {
     if (request.adminName.trimmed().isEmpty())
         throw std::runtime_error("The administrator needs a name.");
     if (request.adminPassword.isEmpty())
         throw std::runtime_error("The administrator needs a password.");
+    if (!base::PasswordHash::fits(request.adminPassword))
+        throw std::runtime_error(
+            u"The administrator's password may have at most %1 characters (the login takes no more)."_s
+                .arg(base::PasswordHash::MaxLength)
+                .toStdString());
     if (exists(main))
         throw db::DbError(db::ErrorKind::General,
                           u"The database %1 exists already; it was left as it is."_s.arg(main.describe()));
@@ -74,13 +80,15 @@ NewDatabaseResult DatabaseInitializer::create(const db::ConnectionOptions &main,
         auto dbase = openForCreate(main);
         db::SchemaSetup::createMain(*dbase);
         db::Transaction tx(*dbase);
-        db::Query::run(*dbase, u"UPDATE info SET InterfaceLang = :lang"_s, {{u"lang"_s, request.interfaceLang}});
+        db::Query::run(*dbase, u"UPDATE info SET InterfaceLang = :lang"_s,
+                       {{u"lang"_s, request.interfaceLang}});
         db::Query shape(*dbase, u"INSERT INTO Shapes (Code, Type, LinesInfo) VALUES (:code, '', :text)"_s);
         for (const auto &s : shapes::starterCatalogue()) {
             shape.bind(u"code"_s, s.code).bind(u"text"_s, s.text).exec();
         }
-        db::Query user(*dbase, u"INSERT INTO Users (UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, "
-                               "UserAddress, Super, Info) VALUES (:name, '', :pw, :date, :auth, '', '', 0, '')"_s);
+        db::Query user(*dbase,
+                       u"INSERT INTO Users (UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, "
+                       "UserAddress, Super, Info) VALUES (:name, '', :pw, :date, :auth, '', '', 0, '')"_s);
         user.bind(u"name"_s, request.adminName.left(30))
             .bind(u"pw"_s, base::PasswordHash::hash(request.adminPassword))
             .bind(u"date"_s, QDate::currentDate())

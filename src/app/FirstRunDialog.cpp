@@ -1,7 +1,9 @@
-#include "db/SettingsConnection.h"
 #include "app/FirstRunDialog.h"
+#include "db/SettingsConnection.h"
 
 #include "app/DatabaseInitializer.h"
+#include "app/LanguageManager.h"
+#include "base/PasswordHash.h"
 #include "widgets/Messages.h"
 
 #include <QComboBox>
@@ -10,28 +12,14 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace app {
 
-namespace {
-QString randomPassword(int length)
-{
-    static const QString chars = u"ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789"_s;
-    QString s;
-    for (int i = 0; i < length; ++i)
-        s += chars.at(int(QRandomGenerator::system()->bounded(quint32(chars.size()))));
-    return s;
-}
-} // namespace
-
 FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &iniPath, QWidget *parent)
-    : QDialog(parent)
-    , m_settings(settings)
-    , m_iniPath(iniPath)
+    : QDialog(parent), m_settings(settings), m_iniPath(iniPath)
 {
     setObjectName(u"FirstRunDialog"_s);
     setWindowTitle(tr("New database"));
@@ -45,20 +33,21 @@ FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &in
     m_company->setObjectName(u"CompanyEdit"_s);
     m_language = new QComboBox(this);
     m_language->setObjectName(u"LanguageBox"_s);
-    m_language->addItem(tr("Hebrew"), u"1"_s);
-    m_language->addItem(tr("Arabic"), u"2"_s);
-    m_language->addItem(tr("English"), u"3"_s);
+    for (const Language l : {Language::Hebrew, Language::Arabic, Language::English})
+        m_language->addItem(languageLabel(l), QString::number(int(l)));
+    // The language the window speaks is the one offered.
+    m_language->setCurrentIndex(m_language->findData(QString::number(int(LanguageManager::current()))));
     m_admin = new QLineEdit(this);
     m_admin->setObjectName(u"AdminNameEdit"_s);
     m_admin->setMaxLength(30);
     m_password = new QLineEdit(this);
     m_password->setObjectName(u"AdminPasswordEdit"_s);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(10);
+    m_password->setMaxLength(base::PasswordHash::MaxLength);
     m_repeat = new QLineEdit(this);
     m_repeat->setObjectName(u"AdminRepeatEdit"_s);
     m_repeat->setEchoMode(QLineEdit::Password);
-    m_repeat->setMaxLength(10);
+    m_repeat->setMaxLength(base::PasswordHash::MaxLength);
     form->addRow(tr("Company name:"), m_company);
     form->addRow(tr("Language:"), m_language);
     form->addRow(tr("Administrator's name:"), m_admin);
@@ -71,6 +60,28 @@ FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &in
     layout->addWidget(buttons);
 }
 
+QString FirstRunDialog::languageLabel(Language language)
+{
+    // Each language by its name in the window's language, followed by its own name when that differs.
+    QString name;
+    QString own;
+    switch (language) {
+    case Language::Hebrew:
+        name = tr("Hebrew");
+        own = u"עברית"_s;
+        break;
+    case Language::Arabic:
+        name = tr("Arabic");
+        own = u"العربية"_s;
+        break;
+    case Language::English:
+        name = tr("English");
+        own = u"English"_s;
+        break;
+    }
+    return name == own ? name : name + u" – "_s + own;
+}
+
 QString FirstRunDialog::checkEntries(const QString &company, const QString &admin, const QString &password,
                                      const QString &repeat)
 {
@@ -80,6 +91,8 @@ QString FirstRunDialog::checkEntries(const QString &company, const QString &admi
         return tr("Please enter the administrator's name.");
     if (password.isEmpty())
         return tr("Please enter a password.");
+    if (!base::PasswordHash::fits(password))
+        return tr("The password may have at most %1 characters.").arg(base::PasswordHash::MaxLength);
     if (password != repeat)
         return tr("The two passwords differ.");
     return {};
@@ -87,33 +100,28 @@ QString FirstRunDialog::checkEntries(const QString &company, const QString &admi
 
 void FirstRunDialog::accept()
 {
-    const QString problem = checkEntries(m_company->text(), m_admin->text(), m_password->text(), m_repeat->text());
+    const QString problem =
+        checkEntries(m_company->text(), m_admin->text(), m_password->text(), m_repeat->text());
     if (!problem.isEmpty()) {
         widgets::Messages::warning(this, problem);
         return;
     }
     const bool ok = widgets::Messages::guard(this, [this] {
-        if (!QFileInfo::exists(m_iniPath)) {
-            base::Settings::write(m_iniPath, {
-                                           {u"CompanyName"_s, m_company->text().trimmed()},
-                                           {u"DatabaseEngine"_s, u"sqlcipher"_s},
-                                           {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
-                                           {u"DatabasePassword"_s, randomPassword(11)},
-                                       });
-            m_settings = base::Settings::load(m_iniPath);
-        }
+        if (!QFileInfo::exists(m_iniPath))
+            m_settings = base::Settings::writeNew(m_iniPath, m_company->text().trimmed());
         NewDatabaseRequest req;
         req.companyName = m_company->text().trimmed();
         req.interfaceLang = m_language->currentData().toString();
         req.adminName = m_admin->text().trimmed();
         req.adminPassword = m_password->text();
-        m_adminKey = DatabaseInitializer::create(db::connectionOptions(m_settings), db::archiveConnectionOptions(m_settings),
-                                                 req)
+        m_adminKey = DatabaseInitializer::create(db::connectionOptions(m_settings),
+                                                 db::archiveConnectionOptions(m_settings), req)
                          .adminKey;
     });
     if (!ok)
         return;
-    widgets::Messages::information(this, tr("The database was created. The administrator's login code is %1.").arg(m_adminKey));
+    widgets::Messages::information(
+        this, tr("The database was created. The administrator's login code is %1.").arg(m_adminKey));
     QDialog::accept();
 }
 

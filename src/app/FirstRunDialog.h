@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LanguageChoice.h"
 #include "base/Settings.h"
 
 #include <QDialog>
@@ -12,6 +13,8 @@ class QDialogButtonBox;
 namespace app {
 
 // Offered when the configured database does not exist: company name, language, first administrator.
+// It speaks the language the program runs in when it is built (the system's, at start-up) and offers
+// that language for the new database.
 // Creates the database the same way as `bendwright-cli init` (DatabaseInitializer). When there is no
 // settings file yet, it writes one beside the executable with a new random database password.
 class FirstRunDialog final : public QDialog
@@ -22,9 +25,13 @@ class FirstRunDialog final : public QDialog
 public:
     FirstRunDialog(const base::Settings &settings, const QString &iniPath, QWidget *parent = nullptr);
 
-    // The settings to go on with (re-read after a settings file was written) and the new administrator's code.
+    // The settings to go on with (re-read after a settings file was written) and the new administrator's
+    // code.
     const base::Settings &settings() const { return m_settings; }
     qint64 adminKey() const { return m_adminKey; }
+
+    // A language as the list shows it: its name in the window's language and its own name.
+    static QString languageLabel(Language language);
 
     // Empty when the entries can be used; otherwise what is wrong.
     static QString checkEntries(const QString &company, const QString &admin, const QString &password,

@@ -50,11 +50,19 @@ QLocale LanguageChoice::locale(Language language)
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+QLocale LanguageChoice::numberLocale(Language language)
+{
+    if (language == Language::Arabic)
+        return QLocale(QLocale::Arabic, QLocale::UnitedArabEmirates);
+    return locale(language);
+}
+
 QString LanguageChoice::refusal(Language stored, Language system)
 {
     if (stored == Language::English || stored == system)
         return {};
-    return u"To run Bendwright System,\nPlease set the WINDOWS Default Language to '"_s + name(stored) + u'\'';
+    return u"To run Bendwright System,\nPlease set the WINDOWS Default Language to '"_s + name(stored) +
+           u'\'';
 }
 
 } // namespace app

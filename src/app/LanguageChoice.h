@@ -21,6 +21,9 @@ public:
     static QString name(Language language);
     // The locale whose texts and direction the interface uses.
     static QLocale locale(Language language);
+    // The default locale while the language is in use: the language with Latin digits and '.' as the
+    // decimal point (Arabic as written in the Emirates), as the stored numeric texts need.
+    static QLocale numberLocale(Language language);
 
     // Empty when the program may start in the stored language; otherwise the message that ends it.
     // English starts anywhere; Hebrew and Arabic need a system of the same language.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -67,6 +68,9 @@ void LanguageManager::apply(Language language)
             }
         }
     }
+    // Numbers everywhere (spin boxes, counters, QLocale::toString) in Latin digits, as the fields show
+    // and store them: the Arabic of the system would otherwise write Arabic-Indic digits.
+    QLocale::setDefault(LanguageChoice::numberLocale(language));
     QGuiApplication::setLayoutDirection(LanguageChoice::locale(language).textDirection());
     // Windows that exist already retranslate now, not at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -9,9 +9,8 @@ namespace app {
 
 // Puts the whole program into one language: installs Qt's own translation of the standard buttons
 // (qtbase_he / qtbase_ar) and every translation the program embeds for that language
-// (":/i18n/<name>_he.qm", ...), and sets the layout direction from the language's locale.
-// Number formatting is left alone on purpose: Arabic locales would write Arabic-Indic digits,
-// which the shop's codes and weights never use.
+// (":/i18n/<name>_he.qm", ...), sets the layout direction from the language's locale and makes
+// LanguageChoice::numberLocale the default locale, so that every number is written in Latin digits.
 class LanguageManager final
 {
 public:

@@ -1,21 +1,21 @@
-#include "db/SettingsConnection.h"
 #include "app/StartupSequence.h"
+#include "db/SettingsConnection.h"
 
 #include "app/Application.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "widgets/Messages.h"
 #include "app/FirstRunDialog.h"
 #include "app/LanguageManager.h"
+#include "app/WorkingWindows.h"
+#include "app/frmMainMenu.h"
+#include "app/frmStartup.h"
+#include "app/frmUserLogin.h"
 #include "base/ProgramValues.h"
 #include "base/Settings.h"
 #include "base/SingleInstance.h"
-#include "app/frmMainMenu.h"
-#include "app/frmStartup.h"
-#include "app/WorkingWindows.h"
-#include "app/frmUserLogin.h"
 #include "db/Database.h"
 #include "db/UserRepository.h"
+#include "widgets/Messages.h"
 
 #include <QDir>
 
@@ -61,13 +61,16 @@ int runDesktop(int &argc, char **argv)
             base::LocalTempDir();
             base::LocalAppDataDir();
         } catch (const std::exception &e) {
-            widgets::Messages::error(&splash, u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
+            widgets::Messages::error(&splash,
+                                     u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
         }
 
         const QString iniPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
         base::Settings settings = base::Settings::load(iniPath);
         if (!settings.fileExists() || !DatabaseInitializer::exists(db::connectionOptions(settings))) {
             splash.hide();
+            // Nothing is stored yet: the new-database window speaks the system's language.
+            LanguageManager::apply(LanguageChoice::fromSystemLocale(QLocale::system()));
             FirstRunDialog create(settings, iniPath);
             if (create.exec() != QDialog::Accepted)
                 return 0;
@@ -99,8 +102,8 @@ int runDesktop(int &argc, char **argv)
         splash.repaint();
         auto *menu = new frmMainMenu;
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        new WorkingWindows(*menu, [] () -> db::Database & { return DM::instance().mainDB(); },
-                           DM::instance().settings());
+        new WorkingWindows(
+            *menu, []() -> db::Database & { return DM::instance().mainDB(); }, DM::instance().settings());
         menu->setLoginResult(login);
         try {
             DM::instance().mainDB();

@@ -1,12 +1,12 @@
 #include "app/frmMainMenu.h"
 
-#include "base/CurrentUser.h"
 #include "app/DM.h"
 #include "app/DailyBackup.h"
-#include "widgets/Messages.h"
 #include "app/TicketPrinterSetting.h"
+#include "base/CurrentUser.h"
 #include "base/UserRights.h"
 #include "db/SchemaSetup.h"
+#include "widgets/Messages.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -37,13 +37,17 @@ struct AreaInfo
     int right;
 };
 constexpr AreaInfo kAreas[] = {
-    {u"OrdersBtn", base::UserRights::Orders},       {u"ShapesBtn", base::UserRights::Shapes},
-    {u"ItemsListBtn", base::UserRights::Items},     {u"AccountsBtn", base::UserRights::Customers},
-    {u"SpakeBtn", base::UserRights::Suppliers},     {u"UsersBtn", base::UserRights::Users},
-    {u"SettingBtn", base::UserRights::Settings},    {u"ProcurementBtn", base::UserRights::Purchase},
+    {u"OrdersBtn", base::UserRights::Orders},    {u"ShapesBtn", base::UserRights::Shapes},
+    {u"ItemsListBtn", base::UserRights::Items},  {u"AccountsBtn", base::UserRights::Customers},
+    {u"SpakeBtn", base::UserRights::Suppliers},  {u"UsersBtn", base::UserRights::Users},
+    {u"SettingBtn", base::UserRights::Settings}, {u"ProcurementBtn", base::UserRights::Purchase},
 };
-void setLinkText(QLabel *label, const QString &text, const QString &address)
+void setLinkText(QLabel *label, const QString &shown, const QString &address)
 {
+    // The paragraph takes its direction from its first strong letter; a line that starts with a Latin
+    // name ("© Drusk Software. ...") would be laid out left to right in Hebrew, its full stop on the
+    // wrong end. A direction mark of the label's own direction goes first.
+    const QString text = QChar(label->isRightToLeft() ? 0x200F : 0x200E) + shown;
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     if (address.trimmed().isEmpty() || !url.isValid()) {
         label->setTextFormat(Qt::PlainText);
@@ -51,8 +55,8 @@ void setLinkText(QLabel *label, const QString &text, const QString &address)
         return;
     }
     label->setTextFormat(Qt::RichText);
-    label->setText(u"<a href=\""_s + url.toString(QUrl::FullyEncoded).toHtmlEscaped() + u"\">"_s + text.toHtmlEscaped()
-                   + u"</a>"_s);
+    label->setText(text.left(1) + u"<a href=\""_s + url.toString(QUrl::FullyEncoded).toHtmlEscaped() +
+                   u"\">"_s + shown.toHtmlEscaped() + u"</a>"_s);
 }
 } // namespace
 
@@ -67,8 +71,8 @@ bool frmMainMenu::hasOpener(const QString &buttonName) const
 }
 
 frmMainMenu::frmMainMenu(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmMainMenu"_s);
     m_backupFolder = QDir(QCoreApplication::applicationDirPath()).filePath(u"BkDB"_s);
@@ -191,7 +195,8 @@ void frmMainMenu::preparePrinters()
         names = QPrinterInfo::availablePrinterNames();
         defaultName = QPrinterInfo::defaultPrinterName();
         const int defaultIndex = names.indexOf(defaultName);
-        ticketIndex = TicketPrinterSetting::choose(TicketPrinterSetting::read(), int(names.size()), defaultIndex);
+        ticketIndex =
+            TicketPrinterSetting::choose(TicketPrinterSetting::read(), int(names.size()), defaultIndex);
     } catch (...) {
     }
     base::CurrentUser::setPrinters(names, defaultName, ticketIndex);
@@ -262,13 +267,14 @@ void frmMainMenu::retranslate()
     UpDateFBtn->setToolTip(QString());
     // The labels open the maker's pages in the default browser; the addresses are settings.
     const base::Settings &settings = DM::instance().settings();
-    setLinkText(CopyRightLbl, tr("© Drusk Software. All rights reserved."), settings.value(u"MakerWebSite"_s));
+    setLinkText(CopyRightLbl, tr("© Drusk Software. All rights reserved."),
+                settings.value(u"MakerWebSite"_s));
     setLinkText(Label1, tr("Support and contact"), settings.value(u"MakerSupportPage"_s));
 }
 
 void frmMainMenu::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         retranslate();
     QWidget::changeEvent(event);
 }

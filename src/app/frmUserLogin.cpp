@@ -1,8 +1,10 @@
 #include "app/frmUserLogin.h"
 
-#include "widgets/Messages.h"
+#include "base/PasswordHash.h"
+
 #include "base/ProgramValues.h"
 #include "db/Database.h"
+#include "widgets/Messages.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -20,9 +22,9 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 frmUserLogin::frmUserLogin(const db::ConnectionOptions &options, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_options(options)
-    , m_logic([this]() -> db::Database & { return loginDB(); })
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_options(options), m_logic([this]() -> db::Database & { return loginDB(); })
 {
     setObjectName(u"frmUserLogin"_s);
     auto *layout = new QVBoxLayout(this);
@@ -40,7 +42,7 @@ frmUserLogin::frmUserLogin(const db::ConnectionOptions &options, QWidget *parent
     CodeEdit->setMinimumWidth(180);
     PasswordEdit = new QLineEdit(this);
     PasswordEdit->setObjectName(u"PasswordEdit"_s);
-    PasswordEdit->setMaxLength(10);
+    PasswordEdit->setMaxLength(base::PasswordHash::MaxLength);
     PasswordEdit->setEchoMode(QLineEdit::Password);
     m_codeLabel = new QLabel(this);
     m_passwordLabel = new QLabel(this);

@@ -1,13 +1,13 @@
 #include "app/frmUsers.h"
 
-#include "base/CurrentUser.h"
 #include "app/DM.h"
-#include "widgets/Messages.h"
+#include "base/CurrentUser.h"
 #include "base/PasswordHash.h"
 #include "base/UserRights.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "widgets/EditKeys.h"
+#include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QButtonGroup>
@@ -31,7 +31,7 @@ namespace app {
 namespace {
 // Object name of the radio group that carries each tag (area 1 to 11).
 constexpr const char16_t *kGroupNames[frmUsers::GroupCount] = {
-    u"RadioGroup1", u"RadioGroup3", u"RadioGroup2", u"RadioGroup4", u"RadioGroup6", u"RadioGroup5",
+    u"RadioGroup1", u"RadioGroup3", u"RadioGroup2", u"RadioGroup4",  u"RadioGroup6",  u"RadioGroup5",
     u"RadioGroup7", u"RadioGroup8", u"RadioGroup9", u"RadioGroup10", u"RadioGroup11",
 };
 
@@ -42,7 +42,8 @@ int fieldWidth(const QString &field)
 } // namespace
 
 frmUsers::frmUsers(db::DatabaseSource database, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_database(std::move(database))
 {
     setObjectName(u"frmUsers"_s);
@@ -65,7 +66,7 @@ frmUsers::frmUsers(db::DatabaseSource database, QWidget *parent)
     AcKeyEdit->setEnabled(false);
     addEdit(AcNameEdit, u"AcNameEdit"_s, fieldWidth(u"UserName"_s), 1);
     // Passwords are kept as hashes: the edit starts empty and a typed text becomes the new password.
-    addEdit(DBEdit1, u"DBEdit1"_s, 10, 2);
+    addEdit(DBEdit1, u"DBEdit1"_s, base::PasswordHash::MaxLength, 2);
     DBEdit1->setEchoMode(QLineEdit::Password);
     addEdit(AcPhoneEdit, u"AcPhoneEdit"_s, 11, 3);
     addEdit(AcAddrsEdit, u"AcAddrsEdit"_s, fieldWidth(u"UserAddress"_s), 4);
@@ -153,9 +154,7 @@ void frmUsers::showEvent(QShowEvent *event)
 
 void frmUsers::load()
 {
-    widgets::Messages::guard(this, [this] {
-        m_rows = db::UserRepository(m_database()).all();
-    });
+    widgets::Messages::guard(this, [this] { m_rows = db::UserRepository(m_database()).all(); });
     m_commands->setCount(int(m_rows.size()));
     moveTo(int(m_rows.size()) - 1);
 }
@@ -165,7 +164,7 @@ void frmUsers::moveTo(int index)
     m_index = index;
     setState(int(RecordState::Browse));
     const bool has = index >= 0 && index < m_rows.size();
-    const db::UserRow row = has ? m_rows.at(index) : db::UserRow {};
+    const db::UserRow row = has ? m_rows.at(index) : db::UserRow{};
     AcKeyEdit->setText(has ? QString::number(row.uKey) : QString());
     AcNameEdit->setText(row.userName);
     DBEdit1->clear();
@@ -335,11 +334,16 @@ void frmUsers::retranslate()
     m_labels[5]->setText(tr("Remarks:"));
     m_rightsBox->setTitle(tr("Permissions:"));
     const QString areas[GroupCount] = {
-        tr("Orders", "rights area"),         tr("Items", "rights area"),
-        tr("Shapes", "rights area"),         tr("Customers", "rights area"),
-        tr("Suppliers", "rights area"),      tr("Users", "rights area"),
-        tr("Weighting Doc.", "rights area"), tr("Import & Export orders", "rights area"),
-        tr("Settings", "rights area"),       tr("Purchase", "rights area"),
+        tr("Orders", "rights area"),
+        tr("Items", "rights area"),
+        tr("Shapes", "rights area"),
+        tr("Customers", "rights area"),
+        tr("Suppliers", "rights area"),
+        tr("Users", "rights area"),
+        tr("Weighting Doc.", "rights area"),
+        tr("Import & Export orders", "rights area"),
+        tr("Settings", "rights area"),
+        tr("Purchase", "rights area"),
         tr("Delete loading document", "rights area"),
     };
     const QString items[3] = {tr("Block"), tr("View"), tr("Edit", "right")};

@@ -21,8 +21,7 @@ QString PasswordHash::hash(const QString &password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("Not enough memory to protect the password.");
     return QString::fromLatin1(out);
 }
@@ -34,8 +33,18 @@ bool PasswordHash::verify(const QString &storedHash, const QString &password)
         return false;
     const QByteArray h = storedHash.toLatin1();
     const QByteArray utf8 = password.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
-           == 0;
+    return crypto_pwhash_str_verify(h.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
+QString PasswordHash::randomPassword(int length)
+{
+    ensureSodium();
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += QLatin1Char(alphabet[randombytes_uniform(sizeof alphabet - 1)]);
+    return out;
 }
 
 bool PasswordHash::looksLikeHash(const QString &stored)

@@ -8,6 +8,14 @@ namespace base {
 class PasswordHash
 {
 public:
+    // The longest user password: the login window takes no more, so nothing may set a longer one.
+    static constexpr int MaxLength = 10;
+    static bool fits(const QString &password) { return password.size() <= MaxLength; }
+
+    // Letters and digits from the system's random source (no look-alikes such as 0/O, 1/l),
+    // for the generated database password of a new settings file.
+    static QString randomPassword(int length);
+
     static QString hash(const QString &password);
     static bool verify(const QString &storedHash, const QString &password);
     static bool looksLikeHash(const QString &stored);

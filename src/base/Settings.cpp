@@ -1,5 +1,6 @@
 #include "base/Settings.h"
 
+#include "base/PasswordHash.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,8 @@ void Settings::write(const QString &path, const QList<QPair<QString, QString>> &
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()).toStdString());
     // The file holds the database password: readable by its owner only.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QTextStream ts(&f);
@@ -81,7 +83,19 @@ void Settings::write(const QString &path, const QList<QPair<QString, QString>> &
         ts << k << '=' << v << '\n';
     ts.flush();
     if (!f.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()).toStdString());
+}
+
+Settings Settings::writeNew(const QString &path, const QString &companyName)
+{
+    write(path, {
+                    {u"CompanyName"_s, companyName},
+                    {u"DatabaseEngine"_s, u"sqlcipher"_s},
+                    {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
+                    {u"DatabasePassword"_s, PasswordHash::randomPassword(11)},
+                });
+    return load(path);
 }
 
 } // namespace base

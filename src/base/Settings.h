@@ -29,6 +29,9 @@ public:
 
     // Writes the file as name=value lines in the given order (used by the demo and first-run set-up).
     static void write(const QString &path, const QList<QPair<QString, QString>> &values);
+    // A new settings file for a new installation: the company name, the SQLCipher file Data/Data.ndb
+    // and a newly generated DatabasePassword; readable by its owner only. Returns the settings it wrote.
+    static Settings writeNew(const QString &path, const QString &companyName);
 
 private:
     QHash<QString, QString> m_values; // lower-cased names

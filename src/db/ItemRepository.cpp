@@ -43,7 +43,7 @@ ItemRepository::ItemRepository(Database &db) : m_db(db) {}
 QList<Item> ItemRepository::all()
 {
     QList<Item> list;
-    Query q(m_db, u"SELECT ICode, IName, IWeight, Diameter, ItemType FROM Items ORDER BY IName, ICode"_s);
+    Query q(m_db, u"SELECT ICode, IName, IWeight, Diameter, ItemType FROM Items ORDER BY ICode"_s);
     q.exec();
     while (q.next())
         list << itemAt(q, 0);

@@ -32,7 +32,7 @@ class ItemRepository final
 public:
     explicit ItemRepository(Database &db);
 
-    // The catalogue in description order.
+    // The catalogue in item-code order.
     QList<Item> all();
     std::optional<Item> find(int code);
     bool exists(int code);

@@ -1,5 +1,6 @@
 #include "masterdata/ItemsModel.h"
 
+#include "db/DbError.h"
 #include "masterdata/InputCheck.h"
 
 #include <QLocale>
@@ -16,6 +17,24 @@ ItemsModel::ItemsModel(db::Database &db, QObject *parent) : QAbstractTableModel(
 QStringList ItemsModel::itemTypes()
 {
     return {u"ע"_s, u"מ"_s, u"ר"_s, u"ש"_s};
+}
+
+QString ItemsModel::itemTypeRefusal()
+{
+    return tr("The type must be empty (an ordinary bar) or one of: ע, מ (ordinary bars), ר (mesh item), "
+              "ש (unit item).");
+}
+
+QString ItemsModel::weightText(double weight)
+{
+    return QString::number(weight, 'f', 3);
+}
+
+QString ItemsModel::weightEditText(double weight)
+{
+    // More decimals than three only when the stored value has them, so that nothing is rounded away.
+    const QString three = weightText(weight);
+    return three.toDouble() == weight ? three : QString::number(weight, 'g', 15);
 }
 
 QString ItemsModel::stockText(double kg)
@@ -72,11 +91,26 @@ QString ItemsModel::post()
     }
     if (row.item.code == 0 && row.storedCode == -1)
         return tr("Item No. must be filled in.");
-    db::ItemRepository repo(m_db);
-    if (row.storedCode == -1)
-        repo.insert(row.item);
-    else
-        repo.update(row.storedCode, row.item);
+    const bool isNew = row.storedCode == -1;
+    const int code = row.item.code;
+    QString refusal;
+    try {
+        db::ItemRepository repo(m_db);
+        if (code != row.storedCode && repo.exists(code))
+            refusal = tr("Item No. %1 exists already.").arg(code);
+        else if (isNew)
+            repo.insert(row.item);
+        else
+            repo.update(row.storedCode, row.item);
+    } catch (const db::DbError &e) {
+        refusal = tr("The item could not be saved.") + u"\n"_s + e.message();
+    }
+    if (!refusal.isEmpty()) {
+        if (isNew)
+            return refusal + u' ' + tr("Correct the item number, or delete the row with Ctrl+Delete.");
+        cancelPending();
+        return refusal + u' ' + tr("The change was undone.");
+    }
     row.storedCode = row.item.code;
     row.touched = false;
     m_pendingRow = -1;
@@ -153,19 +187,23 @@ QVariant ItemsModel::data(const QModelIndex &index, int role) const
     const bool edit = role == Qt::EditRole;
     switch (index.column()) {
     case ICode:
-        return newBlank && r.item.code == 0 ? QVariant() : QVariant(r.item.code);
+        if (newBlank && r.item.code == 0)
+            return edit ? QVariant(QString()) : QVariant();
+        return edit ? QVariant(QString::number(r.item.code)) : QVariant(r.item.code);
     case ItemType:
         return r.item.itemType;
     case Diameter:
-        return newBlank && r.item.diameter == 0 ? QVariant() : QVariant(r.item.diameter);
+        if (newBlank && r.item.diameter == 0)
+            return edit ? QVariant(QString()) : QVariant();
+        return edit ? QVariant(QString::number(r.item.diameter)) : QVariant(r.item.diameter);
     case IName:
         return r.item.name;
     case IWeight:
         if (newBlank && r.item.weight == 0)
-            return {};
-        return edit ? QVariant(r.item.weight) : QVariant(QString::number(r.item.weight, 'f', 3));
+            return edit ? QVariant(QString()) : QVariant();
+        return edit ? weightEditText(r.item.weight) : weightText(r.item.weight);
     case IAmount:
-        return edit ? QVariant(r.stock) : QVariant(stockText(r.stock));
+        return stockText(r.stock);
     default:
         return {};
     }
@@ -191,7 +229,7 @@ bool ItemsModel::setData(const QModelIndex &index, const QVariant &value, int ro
     case ItemType: {
         const QString t = text.trimmed();
         if (!t.isEmpty() && !itemTypes().contains(t))
-            check.error = tr("Type must be one of %1.").arg(itemTypes().join(u", "_s));
+            check.error = itemTypeRefusal();
         else
             row.item.itemType = t;
         break;
@@ -220,6 +258,9 @@ bool ItemsModel::setData(const QModelIndex &index, const QVariant &value, int ro
         m_lastError = check.error;
         return false;
     }
+    // The same value again (an editor opened and left as it was) is no change.
+    if (row.item == m_rows.at(r).item)
+        return true;
     if (m_pendingRow < 0) {
         m_pendingRow = r;
         m_saved = m_rows.at(r);
@@ -254,9 +295,9 @@ QVariant ItemsModel::headerData(int section, Qt::Orientation orientation, int ro
     case IName:
         return tr("Description");
     case IWeight:
-        return tr("Weight");
+        return tr("Weight (kg/m)");
     case IAmount:
-        return tr("Stock");
+        return tr("Stock (kg)");
     default:
         return {};
     }

@@ -10,8 +10,10 @@ class Database;
 
 namespace masterdata {
 
-// The item catalogue for the items grid: the catalogue in description order (editable, one pending
+// The item catalogue for the items grid: the catalogue in item-code order (editable, one pending
 // row at a time, written when the row is left) or the stock view of all items or of one.
+// Every cell is edited as text (EditRole is the text to put in the editor); a value equal to the
+// one shown changes nothing, so an editor opened and closed without typing never writes.
 class ItemsModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -37,8 +39,10 @@ public:
     // Why the last setData refused its value.
     QString lastError() const { return m_lastError; }
 
-    // Writes the pending row. Returns a message for a row that cannot be written (no item number);
-    // a database failure (duplicate ICode) throws db::DbError and the row stays pending.
+    // Writes the pending row. Returns why a row could not be written (no item number, a number that
+    // another item has, the database's refusal with the engine's text after the explanation).
+    // A refused change of a stored row is undone (the row shows what the database holds); a refused
+    // new row stays pending so that its number can be corrected.
     QString post();
     // Drops the pending row's changes (a new row disappears).
     void cancelPending();
@@ -48,6 +52,11 @@ public:
 
     // The item types a row may hold (the Hebrew codes).
     static QStringList itemTypes();
+    // The refusal of an unknown type, naming the valid codes and what they mean.
+    static QString itemTypeRefusal();
+    // IWeight as shown ("0.000"), and as edited: the stored value, with three decimals at least.
+    static QString weightText(double weight);
+    static QString weightEditText(double weight);
     // Stock shown in whole kilograms with thousands separators.
     static QString stockText(double kg);
 

@@ -1,7 +1,6 @@
 #include "masterdata/frmItems.h"
 
 #include "widgets/Messages.h"
-#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QScreen>
@@ -22,7 +23,8 @@ namespace masterdata {
 
 namespace {
 
-// Edits a cell; a value the field cannot hold is refused with the model's message.
+// Edits a cell as text; a value the field cannot hold is refused with the model's message and the
+// cell keeps its value. An editor left as it was writes nothing.
 class ItemsDelegate final : public QStyledItemDelegate
 {
 public:
@@ -32,7 +34,9 @@ public:
                           const QModelIndex &index) const override
     {
         if (index.column() == ItemsModel::ItemType) {
+            // Editable, so that a typed letter reaches the model and an unknown one is explained.
             auto *box = new QComboBox(parent);
+            box->setEditable(true);
             box->addItem(QString());
             box->addItems(ItemsModel::itemTypes());
             return box;
@@ -44,6 +48,7 @@ public:
     {
         if (auto *box = qobject_cast<QComboBox *>(editor)) {
             box->setCurrentIndex(qMax(0, box->findText(index.data(Qt::EditRole).toString())));
+            box->setEditText(index.data(Qt::EditRole).toString());
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -51,19 +56,38 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        QVariant value;
+        QString value;
         if (auto *box = qobject_cast<QComboBox *>(editor))
             value = box->currentText();
         else
-            value = editor->property(editor->metaObject()->userProperty().name());
-        // Every value reaches the model as text, which checks its kind and width.
-        if (value.typeId() == QMetaType::Double)
-            value = QString::number(value.toDouble(), 'g', 15);
-        else
-            value = value.toString();
+            value = editor->property(editor->metaObject()->userProperty().name()).toString();
+        if (value == index.data(Qt::EditRole).toString())
+            return;
         auto *items = static_cast<ItemsModel *>(model);
         if (!items->setData(index, value) && !items->lastError().isEmpty())
             widgets::Messages::warning(editor->window(), items->lastError());
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        // Up and Down in a text cell finish the edit and move to the next row, as outside an edit.
+        auto *line = qobject_cast<QLineEdit *>(object);
+        if (line && event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+                key->modifiers() == Qt::NoModifier) {
+                auto *view = qobject_cast<QAbstractItemView *>(parent());
+                emit commitData(line);
+                emit closeEditor(line, QAbstractItemDelegate::NoHint);
+                if (view) {
+                    QKeyEvent move(QEvent::KeyPress, key->key(), Qt::NoModifier);
+                    QCoreApplication::sendEvent(view, &move);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 };
 
@@ -111,6 +135,11 @@ frmItems::frmItems(DatabaseSource database, QWidget *parent)
     makeButton(MlayOneBtn, "MlayOneBtn");
     makeButton(MlayAllBtn, "MlayAllBtn");
     makeButton(ShowAllBtn, "ShowAllBtn");
+    makeButton(NewItemBtn, "NewItemBtn");
+    connect(NewItemBtn, &QPushButton::clicked, this, &frmItems::addItem);
+    ItemsHintLbl = new QLabel(this);
+    ItemsHintLbl->setObjectName(u"ItemsHintLbl"_s);
+    ItemsHintLbl->setWordWrap(true);
     connect(MlayOneBtn, &QPushButton::clicked, this, [this] { ShowItems(2); });
     connect(MlayAllBtn, &QPushButton::clicked, this, [this] {
         if (widgets::Messages::ask(this, tr("This operation will take a while, do you want to continue?")))
@@ -119,12 +148,14 @@ frmItems::frmItems(DatabaseSource database, QWidget *parent)
     connect(ShowAllBtn, &QPushButton::clicked, this, [this] { ShowItems(0); });
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(NewItemBtn);
     buttons->addWidget(MlayOneBtn);
     buttons->addWidget(MlayAllBtn);
     buttons->addWidget(ShowAllBtn);
     buttons->addStretch();
     auto *main = new QVBoxLayout(this);
     main->addWidget(ItemsListGrid, 1);
+    main->addWidget(ItemsHintLbl);
     main->addLayout(buttons);
 
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -176,8 +207,14 @@ void frmItems::applyView()
 {
     const bool stock = m_model->view() != ItemsModel::View::Catalogue;
     m_model->setEditable(!stock && m_tag != 1 && !m_readOnly);
-    ItemsListGrid->setEditTriggers(m_model->isEditable() ? QAbstractItemView::AllEditTriggers
+    // A cell opens for editing only when the user asks: typing, F2, Enter or a double click. Moving
+    // with the arrows never opens an editor, so an arrow key can never change a value.
+    ItemsListGrid->setEditTriggers(m_model->isEditable() ? QAbstractItemView::EditKeyPressed |
+                                                               QAbstractItemView::AnyKeyPressed |
+                                                               QAbstractItemView::DoubleClicked
                                                          : QAbstractItemView::NoEditTriggers);
+    NewItemBtn->setVisible(m_model->isEditable());
+    ItemsHintLbl->setVisible(m_model->isEditable());
     ItemsListGrid->setColumnHidden(ItemsModel::IAmount, !stock);
     ItemsListGrid->resizeColumnsToContents();
     ItemsListGrid->setColumnWidth(ItemsModel::IName, stock ? 130 : 200);
@@ -193,11 +230,23 @@ bool frmItems::postPending()
     QString message;
     if (!widgets::Messages::guard(this, [&] { message = m_model->post(); }))
         return false;
-    if (!message.isEmpty()) {
+    if (!message.isEmpty())
         widgets::Messages::warning(this, message);
-        return false;
-    }
-    return true;
+    // A refused change of a stored row was undone: nothing is left to save.
+    return !m_model->hasPending();
+}
+
+void frmItems::addItem()
+{
+    if (!m_model || !m_model->isEditable() || !postPending())
+        return;
+    const int row = m_model->appendRow();
+    const QModelIndex code = m_model->index(row, ItemsModel::ICode);
+    m_moving = true;
+    ItemsListGrid->setCurrentIndex(code);
+    m_moving = false;
+    ItemsListGrid->setFocus();
+    ItemsListGrid->edit(code);
 }
 
 void frmItems::currentRowChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -238,8 +287,15 @@ bool frmItems::eventFilter(QObject *watched, QEvent *event)
     if (watched != ItemsListGrid || event->type() != QEvent::KeyPress || !m_model)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_tag == 1) {
-        pick();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (m_tag == 1)
+            pick();
+        else if (m_model->isEditable() && ItemsListGrid->currentIndex().isValid())
+            ItemsListGrid->edit(ItemsListGrid->currentIndex());
+        return true;
+    }
+    if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+        addItem();
         return true;
     }
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
@@ -281,6 +337,11 @@ void frmItems::retranslate()
     MlayOneBtn->setText(tr("Stock balance calculation for selected item"));
     MlayAllBtn->setText(tr("Calc for all"));
     ShowAllBtn->setText(tr("Show all"));
+    NewItemBtn->setText(tr("New item"));
+    ItemsHintLbl->setText(
+        tr("To add an item press \"New item\", Insert, or Down on the last row. Type in a cell, "
+           "or press F2 or Enter, to change it; moving to another row saves the row. "
+           "Ctrl+Delete deletes the current item."));
 }
 
 } // namespace masterdata

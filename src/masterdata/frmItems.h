@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -52,6 +53,7 @@ private:
     void retranslate();
     void applyView();
     bool postPending();
+    void addItem();
     void pick();
     void deleteCurrent();
     void currentRowChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -66,6 +68,8 @@ private:
     QPushButton *MlayOneBtn = nullptr;
     QPushButton *MlayAllBtn = nullptr;
     QPushButton *ShowAllBtn = nullptr;
+    QPushButton *NewItemBtn = nullptr;
+    QLabel *ItemsHintLbl = nullptr;
 };
 
 } // namespace masterdata

@@ -360,7 +360,7 @@ void frmShapes::buildControls()
 
 void frmShapes::retranslate()
 {
-    setWindowTitle(tr("Sahpes Management"));
+    setWindowTitle(tr("Shapes Management"));
     m_labels[0]->setText(tr("Shape code:"));
     m_labels[1]->setText(tr("Process:"));
     m_labels[2]->setText(tr("Ribs number:"));

@@ -1,6 +1,6 @@
 // bendwright-cli as a user runs it: exit codes, messages, and what it leaves on disk.
-#include "db/SettingsConnection.h"
 #include "TestDatabases.h"
+#include "db/SettingsConnection.h"
 
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
@@ -34,8 +34,8 @@ Run cli(const QStringList &args, const QByteArray &input = {})
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 } // namespace
@@ -48,6 +48,8 @@ private slots:
     void demoThenCheckBackupUpgrade();
     void initOnSqlCipher();
     void initOnPostgres();
+    void initWritesMissingSettings_data();
+    void initWritesMissingSettings();
     void failures_data();
     void failures();
 };
@@ -74,7 +76,9 @@ void TestCli::demoThenCheckBackupUpgrade()
         QVERIFY(!hash.contains(pw.captured(1)));
         QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM Accounts"_s).toInt() >= 10);
         QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM OrderItems"_s).toInt() >= 100);
-        QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM Items WHERE Diameter BETWEEN 6 AND 32"_s).toInt(), 12);
+        QCOMPARE(
+            db::Query::scalar(*db, u"SELECT count(*) FROM Items WHERE Diameter BETWEEN 6 AND 32"_s).toInt(),
+            12);
         QVERIFY(db::Query::scalar(*db, u"SELECT count(*) FROM Shapes WHERE Code = 0"_s).toInt() == 1);
         // Every order's total is its lines' weight.
         QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\" o WHERE abs(o.TotalWeight - (SELECT "
@@ -112,7 +116,8 @@ void TestCli::initOnSqlCipher()
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(u"Bendwright.ini"_s);
-    base::Settings::write(ini, {{u"DatabasePassword"_s, u"abc'def\"g%h"_s}, {u"CompanyName"_s, u"Test Works"_s}});
+    base::Settings::write(ini,
+                          {{u"DatabasePassword"_s, u"abc'def\"g%h"_s}, {u"CompanyName"_s, u"Test Works"_s}});
     const QString pwFile = dir.filePath(u"pw.txt"_s);
     QFile f(pwFile);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -126,8 +131,8 @@ void TestCli::initOnSqlCipher()
     {
         auto db = db::Database::open(o);
         QCOMPARE(db::Query::scalar(*db, u"SELECT UserName FROM Users"_s).toString(), u"מנהל"_s);
-        QVERIFY(base::PasswordHash::verify(db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(),
-                                          u"admin pass"_s));
+        QVERIFY(base::PasswordHash::verify(
+            db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(), u"admin pass"_s));
         QCOMPARE(db::Query::scalar(*db, u"SELECT UserAuth FROM Users"_s).toString(), QString(30, u'2'));
         QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM Shapes WHERE Code = 0"_s).toInt(), 1);
         db::Query::run(*db, u"INSERT INTO Items (ICode, IName) VALUES (1, 'mine')"_s);
@@ -162,13 +167,13 @@ void TestCli::initOnPostgres()
     QTemporaryDir dir;
     const QString ini = dir.filePath(u"Bendwright.ini"_s);
     base::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
-                               {u"PgHost"_s, o.host},
-                               {u"PgPort"_s, QString::number(o.port)},
-                               {u"PgDatabase"_s, o.database},
-                               {u"PgUser"_s, o.user},
-                               {u"PgPassword"_s, o.password},
-                               {u"PgSchema"_s, o.schema},
-                               {u"PgArchiveSchema"_s, scratch.archiveOptions().schema}});
+                                {u"PgHost"_s, o.host},
+                                {u"PgPort"_s, QString::number(o.port)},
+                                {u"PgDatabase"_s, o.database},
+                                {u"PgUser"_s, o.user},
+                                {u"PgPassword"_s, o.password},
+                                {u"PgSchema"_s, o.schema},
+                                {u"PgArchiveSchema"_s, scratch.archiveOptions().schema}});
     const QString pwFile = dir.filePath(u"pw"_s);
     QFile f(pwFile);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -186,6 +191,64 @@ void TestCli::initOnPostgres()
     QVERIFY(!arch->tableExists(u"Accounts"_s));
 }
 
+void TestCli::initWritesMissingSettings_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("password the login takes") << u"abcdefghij"_s << true;
+    QTest::newRow("password longer than the login takes") << u"abcdefghijk"_s << false;
+}
+
+// Without a settings file init writes one (company, generated database password, owner only),
+// unless it refuses: then neither the settings nor a database are left behind.
+void TestCli::initWritesMissingSettings()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, created);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    const QString pwFile = dir.filePath(u"pw.txt"_s);
+    QFile f(pwFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(password.toUtf8() + '\n');
+    f.close();
+
+    Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(u"--company"_s), qPrintable(r.err));
+    QVERIFY(!QFile::exists(ini));
+
+    r = cli({u"--config"_s, ini, u"init"_s, u"--company"_s, u"Rebar & Co"_s, u"--lang"_s, u"3"_s,
+             u"--password-file"_s, pwFile});
+    if (!created) {
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(u"at most 10"_s), qPrintable(r.err));
+        QVERIFY(!QFile::exists(ini));
+        QVERIFY(!QFile::exists(dir.filePath(u"Data/Data.ndb"_s)));
+        return;
+    }
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.out.contains(u"Settings written"_s));
+    const base::Settings written = base::Settings::load(ini);
+    QCOMPARE(written.companyName(), u"Rebar & Co"_s);
+    QCOMPARE(written.databasePassword().size(), 11);
+    QCOMPARE(QFile::permissions(ini) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::Permissions());
+    {
+        auto db = db::Database::open(db::connectionOptions(written));
+        QVERIFY(base::PasswordHash::verify(
+            db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(), password));
+    }
+    QCOMPARE(cli({u"--config"_s, ini, u"check"_s}).code, 0);
+
+    // A second init keeps the settings it finds (and the database).
+    r = cli({u"--config"_s, ini, u"init"_s, u"--company"_s, u"Other"_s, u"--password-file"_s, pwFile});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(base::Settings::load(ini).databasePassword(), written.databasePassword());
+    QCOMPARE(base::Settings::load(ini).companyName(), u"Rebar & Co"_s);
+}
+
 void TestCli::failures_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -195,13 +258,13 @@ void TestCli::failures_data()
     QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << 2 << u"Unknown command"_s;
     QTest::newRow("backup without destination") << QStringList{u"backup"_s} << 2 << u"Usage"_s;
     QTest::newRow("extra argument") << QStringList{u"check"_s, u"now"_s} << 2 << u"Unexpected"_s;
-    QTest::newRow("missing settings") << QStringList{u"--config"_s, u"/nonexistent/b.ini"_s, u"check"_s} << 1
-                                      << u"does not exist"_s;
+    QTest::newRow("missing settings")
+        << QStringList{u"--config"_s, u"/nonexistent/b.ini"_s, u"check"_s} << 1 << u"does not exist"_s;
     QTest::newRow("wrong password") << QStringList{u"WRONGPW"_s, u"check"_s} << 1 << u"password"_s;
     QTest::newRow("missing database") << QStringList{u"NODB"_s, u"check"_s} << 1 << u"does not exist"_s;
-    QTest::newRow("unreadable password file") << QStringList{u"NODB"_s, u"init"_s, u"--password-file"_s,
-                                                             u"/nonexistent/pw"_s}
-                                              << 1 << u"password file"_s;
+    QTest::newRow("unreadable password file")
+        << QStringList{u"NODB"_s, u"init"_s, u"--password-file"_s, u"/nonexistent/pw"_s} << 1
+        << u"password file"_s;
 }
 
 void TestCli::failures()

@@ -1,30 +1,33 @@
-#include "base/CurrentUser.h"
-#include "app/DM.h"
-#include "base/Settings.h"
-#include "app/StartupSequence.h"
-#include "db/Database.h"
-#include "db/SchemaSetup.h"
 #include "TestDatabases.h"
+#include "app/DM.h"
 #include "app/LanguageManager.h"
+#include "app/StartupSequence.h"
 #include "app/TicketPrinterSetting.h"
 #include "app/WorkingWindows.h"
 #include "app/frmMainMenu.h"
+#include "base/CurrentUser.h"
+#include "base/Settings.h"
+#include "db/Database.h"
+#include "db/SchemaSetup.h"
 #include "widgets/Messages.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 // In the order of their right positions 1, 2, 3, 4, 5, 6, 9, 10.
-const QStringList kButtons = {u"OrdersBtn"_s, u"ItemsListBtn"_s, u"ShapesBtn"_s, u"AccountsBtn"_s,
-                              u"SpakeBtn"_s, u"UsersBtn"_s, u"SettingBtn"_s, u"ProcurementBtn"_s};
+const QStringList kButtons = {u"OrdersBtn"_s, u"ItemsListBtn"_s, u"ShapesBtn"_s,  u"AccountsBtn"_s,
+                              u"SpakeBtn"_s,  u"UsersBtn"_s,     u"SettingBtn"_s, u"ProcurementBtn"_s};
 
 app::LoginResult login(const QString &auth)
 {
@@ -96,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(opened, 1);
         QVERIFY(messages.texts().isEmpty());
         QTest::mouseClick(menu.findChild<QPushButton *>(u"ProcurementBtn"_s), Qt::LeftButton);
-        QCOMPARE(messages.texts(), QStringList {u"This window is not available yet."_s});
+        QCOMPARE(messages.texts(), QStringList{u"This window is not available yet."_s});
         QCOMPARE(opened, 1);
         menu.setOpener(u"SpakeBtn"_s, {});
         // A disabled button opens nothing.
@@ -139,7 +142,7 @@ private Q_SLOTS:
     void hiddenUpgrade()
     {
         QFETCH(int, engine);
-        testing::ScratchDatabase scratch {db::Engine(engine)};
+        testing::ScratchDatabase scratch{db::Engine(engine)};
         BW_REQUIRE_DB(scratch);
         {
             auto old = scratch.open();
@@ -147,7 +150,10 @@ private Q_SLOTS:
         }
         app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
         auto hasColumn = [] {
-            return app::DM::instance().mainDB().columnNames(u"OrderItems"_s).contains(u"cFlag"_s, Qt::CaseInsensitive);
+            return app::DM::instance()
+                .mainDB()
+                .columnNames(u"OrderItems"_s)
+                .contains(u"cFlag"_s, Qt::CaseInsensitive);
         };
         QVERIFY(!hasColumn());
         QTemporaryDir dir;
@@ -209,8 +215,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         app::frmMainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
-        new app::WorkingWindows(menu, [] () -> db::Database & { return app::DM::instance().mainDB(); },
-                                app::DM::instance().settings());
+        new app::WorkingWindows(
+            menu, []() -> db::Database & { return app::DM::instance().mainDB(); },
+            app::DM::instance().settings());
         QString auth(30, u'2');
         auth[5] = right;
         menu.setLoginResult(login(auth));
@@ -258,6 +265,19 @@ private Q_SLOTS:
         auto *ordersBtn = menu.findChild<QPushButton *>(u"OrdersBtn"_s);
         auto *shapesBtn = menu.findChild<QPushButton *>(u"ShapesBtn"_s);
         QCOMPARE(ordersBtn->text(), orders);
+        // The rights line is a paragraph of the interface's direction, whatever its first letter
+        // ("© Drusk Software." in Hebrew too), so its full stop ends up at the reading end.
+        auto *rights = menu.findChild<QLabel *>(u"CopyRightLbl"_s);
+        QTextDocument paragraph;
+        if (rights->textFormat() == Qt::RichText)
+            paragraph.setHtml(rights->text());
+        else
+            paragraph.setPlainText(rights->text());
+        QCOMPARE(paragraph.firstBlock().textDirection() == Qt::RightToLeft, rtl);
+        if (const QString grab = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR"); !grab.isEmpty()) {
+            QDir().mkpath(grab);
+            menu.grab().save(grab + u"/frmMainMenu_"_s + QString::number(language) + u".png"_s);
+        }
         // The first button of a row stands at the reading start: right in Hebrew and Arabic.
         QCOMPARE(ordersBtn->geometry().left() > shapesBtn->geometry().left(), rtl);
         // No caption is cut: every button is at least as wide as its text needs.

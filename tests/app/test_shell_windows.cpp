@@ -1,25 +1,29 @@
-#include "db/SettingsConnection.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
 #include "app/FirstRunDialog.h"
-#include "widgets/Messages.h"
 #include "app/LanguageManager.h"
-#include "base/Settings.h"
+#include "app/LoginLogic.h"
 #include "app/frmMainMenu.h"
 #include "app/frmStartup.h"
 #include "app/frmUserLogin.h"
 #include "app/frmUsers.h"
-#include "app/LoginLogic.h"
+#include "base/PasswordHash.h"
+#include "base/Settings.h"
 #include "db/Database.h"
+#include "db/SettingsConnection.h"
 #include "db/UserRepository.h"
+#include "widgets/Messages.h"
+#include "widgets/RecordCommandColumn.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,8 +41,8 @@ QMap<QString, QString> textsOf(QWidget *w)
     texts.insert(u"title"_s, w->windowTitle());
     int n = 0;
     for (auto *child : w->findChildren<QWidget *>()) {
-        const QString key = (child->objectName().isEmpty() ? QString::number(n++) : child->objectName()) + u'@'
-                            + QString::fromLatin1(child->metaObject()->className());
+        const QString key = (child->objectName().isEmpty() ? QString::number(n++) : child->objectName()) +
+                            u'@' + QString::fromLatin1(child->metaObject()->className());
         if (auto *l = qobject_cast<QLabel *>(child))
             texts.insert(key, l->text());
         else if (auto *b = qobject_cast<QAbstractButton *>(child))
@@ -113,8 +117,13 @@ private Q_SLOTS:
                  m->setBackupFolder(dir);
                  return m;
              }},
-            {u"users"_s, [] { return std::make_unique<app::frmUsers>([]() -> db::Database & { return app::DM::instance().mainDB(); }); }},
-            {u"first run"_s, [dir] { return std::make_unique<app::FirstRunDialog>(base::Settings(), dir + u"/x.ini"_s); }},
+            {u"users"_s,
+             [] {
+                 return std::make_unique<app::frmUsers>(
+                     []() -> db::Database & { return app::DM::instance().mainDB(); });
+             }},
+            {u"first run"_s,
+             [dir] { return std::make_unique<app::FirstRunDialog>(base::Settings(), dir + u"/x.ini"_s); }},
         };
         app::LanguageManager::apply(app::Language::English);
         auto english = makers.value(window)();
@@ -181,7 +190,98 @@ private Q_SLOTS:
         auto created = db::Database::open(db::connectionOptions(written));
         QCOMPARE(db::UserRepository(*created).interfaceLang(), u"3"_s);
         app::LoginLogic login([&]() -> db::Database & { return *created; });
-        QCOMPARE(login.attempt(QString::number(dlg.adminKey()), u"pa55"_s), app::LoginLogic::Outcome::LoggedIn);
+        QCOMPARE(login.attempt(QString::number(dlg.adminKey()), u"pa55"_s),
+                 app::LoginLogic::Outcome::LoggedIn);
+    }
+
+    // With no database yet the start speaks the system's language; the first-run window, its list of
+    // languages and its closing message follow it, and the system's language is the one offered.
+    void firstRunSpeaksTheSystemLanguage_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << u"New database"_s
+                                 << QStringList{u"Hebrew – עברית"_s, u"Arabic – العربية"_s, u"English"_s}
+                                 << u"The database was created."_s;
+        QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel) << u"בסיס נתונים חדש"_s
+                                << QStringList{u"עברית"_s, u"ערבית – العربية"_s, u"אנגלית – English"_s}
+                                << u"בסיס הנתונים נוצר."_s;
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << u"قاعدة بيانات جديدة"_s
+                                << QStringList{u"العبرية – עברית"_s, u"العربية"_s, u"الإنجليزية – English"_s}
+                                << u"تم إنشاء قاعدة البيانات."_s;
+    }
+    void firstRunSpeaksTheSystemLanguage()
+    {
+        QFETCH(QLocale, system);
+        QFETCH(QString, title);
+        QFETCH(QStringList, languages);
+        QFETCH(QString, created);
+        const app::Language language = app::LanguageChoice::fromSystemLocale(system);
+        app::LanguageManager::apply(language);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(u"Bendwright.ini"_s);
+        app::FirstRunDialog dlg(base::Settings::load(ini), ini);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), title);
+        QCOMPARE(dlg.isRightToLeft(), language != app::Language::English);
+        auto *box = dlg.findChild<QComboBox *>(u"LanguageBox"_s);
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i)
+            shown << box->itemText(i);
+        QCOMPARE(shown, languages);
+        QCOMPARE(box->currentData().toString(), QString::number(int(language)));
+        // With BENDWRIGHT_GRAB_DIR set, the window is saved as a PNG for a look.
+        if (const QString grab = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR"); !grab.isEmpty()) {
+            QDir().mkpath(grab);
+            dlg.grab().save(grab + u"/FirstRunDialog_"_s + QString::number(int(language)) + u".png"_s);
+        }
+
+        dlg.findChild<QLineEdit *>(u"CompanyEdit"_s)->setText(u"Steel"_s);
+        dlg.findChild<QLineEdit *>(u"AdminNameEdit"_s)->setText(u"Boss"_s);
+        dlg.findChild<QLineEdit *>(u"AdminPasswordEdit"_s)->setText(u"pa55"_s);
+        dlg.findChild<QLineEdit *>(u"AdminRepeatEdit"_s)->setText(u"pa55"_s);
+        widgets::MessageCatcher messages;
+        QTest::mouseClick(dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().startsWith(created), qPrintable(messages.texts().first()));
+        auto createdDb = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        QCOMPARE(db::UserRepository(*createdDb).interfaceLang(), QString::number(int(language)));
+        app::LanguageManager::apply(app::Language::English);
+    }
+
+    // Numbers are written in Latin digits in every language, also on an Arabic system whose own
+    // locale writes Arabic-Indic ones: spin boxes, record counters, QLocale::toString.
+    void latinDigits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("thousands");
+        QTest::newRow("Hebrew") << int(app::Language::Hebrew) << u"1,234"_s;
+        QTest::newRow("Arabic") << int(app::Language::Arabic) << u"1,234"_s;
+        QTest::newRow("English") << int(app::Language::English) << u"1,234"_s;
+    }
+    void latinDigits()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, thousands);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::SaudiArabia)); // as on an Arabic system
+        app::LanguageManager::apply(app::Language(language));
+        QCOMPARE(QLocale().toString(1234), thousands);
+        QCOMPARE(QLocale().toString(0.395, 'f', 3), u"0.395"_s);
+        QSpinBox angle;
+        angle.setRange(0, 359);
+        angle.setValue(270);
+        QCOMPARE(angle.text(), u"270"_s);
+        QDialog window;
+        auto *column = new widgets::RecordCommandColumn(&window);
+        column->setCount(1234);
+        QCOMPARE(window.findChild<QLabel *>(u"CNM"_s)->text(), thousands);
+        app::LanguageManager::apply(app::Language::English);
+        QLocale::setDefault(before);
     }
 
     void firstRunRefusesBadEntries_data()
@@ -196,7 +296,39 @@ private Q_SLOTS:
         QTest::newRow("no admin") << u"A"_s << QString() << u"p"_s << u"p"_s << false;
         QTest::newRow("no password") << u"A"_s << u"B"_s << QString() << QString() << false;
         QTest::newRow("passwords differ") << u"A"_s << u"B"_s << u"p"_s << u"q"_s << false;
+        QTest::newRow("password the login takes")
+            << u"A"_s << u"B"_s << u"0123456789"_s << u"0123456789"_s << true;
+        QTest::newRow("password longer than the login takes")
+            << u"A"_s << u"B"_s << u"0123456789a"_s << u"0123456789a"_s << false;
     }
+    // Every place a password is set or typed takes the same number of characters as the login.
+    void onePasswordLimit()
+    {
+        app::frmUserLogin login(m_options);
+        app::frmUsers users([]() -> db::Database & { return app::DM::instance().mainDB(); });
+        QTemporaryDir dir;
+        app::FirstRunDialog first(base::Settings(), dir.filePath(u"x.ini"_s));
+        const QList<QLineEdit *> edits = {login.findChild<QLineEdit *>(u"PasswordEdit"_s),
+                                          users.findChild<QLineEdit *>(u"DBEdit1"_s),
+                                          first.findChild<QLineEdit *>(u"AdminPasswordEdit"_s),
+                                          first.findChild<QLineEdit *>(u"AdminRepeatEdit"_s)};
+        for (QLineEdit *edit : edits) {
+            QVERIFY(edit);
+            QCOMPARE(edit->maxLength(), base::PasswordHash::MaxLength);
+        }
+        // The creation itself refuses what the login could not take.
+        db::ConnectionOptions options;
+        options.filePath = dir.filePath(u"Data/Data.ndb"_s);
+        options.password = u"k"_s;
+        db::ConnectionOptions archive = options;
+        archive.filePath = dir.filePath(u"Data/ArchData.ndb"_s);
+        app::NewDatabaseRequest req;
+        req.adminName = u"Admin"_s;
+        req.adminPassword = QString(base::PasswordHash::MaxLength + 1, u'p');
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, app::DatabaseInitializer::create(options, archive, req));
+        QVERIFY(!app::DatabaseInitializer::exists(options));
+    }
+
     void firstRunRefusesBadEntries()
     {
         QFETCH(QString, company);

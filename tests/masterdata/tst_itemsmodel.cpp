@@ -24,7 +24,9 @@ private slots:
     void editPostAndAppend();
     void refusedValues_data();
     void refusedValues();
-    void duplicateCodeStaysPending();
+    void refusedNumber();
+    void weights_data();
+    void weights();
     void stockViews();
 
 private:
@@ -55,7 +57,7 @@ void TestItemsModel::editPostAndAppend()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setView(ItemsModel::View::Catalogue);
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.codeAt(0), 8); // description order
+    QCOMPARE(model.codeAt(0), 8); // item-code order
     QCOMPARE(model.index(0, ItemsModel::IWeight).data().toString(), u"0.395"_s);
 
     // Changing the code of a stored row moves the row to the new code.
@@ -100,7 +102,7 @@ void TestItemsModel::refusedValues_data()
     QTest::newRow("diameter too big") << int(ItemsModel::Diameter) << u"70000"_s;
     QTest::newRow("weight text") << int(ItemsModel::IWeight) << u"heavy"_s;
     QTest::newRow("weight negative") << int(ItemsModel::IWeight) << u"-1"_s;
-    QTest::newRow("unknown type") << int(ItemsModel::ItemType) << u"x"_s;
+    QTest::newRow("unknown type") << int(ItemsModel::ItemType) << u"R"_s;
 }
 
 void TestItemsModel::refusedValues()
@@ -111,21 +113,91 @@ void TestItemsModel::refusedValues()
     model.setView(ItemsModel::View::Catalogue);
     QVERIFY(!model.setData(model.index(0, column), value));
     QVERIFY(!model.lastError().isEmpty());
+    if (column == ItemsModel::ItemType) {
+        // The refusal names every valid code.
+        for (const QString &type : ItemsModel::itemTypes())
+            QVERIFY2(model.lastError().contains(type), qPrintable(model.lastError()));
+    }
     QVERIFY(!model.hasPending());
     QCOMPARE(db::ItemRepository(*m_db).find(8)->name, u"Bar 08"_s);
 }
 
-void TestItemsModel::duplicateCodeStaysPending()
+void TestItemsModel::refusedNumber()
 {
     ItemsModel model(*m_db);
     model.setView(ItemsModel::View::Catalogue);
+    db::ItemRepository items(*m_db);
+
+    // A new row with a number another item has stays, to be corrected.
     const int row = model.appendRow();
     QVERIFY(model.setData(model.index(row, ItemsModel::ICode), u"16"_s));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, model.post());
+    QVERIFY(model.setData(model.index(row, ItemsModel::IName), u"Typed"_s));
+    QVERIFY(model.post().contains(u"Item No. 16 exists already."_s));
     QVERIFY(model.hasPending());
-    QCOMPARE(db::ItemRepository(*m_db).all().size(), 2);
+    QCOMPARE(model.index(row, ItemsModel::IName).data().toString(), u"Typed"_s);
+    QCOMPARE(items.all().size(), 2);
     model.cancelPending();
     QCOMPARE(model.rowCount(), 2);
+
+    // A stored row renumbered onto another item: refused and undone, so nothing is left to post.
+    const int r8 = model.rowOfCode(8);
+    QVERIFY(model.setData(model.index(r8, ItemsModel::ICode), u"16"_s));
+    QVERIFY(model.setData(model.index(r8, ItemsModel::IWeight), u"0.5"_s));
+    const QString message = model.post();
+    QVERIFY(message.contains(u"exists already"_s) && message.contains(u"undone"_s));
+    QVERIFY(!model.hasPending());
+    QCOMPARE(model.index(r8, ItemsModel::ICode).data().toInt(), 8);
+    QCOMPARE(model.index(r8, ItemsModel::IWeight).data().toString(), u"0.395"_s);
+    QCOMPARE(model.post(), QString());
+    QCOMPARE(items.find(8)->weight, 0.395);
+    QCOMPARE(items.find(16)->name, u"Bar 16"_s);
+
+    // The database's own refusal: explained first, the engine's words after; the change is undone.
+    QVERIFY(model.setData(model.index(r8, ItemsModel::IName), u"Renamed"_s));
+    db::Query::run(*m_db, u"DROP TABLE Items"_s);
+    const QString failed = model.post();
+    QVERIFY2(failed.startsWith(u"The item could not be saved.\n"_s), qPrintable(failed));
+    QVERIFY(failed.contains(u"Items"_s, Qt::CaseInsensitive)); // the engine names the missing table
+    QVERIFY(!model.hasPending());
+    QCOMPARE(model.index(r8, ItemsModel::IName).data().toString(), u"Bar 08"_s);
+}
+
+void TestItemsModel::weights_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("three decimals") << u"0.395"_s << 0.395 << u"0.395"_s << u"0.395"_s;
+    QTest::newRow("fewer decimals") << u"2"_s << 2.0 << u"2.000"_s << u"2.000"_s;
+    QTest::newRow("decimal comma") << u"0,617"_s << 0.617 << u"0.617"_s << u"0.617"_s;
+    QTest::newRow("four decimals kept") << u"0.3956"_s << 0.3956 << u"0.396"_s << u"0.3956"_s;
+}
+
+// A weight is stored as typed and shown with three decimals; putting back the value a cell shows
+// (an editor opened and closed) changes nothing.
+void TestItemsModel::weights()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, edited);
+    ItemsModel model(*m_db);
+    model.setView(ItemsModel::View::Catalogue);
+    const QModelIndex weight = model.index(model.rowOfCode(16), ItemsModel::IWeight);
+    QVERIFY(model.setData(weight, typed));
+    QCOMPARE(model.post(), QString());
+    QCOMPARE(db::ItemRepository(*m_db).find(16)->weight, stored);
+    QCOMPARE(weight.data().toString(), shown);
+    QCOMPARE(weight.data(Qt::EditRole).toString(), edited);
+    for (int column = 0; column < ItemsModel::IAmount; ++column) {
+        const QModelIndex cell = weight.siblingAtColumn(column);
+        QVERIFY(model.setData(cell, cell.data(Qt::EditRole)));
+        QVERIFY2(!model.hasPending(), qPrintable(QString::number(column)));
+    }
+    QCOMPARE(db::ItemRepository(*m_db).find(16)->weight, stored);
+    QVERIFY(model.headerData(ItemsModel::IWeight, Qt::Horizontal).toString().contains(u"kg"_s));
+    QVERIFY(model.headerData(ItemsModel::IAmount, Qt::Horizontal).toString().contains(u"kg"_s));
 }
 
 void TestItemsModel::stockViews()

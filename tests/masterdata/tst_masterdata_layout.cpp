@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +146,27 @@ void TestMasterDataLayout::windows()
         QVERIFY2(t->width() >= t->minimumSizeHint().width(),
                  qPrintable(t->objectName() + u" \""_s + text + u"\" "_s + QString::number(t->width()) +
                             u" < "_s + QString::number(t->minimumSizeHint().width())));
+    }
+
+    // Misspellings once shown and since corrected stay corrected (grid titles included).
+    QStringList shown{w->windowTitle()};
+    for (auto *l : w->findChildren<QLabel *>())
+        shown << l->text();
+    for (auto *b : w->findChildren<QAbstractButton *>())
+        shown << b->text();
+    for (auto *grid : w->findChildren<QTableView *>()) {
+        for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c)
+            shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    for (const QString &wrong : {u"מפתיח"_s, u"אישר קשר"_s, u"חשוב להכל"_s}) {
+        for (const QString &text : shown)
+            QVERIFY2(!text.contains(wrong), qPrintable(text));
+    }
+    if (lang == app::Language::Hebrew && window == u"frmSiteAddEdit")
+        QVERIFY(shown.contains(u"איש קשר באתר"_s));
+    if (lang == app::Language::Hebrew && window == u"frmItems") {
+        QVERIFY(shown.contains(u"מפתח פריט"_s));
+        QVERIFY(shown.contains(u"חשב לכל"_s));
     }
 
     const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");

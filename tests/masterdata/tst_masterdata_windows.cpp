@@ -1,17 +1,14 @@
 #include "TestDatabases.h"
 
-#include "base/CurrentUser.h"
 #include "app/DM.h"
-#include "widgets/Messages.h"
+#include "app/WorkingWindows.h"
 #include "app/frmMainMenu.h"
+#include "base/CurrentUser.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/ProcurementRepository.h"
 #include "db/SchemaSetup.h"
 #include "masterdata/AccountEditor.h"
-#include "app/WorkingWindows.h"
-#include "widgets/Messages.h"
-#include "widgets/Messages.h"
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmAccounts.h"
@@ -20,6 +17,7 @@
 #include "masterdata/frmSiteAddEdit.h"
 #include "masterdata/frmSiteSearch.h"
 #include "masterdata/frmSpaks.h"
+#include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QApplication>
@@ -53,6 +51,8 @@ private slots:
     void siteSearchReturnsPosition();
     void pickItemWithEnter();
     void catalogueEditPostsOnCloseAndRefusesDuplicate();
+    void itemsGridByKeyboard();
+    void itemsOnANewDatabase();
     void purchaseLineOnSavedDocument();
     void readOnlyRights();
     void mainMenuOpensWithRights();
@@ -312,7 +312,7 @@ void TestMasterDataWindows::pickItemWithEnter()
         QCOMPARE(grid->model()->rowCount(), 2);
         QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
         QVERIFY(!d->findChild<QPushButton *>(u"MlayAllBtn"_s)->isEnabled());
-        QTest::keyClick(grid, Qt::Key_Down); // A08 first (description order), then B12
+        QTest::keyClick(grid, Qt::Key_Down); // 8 first (item-code order), then 12
         QTest::keyClick(grid, Qt::Key_Return);
     });
     form.exec();
@@ -350,12 +350,161 @@ void TestMasterDataWindows::catalogueEditPostsOnCloseAndRefusesDuplicate()
     QTest::keyClick(grid, Qt::Key_Down);
     QVERIFY(model->setData(model->index(2, ItemsModel::ICode), u"8"_s));
     form.close();
-    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(m_notices.size(), 1);
+    QVERIFY2(m_notices.first().contains(u"Item No. 8 exists already."_s), qPrintable(m_notices.first()));
     QVERIFY(form.isVisible());
     QCOMPARE(items.all().size(), 2);
     static_cast<ItemsModel *>(model)->cancelPending();
     form.close();
     QVERIFY(!form.isVisible());
+}
+
+namespace {
+// Whether a cell of the grid has its editor open.
+bool editing(QTableView *grid)
+{
+    const QAbstractItemModel *m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (grid->indexWidget(m->index(r, c)))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+// Arrows move between rows and never change a value; a cell opens only on typing, F2 or Enter;
+// weights keep three decimals; a refused change is undone in the grid and explained once.
+void TestMasterDataWindows::itemsGridByKeyboard()
+{
+    db::ItemRepository items(*m_db);
+    items.insert({101, u"Bar 8"_s, 0.395, 8, u"ע"_s});
+    items.insert({105, u"Bar 10"_s, 0.617, 10, u"ע"_s});
+    items.insert({106, u"Bar 12"_s, 0.888, 12, u"ע"_s});
+    frmItems form([this]() -> db::Database & { return database(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
+    auto *model = static_cast<ItemsModel *>(grid->model());
+    const auto editor = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+
+    // Opened: the first key cell is current but closed.
+    QCOMPARE(grid->currentIndex(), model->index(0, ItemsModel::ICode));
+    QVERIFY(!editing(grid));
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->currentIndex(), model->index(1, ItemsModel::ICode));
+    QVERIFY(!model->hasPending());
+
+    // Enter opens the weight with its three decimals; Down leaves it unchanged and moves on.
+    grid->setCurrentIndex(model->index(0, ItemsModel::IWeight));
+    QCOMPARE(model->index(0, ItemsModel::IWeight).data().toString(), u"0.395"_s);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(editing(grid));
+    QVERIFY(editor());
+    QCOMPARE(editor()->text(), u"0.395"_s);
+    QTest::keyClick(editor(), Qt::Key_Down);
+    QTRY_VERIFY(!editing(grid));
+    QCOMPARE(grid->currentIndex(), model->index(1, ItemsModel::IWeight));
+    QVERIFY(!model->hasPending());
+    QCOMPARE(items.find(101)->weight, 0.395);
+    // Enter, Enter: opened and closed as it was, nothing to write.
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(editor());
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTRY_VERIFY(!editing(grid));
+    QVERIFY(!model->hasPending());
+
+    // F2 and a typed weight: stored exactly, with its third decimal.
+    QTest::keyClick(grid, Qt::Key_F2);
+    QVERIFY(editor());
+    editor()->selectAll();
+    QTest::keyClicks(editor(), u"0.395"_s);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTRY_VERIFY(!editing(grid));
+    QCOMPARE(model->index(1, ItemsModel::IWeight).data().toString(), u"0.395"_s);
+    QTest::keyClick(grid, Qt::Key_Down); // leaving the row saves it
+    QVERIFY(!model->hasPending());
+    QCOMPARE(items.find(105)->weight, 0.395);
+
+    // Typing opens the cell and replaces its value.
+    QCOMPARE(grid->currentIndex(), model->index(2, ItemsModel::IWeight));
+    QTest::keyClick(grid, '1');
+    QVERIFY(editor());
+    QTest::keyClicks(editor(), u".234"_s);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTRY_VERIFY(!editing(grid));
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(items.find(106)->weight, 1.234);
+
+    // A key the database cannot take (another item has it): explained, undone, and not again on refresh.
+    grid->setCurrentIndex(model->index(2, ItemsModel::ICode));
+    QTest::keyClick(grid, Qt::Key_F2);
+    editor()->selectAll();
+    QTest::keyClicks(editor(), u"105"_s);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTRY_VERIFY(!editing(grid));
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(m_notices.size(), 1);
+    QVERIFY2(m_notices.first().contains(u"Item No. 105 exists already."_s), qPrintable(m_notices.first()));
+    QVERIFY(m_notices.first().contains(u"undone"_s));
+    QVERIFY(!model->hasPending());
+    QCOMPARE(model->index(2, ItemsModel::ICode).data().toInt(), 106);
+    QTest::mouseClick(form.findChild<QPushButton *>(u"ShowAllBtn"_s), Qt::LeftButton);
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(items.find(106)->name, u"Bar 12"_s);
+    QCOMPARE(items.find(105)->name, u"Bar 10"_s);
+    QVERIFY(m_errors.isEmpty());
+    form.close();
+}
+
+// An empty catalogue shows how to add an item; a type the catalogue does not know is explained.
+void TestMasterDataWindows::itemsOnANewDatabase()
+{
+    frmItems form([this]() -> db::Database & { return database(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
+    auto *model = static_cast<ItemsModel *>(grid->model());
+    auto *add = form.findChild<QPushButton *>(u"NewItemBtn"_s);
+    auto *hint = form.findChild<QLabel *>(u"ItemsHintLbl"_s);
+    QVERIFY(add && hint);
+    QVERIFY(add->isVisible() && hint->isVisible());
+    QVERIFY(hint->text().contains(u"New item"_s));
+    QCOMPARE(model->rowCount(), 0);
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(grid->currentIndex(), model->index(0, ItemsModel::ICode));
+    auto *code = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(code);
+    QTest::keyClicks(code, u"7"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    QTRY_VERIFY(!editing(grid));
+
+    // Typing in the type cell opens it; "R" is not a type.
+    grid->setCurrentIndex(model->index(0, ItemsModel::ItemType));
+    QTest::keyClick(grid, 'R');
+    auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    if (!box && QApplication::focusWidget())
+        box = qobject_cast<QComboBox *>(QApplication::focusWidget()->parentWidget());
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), u"R"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!editing(grid));
+    QCOMPARE(m_notices.size(), 1);
+    for (const QString &type : ItemsModel::itemTypes())
+        QVERIFY2(m_notices.first().contains(type), qPrintable(m_notices.first()));
+    QVERIFY(m_notices.first().contains(u"mesh"_s));
+    QCOMPARE(model->index(0, ItemsModel::ItemType).data().toString(), QString());
+
+    form.close(); // the new row is saved on closing
+    QVERIFY(!form.isVisible());
+    QVERIFY(db::ItemRepository(*m_db).find(7));
+    QCOMPARE(db::ItemRepository(*m_db).find(7)->itemType, QString());
 }
 
 void TestMasterDataWindows::purchaseLineOnSavedDocument()
@@ -443,7 +592,8 @@ void TestMasterDataWindows::mainMenuOpensWithRights()
     app::frmMainMenu menu;
     menu.setBackupFolder(backups.path());
     menu.setLoginResult({u"y"_s, 1, u"Tester"_s, auth});
-    new app::WorkingWindows(menu, [this]() -> db::Database & { return database(); }, base::Settings());
+    new app::WorkingWindows(
+        menu, [this]() -> db::Database & { return database(); }, base::Settings());
     for (const char *b : {"AccountsBtn", "SpakeBtn", "ItemsListBtn", "ProcurementBtn"})
         QVERIFY2(menu.hasOpener(QString::fromLatin1(b)), b);
     menu.show();

@@ -113,6 +113,7 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), u"Shapes Management"_s);
     QCOMPARE(form.ShapeCodeEdit->text(), u"2"_s); // the last shape
     QCOMPARE(form.CNM->text(), u"2"_s);
 

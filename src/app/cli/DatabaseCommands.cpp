@@ -1,18 +1,18 @@
-#include "db/SettingsConnection.h"
 #include "app/DatabaseInitializer.h"
-#include "base/ProgramValues.h"
 #include "app/SampleData.h"
-#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
+#include "base/PasswordHash.h"
+#include "base/ProgramValues.h"
+#include "base/Settings.h"
 #include "db/Database.h"
 #include "db/SchemaSetup.h"
+#include "db/SettingsConnection.h"
 #include "db/SqlCipherDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -70,11 +70,17 @@ int runInit(CliContext &ctx)
     const QString pwFile = takeOption(ctx.args, u"--password-file"_s, &hasPwFile);
     QString name = takeOption(ctx.args, u"--admin"_s);
     QString lang = takeOption(ctx.args, u"--lang"_s);
-    QString company = takeOption(ctx.args, u"--company"_s);
+    QString company = takeOption(ctx.args, u"--company"_s).trimmed();
     if (!noMoreArgs(ctx))
         return 2;
-    if (!requireSettingsFile(ctx))
-        return 1;
+    // Without a settings file init writes one, as demo does; it needs the company's name for it.
+    const bool newSettings = !ctx.settings().fileExists();
+    if (newSettings && company.isEmpty()) {
+        ctx.err
+            << "The settings file " << ctx.configPath
+            << " does not exist; give --company NAME and init writes it (with a new database password).\n";
+        return 2;
+    }
     if (name.isEmpty())
         name = u"Administrator"_s;
     if (lang.isEmpty())
@@ -103,28 +109,33 @@ int runInit(CliContext &ctx)
         ctx.err << "The administrator's password may not be empty; nothing was created.\n";
         return 1;
     }
-    const auto &s = ctx.settings();
+    if (!base::PasswordHash::fits(password)) {
+        ctx.err << "The administrator's password has " << password.size()
+                << " characters; the login window takes at most " << base::PasswordHash::MaxLength
+                << ". Nothing was created.\n";
+        return 1;
+    }
+    const base::Settings s = newSettings ? base::Settings::writeNew(ctx.configPath, company) : ctx.settings();
     app::NewDatabaseRequest req;
     req.companyName = company.isEmpty() ? s.companyName() : company;
     req.interfaceLang = lang;
     req.adminName = name;
     req.adminPassword = password;
-    const auto result = app::DatabaseInitializer::create(db::connectionOptions(s), db::archiveConnectionOptions(s), req);
-    ctx.out << "Created " << db::connectionOptions(s).describe() << '\n'
-            << "Administrator " << name << ", login code " << result.adminKey << '\n';
+    try {
+        const auto result =
+            app::DatabaseInitializer::create(db::connectionOptions(s), db::archiveConnectionOptions(s), req);
+        if (newSettings)
+            ctx.out << "Settings written to " << QFileInfo(ctx.configPath).absoluteFilePath()
+                    << " (with a new database password; readable by its owner only)\n";
+        ctx.out << "Created " << db::connectionOptions(s).describe() << '\n'
+                << "Administrator " << name << ", login code " << result.adminKey << '\n';
+    } catch (...) {
+        // A settings file made for a database that could not be made would point at nothing.
+        if (newSettings)
+            QFile::remove(ctx.configPath);
+        throw;
+    }
     return 0;
-}
-
-QString generatedPassword(int length)
-{
-    // Letters and digits only, so the password can be typed and read back from the settings file.
-    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
-    if (sodium_init() < 0)
-        throw std::runtime_error("The random source could not start.");
-    QString out;
-    for (int i = 0; i < length; ++i)
-        out += QLatin1Char(alphabet[randombytes_uniform(sizeof alphabet - 1)]);
-    return out;
 }
 
 int runDemo(CliContext &ctx)
@@ -144,21 +155,15 @@ int runDemo(CliContext &ctx)
         ctx.err << "Cannot create the folder " << dir << '\n';
         return 1;
     }
-    const QString dbPassword = generatedPassword(11);
     const QString company = u"Demo Steel Works Ltd."_s;
-    base::Settings::write(ini, {
-                                  {u"CompanyName"_s, company},
-                                  {u"DatabaseEngine"_s, u"sqlcipher"_s},
-                                  {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
-                                  {u"DatabasePassword"_s, dbPassword},
-                              });
-    const base::Settings s = base::Settings::load(ini);
+    const base::Settings s = base::Settings::writeNew(ini, company);
     app::NewDatabaseRequest req;
     req.companyName = company;
     req.adminName = u"Administrator"_s;
-    req.adminPassword = generatedPassword(10);
+    req.adminPassword = base::PasswordHash::randomPassword(base::PasswordHash::MaxLength);
     try {
-        const auto result = app::DatabaseInitializer::create(db::connectionOptions(s), db::archiveConnectionOptions(s), req);
+        const auto result =
+            app::DatabaseInitializer::create(db::connectionOptions(s), db::archiveConnectionOptions(s), req);
         auto dbase = db::Database::open(db::connectionOptions(s));
         app::SampleData::fill(*dbase, app::SampleData::demoSize(), 2025);
         ctx.out << "Demo database created in " << dir << '\n'
@@ -176,7 +181,7 @@ int runDemo(CliContext &ctx)
 
 int runUpgrade(CliContext &ctx)
 {
-    if (!noMoreArgs(ctx) )
+    if (!noMoreArgs(ctx))
         return 2;
     if (!requireSettingsFile(ctx))
         return 1;
@@ -251,11 +256,14 @@ int runVersion(CliContext &ctx)
 void registerDatabaseCommands(CliCommandList &commands)
 {
     commands << CliCommand{u"init"_s,
-                           u"init [--admin NAME] [--password-file FILE] [--lang 1|2|3] [--company NAME]"_s,
+                           u"init [--admin NAME] [--password-file FILE] [--lang 1|2|3] [--company NAME]  "
+                           u"(writes the settings "
+                           u"file when there is none)"_s,
                            runInit}
-             << CliCommand{u"demo"_s, u"demo DIR              settings file and a demo database in DIR"_s, runDemo}
-             << CliCommand{u"upgrade"_s, u"upgrade               bring the database up to the current layout"_s,
-                           runUpgrade}
+             << CliCommand{u"demo"_s, u"demo DIR              settings file and a demo database in DIR"_s,
+                           runDemo}
+             << CliCommand{u"upgrade"_s,
+                           u"upgrade               bring the database up to the current layout"_s, runUpgrade}
              << CliCommand{u"backup"_s, u"backup DEST           verified encrypted copy of the database"_s,
                            runBackup}
              << CliCommand{u"check"_s, u"check                 integrity check"_s, runCheck}
