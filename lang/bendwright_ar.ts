@@ -10,87 +10,79 @@
         </message>
     </context>
     <context>
-        <name>app::ErrorBox</name>
-        <message>
-            <location filename="../src/widgets/Messages.cpp" line="43" />
-            <source>Error</source>
-            <translation>خطأ</translation>
-        </message>
-    </context>
-    <context>
         <name>app::FirstRunDialog</name>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="27" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="25" />
             <source>New database</source>
             <translation>قاعدة بيانات جديدة</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="30" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="28" />
             <source>The database was not found. Create a new, empty database?</source>
             <translation>لم يتم العثور على قاعدة البيانات. هل تريد إنشاء قاعدة بيانات جديدة فارغة؟</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="72" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="70" />
             <source>Hebrew</source>
             <translation>العبرية</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="76" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="74" />
             <source>Arabic</source>
             <translation>العربية</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="78" />
             <source>English</source>
             <translation>الإنجليزية</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="53" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="51" />
             <source>Company name:</source>
             <translation>اسم الشركة:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="54" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="52" />
             <source>Language:</source>
             <translation>اللغة:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="55" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="53" />
             <source>Administrator's name:</source>
             <translation>اسم مدير النظام:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="56" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="54" />
             <source>Password:</source>
             <translation>كلمة المرور:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="57" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="55" />
             <source>Password again:</source>
             <translation>كلمة المرور مرة أخرى:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="91" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="89" />
             <source>Please enter the company name.</source>
             <translation>يرجى إدخال اسم الشركة.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="93" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="91" />
             <source>Please enter the administrator's name.</source>
             <translation>يرجى إدخال اسم مدير النظام.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="95" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="93" />
             <source>Please enter a password.</source>
             <translation>يرجى إدخال كلمة مرور.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="97" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="95" />
             <source>The password may have at most %1 characters.</source>
             <translation>يمكن أن تتكون كلمة المرور من %1 أحرف على الأكثر.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="99" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="97" />
             <source>The two passwords differ.</source>
             <translation>كلمتا المرور مختلفتان.</translation>
         </message>
@@ -103,72 +95,72 @@
     <context>
         <name>app::frmMainMenu</name>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="216" />
+            <location filename="../src/app/frmMainMenu.cpp" line="217" />
             <source>This window is not available yet.</source>
             <translation>هذه النافذة غير متاحة بعد.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="250" />
+            <location filename="../src/app/frmMainMenu.cpp" line="251" />
             <source>Drusk - Bendwright System - Main Menu</source>
             <translation>القائمة الرئيسية - Drusk - Bendwright System</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="256" />
+            <location filename="../src/app/frmMainMenu.cpp" line="257" />
             <source>Orders</source>
             <translation>الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="257" />
+            <location filename="../src/app/frmMainMenu.cpp" line="258" />
             <source>Shapes</source>
             <translation>الأشكال</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="258" />
+            <location filename="../src/app/frmMainMenu.cpp" line="259" />
             <source>Items</source>
             <translation>الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="259" />
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
             <source>Customers</source>
             <translation>الزبائن</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <location filename="../src/app/frmMainMenu.cpp" line="262" />
             <source>Users</source>
             <translation>المستخدمون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="262" />
+            <location filename="../src/app/frmMainMenu.cpp" line="263" />
             <source>System settings</source>
             <translation>أدوات\إعدادات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="263" />
+            <location filename="../src/app/frmMainMenu.cpp" line="264" />
             <source>Procurement</source>
             <translation>مستندات الشراء</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="264" />
+            <location filename="../src/app/frmMainMenu.cpp" line="265" />
             <source>Remote assistance</source>
             <translation>تشغيل المساعدة عن بعد</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="265" />
+            <location filename="../src/app/frmMainMenu.cpp" line="266" />
             <source>On Line Help</source>
             <translation>مساعدة مباشرة</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="269" />
+            <location filename="../src/app/frmMainMenu.cpp" line="270" />
             <source>© Drusk Software. All rights reserved.</source>
             <translation>© Drusk Software. جميع الحقوق محفوظة.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="270" />
+            <location filename="../src/app/frmMainMenu.cpp" line="272" />
             <source>Support and contact</source>
             <translation>الدعم والاتصال</translation>
         </message>
@@ -222,57 +214,57 @@
     <context>
         <name>app::frmUsers</name>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="307" />
+            <location filename="../src/app/frmUsers.cpp" line="306" />
             <source>You cannot delete the user you are logged in as.</source>
             <translation>لا يمكن حذف المستخدم الذي دخلت به إلى النظام.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="327" />
             <source>Users</source>
             <translation>المستخدمون</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Password:</source>
             <translation>كلمة المرور:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="332" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Leave empty to keep the current password.</source>
             <translation>اتركه فارغاً للإبقاء على كلمة المرور الحالية.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="334" />
+            <location filename="../src/app/frmUsers.cpp" line="333" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="335" />
+            <location filename="../src/app/frmUsers.cpp" line="334" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="336" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Permissions:</source>
             <translation>الصلاحيات:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="338" />
+            <location filename="../src/app/frmUsers.cpp" line="337" />
             <source>Orders</source>
             <comment>rights area</comment>
             <translation>ملف الطلبيات</translation>
@@ -290,94 +282,102 @@
             <translation>ملف الأشكال</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="340" />
             <source>Customers</source>
             <comment>rights area</comment>
             <translation>ملف الزبائن</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <location filename="../src/app/frmUsers.cpp" line="341" />
             <source>Suppliers</source>
             <comment>rights area</comment>
             <translation>ملف الموردين</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Users</source>
             <comment>rights area</comment>
             <translation>ملف المستخدمين</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <location filename="../src/app/frmUsers.cpp" line="343" />
             <source>Weighting Doc.</source>
             <comment>rights area</comment>
             <translation>مستند التحميل</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <location filename="../src/app/frmUsers.cpp" line="344" />
             <source>Import &amp; Export orders</source>
             <comment>rights area</comment>
             <translation>استيراد وتصدير الطلبيات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="345" />
             <source>Settings</source>
             <comment>rights area</comment>
             <translation>أدوات \ إعدادات</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="346" />
             <source>Purchase</source>
             <comment>rights area</comment>
             <translation>مستندات الشراء</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="343" />
+            <location filename="../src/app/frmUsers.cpp" line="347" />
             <source>Delete loading document</source>
             <comment>rights area</comment>
             <translation>حذف مستند التحميل</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="345" />
+            <location filename="../src/app/frmUsers.cpp" line="349" />
             <source>Block</source>
             <translation>حجب</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="345" />
+            <location filename="../src/app/frmUsers.cpp" line="349" />
             <source>View</source>
             <translation>قراءة فقط</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="345" />
+            <location filename="../src/app/frmUsers.cpp" line="349" />
             <source>Edit</source>
             <comment>right</comment>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="352" />
+            <location filename="../src/app/frmUsers.cpp" line="356" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="352" />
+            <location filename="../src/app/frmUsers.cpp" line="356" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="352" />
+            <location filename="../src/app/frmUsers.cpp" line="356" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="353" />
+            <location filename="../src/app/frmUsers.cpp" line="357" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تُحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="354" />
+            <location filename="../src/app/frmUsers.cpp" line="358" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقاً حذف السجل الحالي؟</translation>
+        </message>
+    </context>
+    <context>
+        <name>widgets::Messages</name>
+        <message>
+            <location filename="../src/widgets/Messages.cpp" line="43" />
+            <source>Error</source>
+            <translation>خطأ</translation>
         </message>
     </context>
     <context>

@@ -10,87 +10,79 @@
         </message>
     </context>
     <context>
-        <name>app::ErrorBox</name>
-        <message>
-            <location filename="../src/widgets/Messages.cpp" line="43" />
-            <source>Error</source>
-            <translation>שגיאה</translation>
-        </message>
-    </context>
-    <context>
         <name>app::FirstRunDialog</name>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="27" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="25" />
             <source>New database</source>
             <translation>בסיס נתונים חדש</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="30" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="28" />
             <source>The database was not found. Create a new, empty database?</source>
             <translation>בסיס הנתונים לא נמצא. ליצור בסיס נתונים חדש וריק?</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="72" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="70" />
             <source>Hebrew</source>
             <translation>עברית</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="76" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="74" />
             <source>Arabic</source>
             <translation>ערבית</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="80" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="78" />
             <source>English</source>
             <translation>אנגלית</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="53" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="51" />
             <source>Company name:</source>
             <translation>שם החברה:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="54" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="52" />
             <source>Language:</source>
             <translation>שפה:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="55" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="53" />
             <source>Administrator's name:</source>
             <translation>שם מנהל המערכת:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="56" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="54" />
             <source>Password:</source>
             <translation>סיסמה:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="57" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="55" />
             <source>Password again:</source>
             <translation>סיסמה שוב:</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="91" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="89" />
             <source>Please enter the company name.</source>
             <translation>נא להזין את שם החברה.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="93" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="91" />
             <source>Please enter the administrator's name.</source>
             <translation>נא להזין את שם מנהל המערכת.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="95" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="93" />
             <source>Please enter a password.</source>
             <translation>נא להזין סיסמה.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="97" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="95" />
             <source>The password may have at most %1 characters.</source>
             <translation>הסיסמה יכולה להכיל %1 תווים לכל היותר.</translation>
         </message>
         <message>
-            <location filename="../src/app/FirstRunDialog.cpp" line="99" />
+            <location filename="../src/app/FirstRunDialog.cpp" line="97" />
             <source>The two passwords differ.</source>
             <translation>שתי הסיסמאות שונות.</translation>
         </message>
@@ -103,72 +95,72 @@
     <context>
         <name>app::frmMainMenu</name>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="216" />
+            <location filename="../src/app/frmMainMenu.cpp" line="217" />
             <source>This window is not available yet.</source>
             <translation>חלון זה עדיין אינו זמין.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="250" />
+            <location filename="../src/app/frmMainMenu.cpp" line="251" />
             <source>Drusk - Bendwright System - Main Menu</source>
             <translation>תפריט ראשי - Drusk - Bendwright System</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="256" />
+            <location filename="../src/app/frmMainMenu.cpp" line="257" />
             <source>Orders</source>
             <translation>הזמנות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="257" />
+            <location filename="../src/app/frmMainMenu.cpp" line="258" />
             <source>Shapes</source>
             <translation>צורות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="258" />
+            <location filename="../src/app/frmMainMenu.cpp" line="259" />
             <source>Items</source>
             <translation>פריטים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="259" />
+            <location filename="../src/app/frmMainMenu.cpp" line="260" />
             <source>Customers</source>
             <translation>לקוחות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="260" />
+            <location filename="../src/app/frmMainMenu.cpp" line="261" />
             <source>Suppliers</source>
             <translation>ספקים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="261" />
+            <location filename="../src/app/frmMainMenu.cpp" line="262" />
             <source>Users</source>
             <translation>משתמשים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="262" />
+            <location filename="../src/app/frmMainMenu.cpp" line="263" />
             <source>System settings</source>
             <translation>כלים\הגדרות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="263" />
+            <location filename="../src/app/frmMainMenu.cpp" line="264" />
             <source>Procurement</source>
             <translation>תעודות רכש</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="264" />
+            <location filename="../src/app/frmMainMenu.cpp" line="265" />
             <source>Remote assistance</source>
             <translation>הפעל עזרה מרחוק</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="265" />
+            <location filename="../src/app/frmMainMenu.cpp" line="266" />
             <source>On Line Help</source>
             <translation>עזרה מקוונת</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="269" />
+            <location filename="../src/app/frmMainMenu.cpp" line="270" />
             <source>© Drusk Software. All rights reserved.</source>
             <translation>© Drusk Software. כל הזכויות שמורות.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmMainMenu.cpp" line="270" />
+            <location filename="../src/app/frmMainMenu.cpp" line="272" />
             <source>Support and contact</source>
             <translation>תמיכה ויצירת קשר</translation>
         </message>
@@ -222,57 +214,57 @@
     <context>
         <name>app::frmUsers</name>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="307" />
+            <location filename="../src/app/frmUsers.cpp" line="306" />
             <source>You cannot delete the user you are logged in as.</source>
             <translation>לא ניתן למחוק את המשתמש שאיתו נכנסת למערכת.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="328" />
+            <location filename="../src/app/frmUsers.cpp" line="327" />
             <source>Users</source>
             <translation>משתמשים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="329" />
+            <location filename="../src/app/frmUsers.cpp" line="328" />
             <source>Code:</source>
             <translation>קוד:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="330" />
+            <location filename="../src/app/frmUsers.cpp" line="329" />
             <source>Name:</source>
             <translation>שם:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="331" />
+            <location filename="../src/app/frmUsers.cpp" line="330" />
             <source>Password:</source>
             <translation>סיסמה:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="332" />
+            <location filename="../src/app/frmUsers.cpp" line="331" />
             <source>Leave empty to keep the current password.</source>
             <translation>השאר ריק כדי לשמור את הסיסמה הנוכחית.</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="333" />
+            <location filename="../src/app/frmUsers.cpp" line="332" />
             <source>Tel:</source>
             <translation>טלפון:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="334" />
+            <location filename="../src/app/frmUsers.cpp" line="333" />
             <source>Address:</source>
             <translation>כתובת:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="335" />
+            <location filename="../src/app/frmUsers.cpp" line="334" />
             <source>Remarks:</source>
             <translation>הערות:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="336" />
+            <location filename="../src/app/frmUsers.cpp" line="335" />
             <source>Permissions:</source>
             <translation>הרשאות:</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="338" />
+            <location filename="../src/app/frmUsers.cpp" line="337" />
             <source>Orders</source>
             <comment>rights area</comment>
             <translation>תיק הזמנות</translation>
@@ -290,94 +282,102 @@
             <translation>תיק צורות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="339" />
+            <location filename="../src/app/frmUsers.cpp" line="340" />
             <source>Customers</source>
             <comment>rights area</comment>
             <translation>תיק לקוחות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <location filename="../src/app/frmUsers.cpp" line="341" />
             <source>Suppliers</source>
             <comment>rights area</comment>
             <translation>תיק ספקים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="340" />
+            <location filename="../src/app/frmUsers.cpp" line="342" />
             <source>Users</source>
             <comment>rights area</comment>
             <translation>תיק משתמשים</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <location filename="../src/app/frmUsers.cpp" line="343" />
             <source>Weighting Doc.</source>
             <comment>rights area</comment>
             <translation>תעודת העמסה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="341" />
+            <location filename="../src/app/frmUsers.cpp" line="344" />
             <source>Import &amp; Export orders</source>
             <comment>rights area</comment>
             <translation>יבוא ויצוא הזמנות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="345" />
             <source>Settings</source>
             <comment>rights area</comment>
             <translation>כלים \ הגדרות</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="342" />
+            <location filename="../src/app/frmUsers.cpp" line="346" />
             <source>Purchase</source>
             <comment>rights area</comment>
             <translation>תעודות רכש</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="343" />
+            <location filename="../src/app/frmUsers.cpp" line="347" />
             <source>Delete loading document</source>
             <comment>rights area</comment>
             <translation>מחיקת תעודת העמסה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="345" />
+            <location filename="../src/app/frmUsers.cpp" line="349" />
             <source>Block</source>
             <translation>חסימה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="345" />
+            <location filename="../src/app/frmUsers.cpp" line="349" />
             <source>View</source>
             <translation>קריאה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="345" />
+            <location filename="../src/app/frmUsers.cpp" line="349" />
             <source>Edit</source>
             <comment>right</comment>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="352" />
+            <location filename="../src/app/frmUsers.cpp" line="356" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="352" />
+            <location filename="../src/app/frmUsers.cpp" line="356" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="352" />
+            <location filename="../src/app/frmUsers.cpp" line="356" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="353" />
+            <location filename="../src/app/frmUsers.cpp" line="357" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/app/frmUsers.cpp" line="354" />
+            <location filename="../src/app/frmUsers.cpp" line="358" />
             <source>Do really want to delete current record?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
+        </message>
+    </context>
+    <context>
+        <name>widgets::Messages</name>
+        <message>
+            <location filename="../src/widgets/Messages.cpp" line="43" />
+            <source>Error</source>
+            <translation>שגיאה</translation>
         </message>
     </context>
     <context>

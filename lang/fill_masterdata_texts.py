@@ -38,6 +38,11 @@ TEXTS = {
     # key/name lookup
     "Search by - Key / Name": ("חיפוש לפי - מפתח \\ שם", "بحث حسب - المفتاح / الاسم"),
     "Enter a Key": ("הקלד מפתח", "أدخل مفتاحا"),
+    # numbers shown back zero-padded
+    "%1: %2 would be kept as %3. Type the number without the extra leading zero.": (
+        "%1: %2 יישמר כ-%3. יש להקליד את המספר בלי האפס המוביל העודף.",
+        "%1: سيُحفظ %2 على شكل %3. اكتب الرقم دون الصفر الزائد في أوله.",
+    ),
 }
 
 CONTEXT_TEXTS = {

@@ -4,57 +4,62 @@
     <context>
         <name>masterdata::AccountEditor</name>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="67" />
             <source>Key</source>
             <translation>المفتاح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="121" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="83" />
             <source>Tel</source>
             <translation>الهاتف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="122" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="84" />
             <source>Cel</source>
             <translation>الجوال</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="123" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="85" />
             <source>Fax</source>
             <translation>الفاكس</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="124" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="86" />
             <source>Code</source>
             <translation>الرمز البريدي</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="140" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="97" />
+            <source>%1: %2 would be kept as %3. Type the number without the extra leading zero.</source>
+            <translation>%1: سيُحفظ %2 على شكل %3. اكتب الرقم دون الصفر الزائد في أوله.</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="141" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="111" />
             <source>Address</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="142" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="112" />
             <source>Area</source>
             <translation>البلدة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="143" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="113" />
             <source>E-mail</source>
             <translation>البريد الإلكتروني</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="144" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="114" />
             <source>Contact</source>
             <translation>جهة الاتصال</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="145" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="115" />
             <source>Remarks</source>
             <translation>ملاحظات</translation>
         </message>
@@ -62,129 +67,129 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="142" />
             <source>Accounts</source>
             <translation>الحسابات</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="142" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="144" />
             <source>Key:</source>
             <translation>المفتاح:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="144" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="146" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Cel:</source>
             <translation>الجوال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
             <source>Fax:</source>
             <translation>الفاكس:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
             <source>Area:</source>
             <translation>البلدة:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
             <source>Area code:</source>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
             <source>E-mail:</source>
             <translation>البريد الإلكتروني:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="158" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
             <source>Contact:</source>
             <translation>جهة الاتصال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Customer's Sites</source>
             <translation>مواقع الزبون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="160" />
             <source>Add</source>
             <translation>إضافة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
             <source>Do you really want to delete?</source>
             <translation>هل تريد حقا الحذف؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقا حذف السجل الحالي؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
@@ -313,27 +318,27 @@
     <context>
         <name>masterdata::ProcurementEditor</name>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="132" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="63" />
             <source>Name</source>
             <translation>اسم المورد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="133" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="64" />
             <source>Purchase date</source>
             <translation>تاريخ الشراء</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="134" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="65" />
             <source>Delivery date</source>
             <translation>تاريخ التوريد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="136" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="67" />
             <source>Interior order</source>
             <translation>طلبية داخلية</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="137" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="68" />
             <source>Remarks</source>
             <translation>ملاحظات</translation>
         </message>
@@ -397,42 +402,42 @@
     <context>
         <name>masterdata::frmItems</name>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="144" />
+            <location filename="../src/masterdata/frmItems.cpp" line="145" />
             <source>This operation will take a while, do you want to continue?</source>
             <translation>قد تستغرق هذه العملية وقتا طويلا، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="279" />
+            <location filename="../src/masterdata/frmItems.cpp" line="280" />
             <source>Delete record?</source>
             <translation>حذف السجل؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="335" />
+            <location filename="../src/masterdata/frmItems.cpp" line="336" />
             <source>Items</source>
             <translation>الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="336" />
+            <location filename="../src/masterdata/frmItems.cpp" line="337" />
             <source>Stock balance calculation for selected item</source>
             <translation>احسب رصيد المخزون للصنف المحدد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="337" />
+            <location filename="../src/masterdata/frmItems.cpp" line="338" />
             <source>Calc for all</source>
             <translation>احسب للكل</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="338" />
+            <location filename="../src/masterdata/frmItems.cpp" line="339" />
             <source>Show all</source>
             <translation>اعرض الكل</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="339" />
+            <location filename="../src/masterdata/frmItems.cpp" line="340" />
             <source>New item</source>
             <translation>صنف جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="340" />
+            <location filename="../src/masterdata/frmItems.cpp" line="342" />
             <source>To add an item press "New item", Insert, or Down on the last row. Type in a cell, or press F2 or Enter, to change it; moving to another row saves the row. Ctrl+Delete deletes the current item.</source>
             <translation>لإضافة صنف اضغط "صنف جديد" أو Insert أو السهم للأسفل في السطر الأخير. لتغيير خلية اكتب فيها أو اضغط F2 أو Enter؛ الانتقال إلى سطر آخر يحفظ السطر. Ctrl+Delete يحذف الصنف الحالي.</translation>
         </message>
@@ -440,119 +445,118 @@
     <context>
         <name>masterdata::frmProcurement</name>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="136" />
-            <location filename="../src/masterdata/frmProcurement.cpp" line="174" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="150" />
             <source>Purchase</source>
             <translation>المشتريات</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="164" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
             <source>Purchase doc No.:</source>
             <translation>رقم سند الشراء:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="164" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
             <source>Supplier key:</source>
             <translation>مفتاح المورد:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="164" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
             <source>Purchase date:</source>
             <translation>تاريخ الشراء:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
             <source>Delivery date:</source>
             <translation>تاريخ التوريد:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="165" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
             <source>Interior order</source>
             <translation>طلبية داخلية</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
             <source>Product:</source>
             <translation>المنتج:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
             <source>Amount (kg)</source>
             <translation>الكمية (كغ):</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="169" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="156" />
             <source>Items:</source>
             <translation>الأصناف:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="170" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="157" />
             <source>Add new row</source>
             <translation>إضافة سطر جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="158" />
             <source>Delete row</source>
             <translation>حذف السطر</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
             <source>Dia.</source>
             <translation>القطر</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
             <source>Description</source>
             <translation>الوصف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
             <source>Type</source>
             <translation>النوع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
             <source>Amount(kg)</source>
             <translation>الكمية(كغ)</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="314" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="284" />
             <source>Please insert supplier</source>
             <translation>الرجاء إدخال المورد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="344" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="314" />
             <source>Item number not found</source>
             <translation>رقم المنتج غير موجود</translation>
         </message>

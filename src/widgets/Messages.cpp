@@ -40,7 +40,7 @@ bool deliver(const Messages::Message &m)
 
 void Messages::error(QWidget *parent, const QString &text)
 {
-    deliver({Kind::Error, QCoreApplication::translate("app::ErrorBox", "Error"), text, parent});
+    deliver({Kind::Error, QCoreApplication::translate("widgets::Messages", "Error"), text, parent});
 }
 
 void Messages::warning(QWidget *parent, const QString &text, const QString &caption)
