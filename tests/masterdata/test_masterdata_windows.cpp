@@ -464,4 +464,4 @@ void TestMasterDataWindows::mainMenuOpensWithRights()
 }
 
 QTEST_MAIN(TestMasterDataWindows)
-#include "tst_masterdata_windows.moc"
+#include "test_masterdata_windows.moc"

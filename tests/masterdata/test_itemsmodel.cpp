@@ -152,4 +152,4 @@ void TestItemsModel::stockViews()
 }
 
 QTEST_GUILESS_MAIN(TestItemsModel)
-#include "tst_itemsmodel.moc"
+#include "test_itemsmodel.moc"
