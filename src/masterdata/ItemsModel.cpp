@@ -1,8 +1,7 @@
 #include "masterdata/ItemsModel.h"
 
+#include "base/NumberFormat.h"
 #include "masterdata/InputCheck.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -20,9 +19,7 @@ QStringList ItemsModel::itemTypes()
 
 QString ItemsModel::stockText(double kg)
 {
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return l.toString(qint64(std::llround(kg)));
+    return base::FormatNumber(u"#,##0"_s, kg);
 }
 
 void ItemsModel::setView(View view, int code)
@@ -163,7 +160,7 @@ QVariant ItemsModel::data(const QModelIndex &index, int role) const
     case IWeight:
         if (newBlank && r.item.weight == 0)
             return {};
-        return edit ? QVariant(r.item.weight) : QVariant(QString::number(r.item.weight, 'f', 3));
+        return edit ? QVariant(r.item.weight) : QVariant(base::FormatNumber(u"0.000"_s, r.item.weight));
     case IAmount:
         return edit ? QVariant(r.stock) : QVariant(stockText(r.stock));
     default:

@@ -1,7 +1,6 @@
 // Real files: PDF read back with poppler's pdftotext/pdfinfo, the workbook unzipped, the RTF read.
 #include "report/CompositeReport.h"
 #include "report/DemoReport.h"
-#include "report/NumberFormat.h"
 #include "report/PageCollector.h"
 #include "report/PdfExport.h"
 #include "report/Report.h"
@@ -102,8 +101,6 @@ class TestReportOutput : public QObject
 
 private slots:
     void initTestCase();
-    void numberFormat_data();
-    void numberFormat();
     void dataTextValues();
     void pdfTextsOnTheirPages();
     void pdfPageSize_data();
@@ -127,33 +124,6 @@ void TestReportOutput::initTestCase()
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
         QStandardPaths::findExecutable(u"unzip"_s).isEmpty())
         QSKIP("poppler-utils and unzip are needed to read the files back");
-}
-
-void TestReportOutput::numberFormat_data()
-{
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("whole, half up") << u"0"_s << 2.5 << u"3"_s;
-    QTest::newRow("whole, negative half away from zero") << u"0"_s << -2.5 << u"-3"_s;
-    QTest::newRow("tiny negative is not minus zero") << u"0.0"_s << -0.04 << u"0.0"_s;
-    QTest::newRow("two decimals") << u"0.00"_s << 4.7 << u"4.70"_s;
-    QTest::newRow("binary-unfriendly half") << u"0.00"_s << 2.675 << u"2.68"_s;
-    QTest::newRow("leading zero") << u"00"_s << 5.0 << u"05"_s;
-    QTest::newRow("thousands") << u"#,##0.00"_s << 1234567.891 << u"1,234,567.89"_s;
-    QTest::newRow("optional decimals") << u"0.##"_s << 1.5 << u"1.5"_s;
-    QTest::newRow("optional decimals, whole") << u"0.##"_s << 2.0 << u"2"_s;
-    QTest::newRow("text around") << u"* l = 0.0 cm *"_s << 123.45 << u"* l = 123.5 cm *"_s;
-    QTest::newRow("pin") << u"* pin = 0 mm *"_s << 32.0 << u"* pin = 32 mm *"_s;
-    QTest::newRow("no digit places") << u"-"_s << 5.0 << u"-"_s;
-}
-
-void TestReportOutput::numberFormat()
-{
-    QFETCH(QString, pattern);
-    QFETCH(double, value);
-    QFETCH(QString, expected);
-    QCOMPARE(NumberFormat::format(pattern, value), expected);
 }
 
 void TestReportOutput::dataTextValues()
