@@ -11,6 +11,7 @@
 #include "report/XlsxExport.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
@@ -109,6 +110,7 @@ private slots:
     void pdfCancelledRunLeavesNoFile();
     void pdfUnwritablePath();
     void workbookHoldsTheTexts();
+    void workbookStreamedStoresEachPictureOnce();
     void rtfHasOnePicturePerPage();
     void exportsCanBeStopped();
     void demoCommand_data();
@@ -121,9 +123,19 @@ private:
 void TestReportOutput::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
-        QStandardPaths::findExecutable(u"unzip"_s).isEmpty())
-        QSKIP("poppler-utils and unzip are needed to read the files back");
+    QStringList missing;
+    for (const QString &tool : {u"pdftotext"_s, u"pdfinfo"_s, u"unzip"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing << tool;
+    }
+    if (missing.isEmpty())
+        return;
+    // On a developer's machine a missing reader skips; in CI it is a broken setup and must not pass quietly.
+    const QByteArray message = "poppler-utils and unzip are needed to read the files back; missing: " +
+                               missing.join(u", "_s).toUtf8();
+    if (!qEnvironmentVariableIsEmpty("CI"))
+        QFAIL(message.constData());
+    QSKIP(message.constData());
 }
 
 void TestReportOutput::dataTextValues()
@@ -270,6 +282,33 @@ void TestReportOutput::workbookHoldsTheTexts()
     const QString listing = run(u"unzip"_s, {u"-l"_s, xlsx});
     QVERIFY(listing.contains(u"xl/media/image1.png"_s));
     QVERIFY(listing.contains(u"xl/drawings/drawing1.xml"_s));
+}
+
+// The report written to the workbook as it runs gives the same sheet as the collected pages, and a
+// picture that recurs on every row is stored once and referred to from each row.
+void TestReportOutput::workbookStreamedStoresEachPictureOnce()
+{
+    RowsReport r(25);
+    PageCollector collector;
+    QCOMPARE(r.report.run(collector), RunResult::Completed);
+    const QString collected = m_dir.filePath(u"collected.xlsx"_s);
+    const QString streamed = m_dir.filePath(u"streamed.xlsx"_s);
+    QString error;
+    QVERIFY2(XlsxExport::writePages(collector.pages(), collected, &error), qPrintable(error));
+    // Written over an older file, which it replaces whole.
+    QFile old(streamed);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("not a workbook");
+    old.close();
+    QCOMPARE(XlsxExport::write(r.report, streamed, &error), RunResult::Completed);
+    for (const QString &part :
+         {u"xl/worksheets/sheet1.xml"_s, u"xl/sharedStrings.xml"_s, u"xl/drawings/drawing1.xml"_s})
+        QCOMPARE(run(u"unzip"_s, {u"-p"_s, streamed, part}), run(u"unzip"_s, {u"-p"_s, collected, part}));
+    const QString listing = run(u"unzip"_s, {u"-l"_s, streamed});
+    QCOMPARE(listing.count(u"xl/media/"_s), 1);
+    QCOMPARE(run(u"unzip"_s, {u"-p"_s, streamed, u"xl/drawings/drawing1.xml"_s}).count(u"<xdr:pic>"_s), 25);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({u"*.part"_s}), QStringList());
 }
 
 void TestReportOutput::rtfHasOnePicturePerPage()
