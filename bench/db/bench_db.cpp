@@ -1,11 +1,13 @@
 // The database layer beside the bare sqlite3 C API on the same SQLCipher file and statements:
 // opening (key derivation included), loading one order's lines, summing one order's weights,
-// inserting 10,000 lines in one transaction. Prints the medians and the ratio layer / bare.
-//   bench_db --config Bendwright.ini   (a database made by bench_generate)
-#include "db/SettingsConnection.h"
+// inserting 10,000 lines in one transaction. The two sides take turns round by round; each is reported
+// as its median with the spread (min-max), and the ratio of the medians layer / bare.
+//   bench_db --config Bendwright.ini [--rounds N]   (a database made by bench_generate)
+#include "AlternatingRounds.h"
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/SettingsConnection.h"
 #include "db/Transaction.h"
 
 #include <QCoreApplication>
@@ -26,20 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double medianMs(int rounds, const std::function<void()> &work)
-{
-    std::vector<double> t;
-    for (int r = 0; r < rounds; ++r) {
-        const auto a = Clock::now();
-        work();
-        t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 void check(int rc, sqlite3 *db)
 {
     if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -51,7 +39,8 @@ void check(int rc, sqlite3 *db)
 sqlite3 *bareOpen(const db::ConnectionOptions &o)
 {
     sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(o.filePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    check(sqlite3_open_v2(QFile::encodeName(o.filePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+          db);
     const QByteArray key = o.password.toUtf8();
     sqlite3_key(db, key.constData(), int(key.size()));
     check(sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr), db);
@@ -61,12 +50,14 @@ sqlite3 *bareOpen(const db::ConnectionOptions &o)
     return db;
 }
 
-const char *LinesSql = "SELECT OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, ShapeInfo, Weight, ShapeType, "
-                       "PackgNum, ItemsMemo, ItemType, MultiShape, ItemWeight, WKey, OrdrItemsKey, cFlag, CartColor "
-                       "FROM OrderItems WHERE OrderNum = :o ORDER BY OrdrItemsKey";
+const char *LinesSql =
+    "SELECT OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, ShapeInfo, Weight, ShapeType, "
+    "PackgNum, ItemsMemo, ItemType, MultiShape, ItemWeight, WKey, OrdrItemsKey, cFlag, CartColor "
+    "FROM OrderItems WHERE OrderNum = :o ORDER BY OrdrItemsKey";
 const char *SumSql = "SELECT sum(Weight) FROM OrderItems WHERE OrderNum = :o";
-const char *InsertSql = "INSERT INTO OrderItems (OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, ShapeInfo, "
-                        "Weight, ShapeType, PackgNum, WKey, cFlag) VALUES (:o, :i, :l, :a, :s, :d, :info, :w, :t, :p, -1, 0)";
+const char *InsertSql =
+    "INSERT INTO OrderItems (OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, ShapeInfo, "
+    "Weight, ShapeType, PackgNum, WKey, cFlag) VALUES (:o, :i, :l, :a, :s, :d, :info, :w, :t, :p, -1, 0)";
 
 // What a repository keeps of a line: typed values, texts as QString.
 struct Line
@@ -85,9 +76,13 @@ struct Line
     int flag, color;
 };
 
-void report(const char *what, double layer, double bare)
+void report(const char *what, const bench::Comparison &c)
 {
-    printf("%-34s layer %10.3f ms   bare %10.3f ms   ratio %.2f\n", what, layer, bare, layer / bare);
+    printf("%-36s layer", what);
+    bench::printSpread(c.a);
+    printf("   bare");
+    bench::printSpread(c.b);
+    printf("   ratio %.2f\n", c.ratio());
 }
 
 } // namespace
@@ -96,8 +91,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || args[1] != u"--config") {
-        fprintf(stderr, "usage: bench_db --config Bendwright.ini\n");
+    int rounds = 7;
+    if (args.size() == 5 && args[3] == u"--rounds")
+        rounds = std::max(1, args[4].toInt());
+    if ((args.size() != 3 && args.size() != 5) || args[1] != u"--config") {
+        fprintf(stderr, "usage: bench_db --config Bendwright.ini [--rounds N]\n");
         return 2;
     }
     const auto o = db::connectionOptions(base::Settings::load(args[2]));
@@ -107,14 +105,15 @@ int main(int argc, char *argv[])
     }
     auto layerDb = db::Database::open(o);
     sqlite3 *bare = bareOpen(o);
-    const qint64 maxOrder = db::Query::scalar(*layerDb, u"SELECT max(OrderKey) FROM \"Order\""_s).toLongLong();
-    printf("orders: %lld, lines: %lld\n", maxOrder,
-           db::Query::scalar(*layerDb, u"SELECT count(*) FROM OrderItems"_s).toLongLong());
+    const qint64 maxOrder =
+        db::Query::scalar(*layerDb, u"SELECT max(OrderKey) FROM \"Order\""_s).toLongLong();
+    printf("orders: %lld, lines: %lld; %d rounds per side, alternating; median (min-max)\n", maxOrder,
+           db::Query::scalar(*layerDb, u"SELECT count(*) FROM OrderItems"_s).toLongLong(), rounds);
 
     // 1. Open, key derivation included.
-    const double openLayer = medianMs(9, [&] { auto d = db::Database::open(o); });
-    const double openBare = medianMs(9, [&] { sqlite3_close(bareOpen(o)); });
-    report("open (key derivation)", openLayer, openBare);
+    report("open (key derivation)", bench::alternate(
+                                        std::max(rounds, 9), [&] { auto d = db::Database::open(o); },
+                                        [&] { sqlite3_close(bareOpen(o)); }));
 
     // The same random orders for both sides; warm the cache first.
     const int n = 5000;
@@ -134,14 +133,16 @@ int main(int argc, char *argv[])
             db::Query q(*layerDb, linesSql);
             q.bind(u"o"_s, k).exec();
             while (q.next()) {
-                sink.push_back({q.toInt64(0), q.toInt64(1), q.toDouble(2), q.toDouble(3), q.toInt(4), q.toInt(5),
-                                q.toText(6), q.toDouble(7), q.toText(8), q.toInt(9), q.toText(10), q.toText(11),
-                                q.toInt(12), q.toDouble(13), q.toInt64(14), q.toInt64(15), q.toInt(16), q.toInt(17)});
+                sink.push_back({q.toInt64(0), q.toInt64(1), q.toDouble(2), q.toDouble(3), q.toInt(4),
+                                q.toInt(5), q.toText(6), q.toDouble(7), q.toText(8), q.toInt(9), q.toText(10),
+                                q.toText(11), q.toInt(12), q.toDouble(13), q.toInt64(14), q.toInt64(15),
+                                q.toInt(16), q.toInt(17)});
             }
         }
     };
     auto text = [](sqlite3_stmt *s, int i) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, i)),
+                                 sqlite3_column_bytes(s, i));
     };
     auto bareLines = [&] {
         for (qint64 k : orders) {
@@ -149,19 +150,20 @@ int main(int argc, char *argv[])
             sqlite3_bind_int64(linesStmt, 1, k);
             while (sqlite3_step(linesStmt) == SQLITE_ROW) {
                 auto *s = linesStmt;
-                sink.push_back({sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), sqlite3_column_double(s, 2),
-                                sqlite3_column_double(s, 3), sqlite3_column_int(s, 4), sqlite3_column_int(s, 5),
-                                text(s, 6), sqlite3_column_double(s, 7), text(s, 8), sqlite3_column_int(s, 9),
-                                text(s, 10), text(s, 11), sqlite3_column_int(s, 12), sqlite3_column_double(s, 13),
-                                sqlite3_column_int64(s, 14), sqlite3_column_int64(s, 15), sqlite3_column_int(s, 16),
-                                sqlite3_column_int(s, 17)});
+                sink.push_back(
+                    {sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), sqlite3_column_double(s, 2),
+                     sqlite3_column_double(s, 3), sqlite3_column_int(s, 4), sqlite3_column_int(s, 5),
+                     text(s, 6), sqlite3_column_double(s, 7), text(s, 8), sqlite3_column_int(s, 9),
+                     text(s, 10), text(s, 11), sqlite3_column_int(s, 12), sqlite3_column_double(s, 13),
+                     sqlite3_column_int64(s, 14), sqlite3_column_int64(s, 15), sqlite3_column_int(s, 16),
+                     sqlite3_column_int(s, 17)});
             }
             sqlite3_reset(linesStmt);
         }
     };
     layerLines();
     bareLines();
-    report("load one order's lines (x5000)", medianMs(5, layerLines), medianMs(5, bareLines));
+    report("load one order's lines (x5000)", bench::alternate(rounds, layerLines, bareLines));
 
     const QString sumSql = QString::fromLatin1(SumSql);
     sqlite3_stmt *sumStmt = nullptr;
@@ -183,7 +185,7 @@ int main(int argc, char *argv[])
             sqlite3_reset(sumStmt);
         }
     };
-    report("sum one order's weights (x5000)", medianMs(5, layerSum), medianMs(5, bareSum));
+    report("sum one order's weights (x5000)", bench::alternate(rounds, layerSum, bareSum));
 
     // 4. Insert 10,000 lines in one transaction (removed again afterwards, untimed).
     const QString info = u"TT0  0  50 0\r\nF180TT000 000 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
@@ -196,9 +198,17 @@ int main(int argc, char *argv[])
         db::Transaction tx(*layerDb);
         db::Query q(*layerDb, insertSql);
         for (int i = 0; i < 10000; ++i) {
-            q.bind(u"o"_s, marker).bind(u"i"_s, 100 + i % 12).bind(u"l"_s, 1.5 + i % 7).bind(u"a"_s, double(i % 40))
-                .bind(u"s"_s, i % 13).bind(u"d"_s, 12).bind(u"info"_s, info).bind(u"w"_s, 12.5)
-                .bind(u"t"_s, u"כ"_s).bind(u"p"_s, i % 9).exec();
+            q.bind(u"o"_s, marker)
+                .bind(u"i"_s, 100 + i % 12)
+                .bind(u"l"_s, 1.5 + i % 7)
+                .bind(u"a"_s, double(i % 40))
+                .bind(u"s"_s, i % 13)
+                .bind(u"d"_s, 12)
+                .bind(u"info"_s, info)
+                .bind(u"w"_s, 12.5)
+                .bind(u"t"_s, u"כ"_s)
+                .bind(u"p"_s, i % 9)
+                .exec();
         }
         tx.commit();
     };
@@ -224,16 +234,7 @@ int main(int argc, char *argv[])
         }
         check(sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr), bare);
     };
-    std::vector<double> tl, tb;
-    for (int r = 0; r < 5; ++r) {
-        tl.push_back(medianMs(1, layerInsert));
-        cleanup();
-        tb.push_back(medianMs(1, bareInsert));
-        cleanup();
-    }
-    std::sort(tl.begin(), tl.end());
-    std::sort(tb.begin(), tb.end());
-    report("insert 10,000 lines (1 transaction)", tl[2], tb[2]);
+    report("insert 10,000 lines (1 transaction)", bench::alternate(rounds, layerInsert, bareInsert, cleanup));
 
     sqlite3_finalize(linesStmt);
     sqlite3_finalize(sumStmt);

@@ -7,6 +7,8 @@
 namespace base {
 
 namespace {
+bool minimumCost = false;
+
 void ensureSodium()
 {
     static const bool ready = sodium_init() >= 0;
@@ -20,8 +22,10 @@ QString PasswordHash::hash(const QString &password)
     ensureSodium();
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const unsigned long long ops =
+        minimumCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = minimumCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops, mem) != 0)
         throw std::runtime_error("Not enough memory to protect the password.");
     return QString::fromLatin1(out);
 }
@@ -45,6 +49,11 @@ QString PasswordHash::randomPassword(int length)
     for (int i = 0; i < length; ++i)
         out += QLatin1Char(alphabet[randombytes_uniform(sizeof alphabet - 1)]);
     return out;
+}
+
+void PasswordHash::useMinimumCostForTests()
+{
+    minimumCost = true;
 }
 
 bool PasswordHash::looksLikeHash(const QString &stored)

@@ -1,5 +1,7 @@
 #include "base/ProgramValues.h"
 
+#include "base/NumberFormat.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,7 +13,7 @@ namespace base {
 
 QString programVersionText()
 {
-    return QString::number(ProgramVersion / 1000.0, 'f', 3);
+    return FormatNumber(u"0.000"_s, ProgramVersion / 1000.0);
 }
 
 namespace {

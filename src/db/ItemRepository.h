@@ -43,8 +43,8 @@ public:
     void update(int originalCode, const Item &item);
     void remove(int code);
 
-    // The stock balance of every item, or of one, from one grouped query: the purchases and the ordered
-    // weights are each summed per item and joined to the catalogue; an item without either counts 0.
+    // The stock balance of every item (in code order), or of one: per item, the purchased amounts less
+    // the ordered weights; an item without either counts 0.
     QList<StockRow> stockAll();
     std::optional<StockRow> stockOne(int code);
 

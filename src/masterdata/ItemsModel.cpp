@@ -1,9 +1,8 @@
 #include "masterdata/ItemsModel.h"
 
 #include "db/DbError.h"
+#include "base/NumberFormat.h"
 #include "masterdata/InputCheck.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -27,7 +26,7 @@ QString ItemsModel::itemTypeRefusal()
 
 QString ItemsModel::weightText(double weight)
 {
-    return QString::number(weight, 'f', 3);
+    return base::FormatNumber(u"0.000"_s, weight);
 }
 
 QString ItemsModel::weightEditText(double weight)
@@ -39,9 +38,7 @@ QString ItemsModel::weightEditText(double weight)
 
 QString ItemsModel::stockText(double kg)
 {
-    QLocale l;
-    l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return l.toString(qint64(std::llround(kg)));
+    return base::FormatNumber(u"#,##0"_s, kg);
 }
 
 void ItemsModel::setView(View view, int code)

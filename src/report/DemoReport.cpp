@@ -1,5 +1,7 @@
 #include "report/DemoReport.h"
 
+#include "base/NumberFormat.h"
+
 #include "report/ReportDataText.h"
 #include "report/ReportDrawArea.h"
 #include "report/ReportImage.h"
@@ -61,7 +63,7 @@ void drawBar(QPainter &painter, const QRectF &rect, int bends, double length)
     font.setPointSizeF(6.5);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString leg = QString::number(std::lround(length * 100.0 / legs));
+    const QString leg = base::FormatNumber(u"0"_s, length * 100.0 / legs);
     for (int i = 0; i < legs; ++i) {
         const QPointF mid = (points[i] + points[i + 1]) / 2;
         painter.drawText(QRectF(mid.x() - 30 * unit, mid.y() - 14 * unit, 60 * unit, 12 * unit),

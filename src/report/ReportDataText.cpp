@@ -1,6 +1,6 @@
 #include "report/ReportDataText.h"
 
-#include "report/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -37,7 +37,7 @@ QString ReportDataText::formatValue(const QVariant &value, const QString &format
     case QMetaType::Float:
         if (format.isEmpty())
             return value.toString();
-        return NumberFormat::format(format, value.toDouble());
+        return base::FormatNumber(format, value.toDouble());
     case QMetaType::QDate:
         return value.toDate().toString(format.isEmpty() ? u"dd/MM/yyyy"_s : format);
     case QMetaType::QDateTime:

@@ -6,7 +6,7 @@
 
 namespace report {
 
-// A label that shows a value: numbers through a NumberFormat pattern, dates as dd/MM/yyyy,
+// A label that shows a value: numbers through a base::FormatNumber pattern, dates as dd/MM/yyyy,
 // anything else as its text.
 class ReportDataText : public ReportLabel
 {

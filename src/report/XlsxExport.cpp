@@ -1,17 +1,23 @@
 #include "report/XlsxExport.h"
 
+#include "report/PageSink.h"
 #include "report/ReportUnits.h"
 
-#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
-#include <list>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -31,13 +37,14 @@ long columnKey(double xMm)
     return std::lround(xMm / kColumnGridMm);
 }
 
-QByteArray pictureOf(const ReportElement &element, const ReportPage &page)
+QImage pictureOf(const ReportElement &element, const ReportPage &page)
 {
     const double ppmm = kPictureDpi / kMmPerInch;
     const QRectF g = element.geometry();
     const int w = std::max(1, int(std::ceil(g.width() * ppmm)));
     const int h = std::max(1, int(std::ceil(g.height() * ppmm)));
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: on a white ground an alpha channel only makes the file larger.
+    QImage image(w, h, QImage::Format_RGB32);
     const int dpm = int(std::lround(kPictureDpi / 0.0254));
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
@@ -47,139 +54,307 @@ QByteArray pictureOf(const ReportElement &element, const ReportPage &page)
         painter.setRenderHint(QPainter::Antialiasing);
         element.paint(painter, QRectF(0, 0, w, h), PaintContext{page.number, page.printed, ppmm});
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // Light compression: the workbook is zipped again anyway, and big reports have many pictures.
-    image.save(&buffer, "PNG", 90);
-    return png;
+    return image;
 }
+
+// Each distinct picture is compressed once into a file of a temporary folder, and the sheet refers to
+// that file wherever the picture recurs. The library keeps only the file name per placement and
+// packs each distinct file once, so memory stays flat however many rows carry pictures.
+class PictureFiles
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    // The system's reason for the last failure.
+    QString errorString() const { return m_error.isEmpty() ? m_dir.errorString() : m_error; }
+
+    // The file holding this picture, written on first sight; empty when it could not be written.
+    QByteArray fileFor(const QImage &image)
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const int size[2] = {image.width(), image.height()};
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(size), sizeof size));
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                        qsizetype(image.width()) * 4));
+        const QByteArray key = hash.result();
+        const auto found = m_files.constFind(key);
+        if (found != m_files.constEnd())
+            return *found;
+        const QString path = m_dir.filePath(u"picture%1.png"_s.arg(m_files.size() + 1));
+        // The default zlib level: line drawings on white shrink to a few kilobytes.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush()) {
+            m_error = file.errorString();
+            return {};
+        }
+        file.close();
+        const QByteArray name = QFile::encodeName(path);
+        m_files.insert(key, name);
+        return name;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QHash<QByteArray, QByteArray> m_files;
+    QString m_error;
+};
+
+// Every distinct left edge of a text or picture on the page: the sheet's columns.
+void addEdges(const ReportPage &page, std::set<long> &edges)
+{
+    for (const PlacedBand &band : page.bands) {
+        for (const auto &e : band.elements) {
+            if (e->hasText() || e->isPicture())
+                edges.insert(columnKey(band.rectMm.left() + e->geometry().left()));
+        }
+    }
+}
+
+// One worksheet written page by page; nothing of a page is kept once it is written.
+class SheetWriter
+{
+public:
+    SheetWriter(const QString &path, const std::set<long> &edges, bool rightToLeft, QString *error)
+        : m_path(path), m_error(error)
+    {
+        // Columns in reading order.
+        m_order.assign(edges.begin(), edges.end());
+        if (rightToLeft)
+            std::reverse(m_order.begin(), m_order.end());
+        for (size_t i = 0; i < m_order.size() && i < LXW_COL_MAX; ++i)
+            m_columnOf[m_order[i]] = lxw_col_t(i);
+        m_rightToLeft = rightToLeft;
+    }
+    ~SheetWriter()
+    {
+        if (m_workbook) {
+            workbook_close(m_workbook);
+            QFile::remove(m_partPath);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(SheetWriter)
+
+    bool open()
+    {
+        // The workbook is built under a temporary name beside the target and renamed into place only
+        // when complete, so a failure or a stop leaves whatever file was there before.
+        {
+            QTemporaryFile part(QFileInfo(m_path).absoluteFilePath() + u".XXXXXX.part"_s);
+            if (!part.open())
+                return cannotWrite(part.errorString());
+            // Only the unique name is kept: the library creates the file itself, with the usual
+            // permissions.
+            m_partPath = part.fileName();
+        }
+        if (!m_pictures.isValid())
+            return cannotWrite(m_pictures.errorString());
+        m_fileName = QFile::encodeName(m_partPath);
+        // Cells stay in memory until the workbook closes (the library's constant-memory mode would write
+        // texts inline and lose the shared strings table); they are small beside the pictures, which
+        // are files.
+        m_workbook = workbook_new(m_fileName.constData());
+        if (!m_workbook)
+            return cannotWrite();
+        m_sheet = workbook_add_worksheet(m_workbook, nullptr);
+        if (m_rightToLeft)
+            worksheet_right_to_left(m_sheet);
+        // Column widths follow the distance to the next position (about 2 mm per character).
+        for (size_t i = 0; i + 1 < m_order.size() && i < LXW_COL_MAX; ++i) {
+            const double mm = std::abs(double(m_order[i + 1] - m_order[i])) * kColumnGridMm;
+            worksheet_set_column(m_sheet, lxw_col_t(i), lxw_col_t(i), std::clamp(mm / 2.0, 2.0, 60.0),
+                                 nullptr);
+        }
+        return true;
+    }
+
+    // false when a picture could not be stored; a full sheet quietly takes no more rows.
+    bool addPage(const ReportPage &page)
+    {
+        if (m_full)
+            return true;
+        const PaintContext context{page.number, page.printed, 1.0};
+        for (const PlacedBand &band : page.bands) {
+            if (!addBand(band, page, context))
+                return false;
+            if (m_full)
+                return true;
+        }
+        ++m_row; // a blank line between pages
+        return true;
+    }
+
+    // Closes the workbook and puts it in place.
+    bool finish()
+    {
+        const lxw_error result = workbook_close(m_workbook);
+        m_workbook = nullptr;
+        if (result != LXW_NO_ERROR) {
+            QFile::remove(m_partPath);
+            return cannotWrite(QString::fromUtf8(lxw_strerror(result)));
+        }
+        // rename() replaces an existing file in one step.
+        if (std::rename(m_fileName.constData(), QFile::encodeName(m_path).constData()) != 0) {
+            QFile::remove(m_partPath);
+            return cannotWrite();
+        }
+        return true;
+    }
+
+private:
+    bool cannotWrite(const QString &detail = {})
+    {
+        if (m_error)
+            *m_error = XlsxExport::tr("The file %1 could not be written.").arg(m_path) +
+                       (detail.isEmpty() ? QString() : u" ("_s + detail + u')');
+        return false;
+    }
+
+    bool addBand(const PlacedBand &band, const ReportPage &page, const PaintContext &context)
+    {
+        // The band's lines: elements sorted by their top edge, close tops sharing a line.
+        std::vector<const ReportElement *> items;
+        for (const auto &e : band.elements) {
+            if (e->isPicture() || (e->hasText() && !e->text(context).trimmed().isEmpty()))
+                items.push_back(e.get());
+        }
+        std::stable_sort(items.begin(), items.end(), [](const ReportElement *a, const ReportElement *b) {
+            return a->geometry().top() < b->geometry().top();
+        });
+        double lineTop = -1e9;
+        bool first = true;
+        std::map<lxw_col_t, QString> cells;
+        double pictureHeightPt = 0;
+        auto flush = [&]() {
+            // A row with a picture is as tall as the picture, so pictures never overlap.
+            if (pictureHeightPt > 0)
+                worksheet_set_row(m_sheet, m_row, std::min(409.0, pictureHeightPt), nullptr);
+            pictureHeightPt = 0;
+            for (const auto &[col, text] : cells) {
+                const QByteArray utf8 = text.toUtf8();
+                worksheet_write_string(m_sheet, m_row, col, utf8.constData(), nullptr);
+            }
+            cells.clear();
+            ++m_row;
+        };
+        for (const ReportElement *e : items) {
+            if (m_row >= LXW_ROW_MAX - 1) {
+                m_full = true;
+                break;
+            }
+            if (first || e->geometry().top() > lineTop + kRowToleranceMm) {
+                if (!first)
+                    flush();
+                first = false;
+                lineTop = e->geometry().top();
+            }
+            const lxw_col_t col = m_columnOf[columnKey(band.rectMm.left() + e->geometry().left())];
+            if (e->isPicture()) {
+                pictureHeightPt = std::max(pictureHeightPt, e->geometry().height() / kMmPerInch * 72.0);
+                const QByteArray file = m_pictures.fileFor(pictureOf(*e, page));
+                lxw_image_options options{};
+                options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+                if (file.isEmpty() || worksheet_insert_image_opt(m_sheet, m_row, col, file.constData(),
+                                                                 &options) != LXW_NO_ERROR)
+                    return cannotWrite(m_pictures.errorString());
+            } else {
+                QString &cell = cells[col];
+                const QString text = e->text(context).simplified();
+                cell = cell.isEmpty() ? text : cell + u' ' + text;
+            }
+        }
+        if (!first)
+            flush();
+        return true;
+    }
+
+    QString m_path;
+    QString *m_error;
+    std::vector<long> m_order;
+    std::map<long, lxw_col_t> m_columnOf;
+    bool m_rightToLeft = false;
+    QString m_partPath;
+    QByteArray m_fileName;
+    PictureFiles m_pictures;
+    lxw_workbook *m_workbook = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_row_t m_row = 0;
+    bool m_full = false;
+};
+
+// The first run of the report: only the columns and the direction, no page kept.
+class EdgeSink final : public PageSink
+{
+public:
+    bool addPage(ReportPage &&page) override
+    {
+        if (m_pages++ == 0)
+            rightToLeft = page.rightToLeft;
+        addEdges(page, edges);
+        return true;
+    }
+    std::set<long> edges;
+    bool rightToLeft = false;
+
+private:
+    int m_pages = 0;
+};
+
+// The second run: each page written as soon as it is laid out.
+class SheetSink final : public PageSink
+{
+public:
+    explicit SheetSink(SheetWriter &writer) : m_writer(writer) {}
+    bool addPage(ReportPage &&page) override
+    {
+        m_failed = !m_writer.addPage(page);
+        return !m_failed;
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    SheetWriter &m_writer;
+    bool m_failed = false;
+};
 
 } // namespace
 
 bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error,
                             const Progress &progress)
 {
-    const bool rightToLeft = !pages.empty() && pages.front().rightToLeft;
-
-    // Columns: every distinct left edge of a text or picture, in reading order.
     std::set<long> edges;
-    for (const ReportPage &page : pages) {
-        for (const PlacedBand &band : page.bands) {
-            for (const auto &e : band.elements) {
-                if (e->hasText() || e->isPicture())
-                    edges.insert(columnKey(band.rectMm.left() + e->geometry().left()));
-            }
-        }
-    }
-    std::vector<long> order(edges.begin(), edges.end());
-    if (rightToLeft)
-        std::reverse(order.begin(), order.end());
-    std::map<long, lxw_col_t> columnOf;
-    for (size_t i = 0; i < order.size() && i < LXW_COL_MAX; ++i)
-        columnOf[order[i]] = lxw_col_t(i);
-
-    const QByteArray fileName = QFile::encodeName(path);
-    lxw_workbook *workbook = workbook_new(fileName.constData());
-    if (!workbook) {
-        if (error)
-            *error = tr("The file %1 could not be written.").arg(path);
+    for (const ReportPage &page : pages)
+        addEdges(page, edges);
+    SheetWriter writer(path, edges, !pages.empty() && pages.front().rightToLeft, error);
+    if (!writer.open())
         return false;
-    }
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-    if (rightToLeft)
-        worksheet_right_to_left(sheet);
-    // Column widths follow the distance to the next position (about 2 mm per character).
-    for (size_t i = 0; i + 1 < order.size() && i < LXW_COL_MAX; ++i) {
-        const double mm = std::abs(double(order[i + 1] - order[i])) * kColumnGridMm;
-        worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i), std::clamp(mm / 2.0, 2.0, 60.0), nullptr);
-    }
-
-    std::list<QByteArray> pictures; // kept alive until the workbook is closed
-    lxw_row_t row = 0;
-    bool full = false;
-    bool stopped = false;
     int index = 0;
     for (const ReportPage &page : pages) {
-        if (progress && !progress(++index, int(pages.size()))) {
-            stopped = true;
-            break;
-        }
-        const PaintContext context{page.number, page.printed, 1.0};
-        for (const PlacedBand &band : page.bands) {
-            // The band's lines: elements sorted by their top edge, close tops sharing a line.
-            std::vector<const ReportElement *> items;
-            for (const auto &e : band.elements) {
-                if (e->isPicture() || (e->hasText() && !e->text(context).trimmed().isEmpty()))
-                    items.push_back(e.get());
-            }
-            std::stable_sort(items.begin(), items.end(), [](const ReportElement *a, const ReportElement *b) {
-                return a->geometry().top() < b->geometry().top();
-            });
-            double lineTop = -1e9;
-            bool first = true;
-            std::map<lxw_col_t, QString> cells;
-            double pictureHeightPt = 0;
-            auto flush = [&]() {
-                // A row with a picture is as tall as the picture, so pictures never overlap.
-                if (pictureHeightPt > 0)
-                    worksheet_set_row(sheet, row, std::min(409.0, pictureHeightPt), nullptr);
-                pictureHeightPt = 0;
-                for (const auto &[col, text] : cells) {
-                    const QByteArray utf8 = text.toUtf8();
-                    worksheet_write_string(sheet, row, col, utf8.constData(), nullptr);
-                }
-                cells.clear();
-                ++row;
-            };
-            for (const ReportElement *e : items) {
-                if (row >= LXW_ROW_MAX - 1) {
-                    full = true;
-                    break;
-                }
-                if (first || e->geometry().top() > lineTop + kRowToleranceMm) {
-                    if (!first)
-                        flush();
-                    first = false;
-                    lineTop = e->geometry().top();
-                }
-                const lxw_col_t col = columnOf[columnKey(band.rectMm.left() + e->geometry().left())];
-                if (e->isPicture()) {
-                    pictureHeightPt = std::max(pictureHeightPt, e->geometry().height() / kMmPerInch * 72.0);
-                    pictures.push_back(pictureOf(*e, page));
-                    lxw_image_options options{};
-                    options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
-                    worksheet_insert_image_buffer_opt(
-                        sheet, row, col, reinterpret_cast<const unsigned char *>(pictures.back().constData()),
-                        size_t(pictures.back().size()), &options);
-                } else {
-                    QString &cell = cells[col];
-                    const QString text = e->text(context).simplified();
-                    cell = cell.isEmpty() ? text : cell + u' ' + text;
-                }
-            }
-            if (!first)
-                flush();
-            if (full)
-                break;
-        }
-        if (full)
-            break;
-        ++row; // a blank line between pages
+        // Stopped: the writer's destructor removes the unfinished file.
+        if (progress && !progress(++index, int(pages.size())))
+            return false;
+        if (!writer.addPage(page))
+            return false;
     }
+    return writer.finish();
+}
 
-    const lxw_error result = workbook_close(workbook);
-    if (stopped) {
-        QFile::remove(path);
-        return false;
+RunResult XlsxExport::write(ReportDocument &report, const QString &path, QString *error)
+{
+    EdgeSink edges;
+    const RunResult first = report.run(edges);
+    if (first != RunResult::Completed)
+        return first;
+    SheetWriter writer(path, edges.edges, edges.rightToLeft, error);
+    if (!writer.open())
+        return RunResult::Stopped;
+    SheetSink sink(writer);
+    const RunResult result = report.run(sink);
+    if (result != RunResult::Completed || sink.failed()) {
+        if (result != RunResult::Cancelled && !sink.failed() && error)
+            *error = tr("The file %1 could not be written.").arg(path);
+        return result == RunResult::Cancelled ? result : RunResult::Stopped;
     }
-    if (result != LXW_NO_ERROR) {
-        if (error)
-            *error = tr("The file %1 could not be written.").arg(path) + u" ("_s +
-                     QString::fromUtf8(lxw_strerror(result)) + u')';
-        return false;
-    }
-    return true;
+    return writer.finish() ? RunResult::Completed : RunResult::Stopped;
 }
 
 } // namespace report

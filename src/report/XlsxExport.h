@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ReportDocument.h"
 #include "report/ReportPage.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,9 @@ public:
     using Progress = std::function<bool(int page, int pages)>;
     static bool writePages(const std::vector<ReportPage> &pages, const QString &path,
                            QString *error = nullptr, const Progress &progress = {});
+    // Runs the report twice: once to find the sheet's columns, once writing each page as it is laid
+    // out, so memory stays flat however long the report. No file is left unless Completed.
+    static RunResult write(ReportDocument &report, const QString &path, QString *error = nullptr);
 };
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "shapes/DrawShape.h"
 
+#include "base/NumberFormat.h"
 #include "shapes/DevelopedLengthSum.h"
 #include "shapes/FontSubstitutions.h"
 #include "shapes/MandrelDiameters.h"
@@ -461,8 +462,8 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
     const double result = developed.result(int(lines.size()));
     if (summary) {
         summary->sumCm = sum;
-        summary->sumMetres = QString::number(sum * 0.01, 'f', 2);
-        summary->developedLength = QString::number(result, 'f', 2);
+        summary->sumMetres = base::FormatNumber(u"0.00"_s, sum * 0.01);
+        summary->developedLength = base::FormatNumber(u"0.00"_s, result);
     }
     if (drawingPass)
         painter.restore();

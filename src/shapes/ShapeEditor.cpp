@@ -1,5 +1,6 @@
 #include "shapes/ShapeEditor.h"
 
+#include "base/NumberFormat.h"
 #include "base/SharedRoutines.h"
 
 #include <QLocale>
@@ -16,7 +17,7 @@ constexpr int MaxLength = 9999;
 
 QString twoDecimals(double v)
 {
-    return QString::number(v, 'f', 2);
+    return base::FormatNumber(u"0.00"_s, v);
 }
 
 } // namespace

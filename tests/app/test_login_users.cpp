@@ -89,6 +89,7 @@ class TestLoginUsers final : public QObject
 
 private Q_SLOTS:
     void initTestCase_data() { testing::addEngineRows(); }
+    void initTestCase() { base::PasswordHash::useMinimumCostForTests(); }
     void init() { app::LanguageManager::apply(app::Language::English); }
     void cleanup() { app::DM::instance().closeMain(); }
 

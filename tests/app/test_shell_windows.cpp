@@ -3,6 +3,8 @@
 #include "app/FirstRunDialog.h"
 #include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
+#include "base/PasswordHash.h"
+#include "base/Settings.h"
 #include "app/frmMainMenu.h"
 #include "app/frmStartup.h"
 #include "app/frmUserLogin.h"
@@ -77,6 +79,7 @@ class TestShellWindows final : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        base::PasswordHash::useMinimumCostForTests();
         m_options.filePath = m_dir.filePath(u"Data/Data.ndb"_s);
         m_options.password = u"12345678901"_s;
         db::ConnectionOptions archive = m_options;

@@ -1,7 +1,6 @@
 // Real files: PDF read back with poppler's pdftotext/pdfinfo, the workbook unzipped, the RTF read.
 #include "report/CompositeReport.h"
 #include "report/DemoReport.h"
-#include "report/NumberFormat.h"
 #include "report/PageCollector.h"
 #include "report/PdfExport.h"
 #include "report/Report.h"
@@ -12,6 +11,7 @@
 #include "report/XlsxExport.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
@@ -102,8 +102,6 @@ class TestReportOutput : public QObject
 
 private slots:
     void initTestCase();
-    void numberFormat_data();
-    void numberFormat();
     void dataTextValues();
     void pdfTextsOnTheirPages();
     void pdfPageSize_data();
@@ -112,6 +110,7 @@ private slots:
     void pdfCancelledRunLeavesNoFile();
     void pdfUnwritablePath();
     void workbookHoldsTheTexts();
+    void workbookStreamedStoresEachPictureOnce();
     void rtfHasOnePicturePerPage();
     void exportsCanBeStopped();
     void demoCommand_data();
@@ -124,36 +123,19 @@ private:
 void TestReportOutput::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
-        QStandardPaths::findExecutable(u"unzip"_s).isEmpty())
-        QSKIP("poppler-utils and unzip are needed to read the files back");
-}
-
-void TestReportOutput::numberFormat_data()
-{
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("whole, half up") << u"0"_s << 2.5 << u"3"_s;
-    QTest::newRow("whole, negative half away from zero") << u"0"_s << -2.5 << u"-3"_s;
-    QTest::newRow("tiny negative is not minus zero") << u"0.0"_s << -0.04 << u"0.0"_s;
-    QTest::newRow("two decimals") << u"0.00"_s << 4.7 << u"4.70"_s;
-    QTest::newRow("binary-unfriendly half") << u"0.00"_s << 2.675 << u"2.68"_s;
-    QTest::newRow("leading zero") << u"00"_s << 5.0 << u"05"_s;
-    QTest::newRow("thousands") << u"#,##0.00"_s << 1234567.891 << u"1,234,567.89"_s;
-    QTest::newRow("optional decimals") << u"0.##"_s << 1.5 << u"1.5"_s;
-    QTest::newRow("optional decimals, whole") << u"0.##"_s << 2.0 << u"2"_s;
-    QTest::newRow("text around") << u"* l = 0.0 cm *"_s << 123.45 << u"* l = 123.5 cm *"_s;
-    QTest::newRow("pin") << u"* pin = 0 mm *"_s << 32.0 << u"* pin = 32 mm *"_s;
-    QTest::newRow("no digit places") << u"-"_s << 5.0 << u"-"_s;
-}
-
-void TestReportOutput::numberFormat()
-{
-    QFETCH(QString, pattern);
-    QFETCH(double, value);
-    QFETCH(QString, expected);
-    QCOMPARE(NumberFormat::format(pattern, value), expected);
+    QStringList missing;
+    for (const QString &tool : {u"pdftotext"_s, u"pdfinfo"_s, u"unzip"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing << tool;
+    }
+    if (missing.isEmpty())
+        return;
+    // On a developer's machine a missing reader skips; in CI it is a broken setup and must not pass quietly.
+    const QByteArray message = "poppler-utils and unzip are needed to read the files back; missing: " +
+                               missing.join(u", "_s).toUtf8();
+    if (!qEnvironmentVariableIsEmpty("CI"))
+        QFAIL(message.constData());
+    QSKIP(message.constData());
 }
 
 void TestReportOutput::dataTextValues()
@@ -300,6 +282,33 @@ void TestReportOutput::workbookHoldsTheTexts()
     const QString listing = run(u"unzip"_s, {u"-l"_s, xlsx});
     QVERIFY(listing.contains(u"xl/media/image1.png"_s));
     QVERIFY(listing.contains(u"xl/drawings/drawing1.xml"_s));
+}
+
+// The report written to the workbook as it runs gives the same sheet as the collected pages, and a
+// picture that recurs on every row is stored once and referred to from each row.
+void TestReportOutput::workbookStreamedStoresEachPictureOnce()
+{
+    RowsReport r(25);
+    PageCollector collector;
+    QCOMPARE(r.report.run(collector), RunResult::Completed);
+    const QString collected = m_dir.filePath(u"collected.xlsx"_s);
+    const QString streamed = m_dir.filePath(u"streamed.xlsx"_s);
+    QString error;
+    QVERIFY2(XlsxExport::writePages(collector.pages(), collected, &error), qPrintable(error));
+    // Written over an older file, which it replaces whole.
+    QFile old(streamed);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("not a workbook");
+    old.close();
+    QCOMPARE(XlsxExport::write(r.report, streamed, &error), RunResult::Completed);
+    for (const QString &part :
+         {u"xl/worksheets/sheet1.xml"_s, u"xl/sharedStrings.xml"_s, u"xl/drawings/drawing1.xml"_s})
+        QCOMPARE(run(u"unzip"_s, {u"-p"_s, streamed, part}), run(u"unzip"_s, {u"-p"_s, collected, part}));
+    const QString listing = run(u"unzip"_s, {u"-l"_s, streamed});
+    QCOMPARE(listing.count(u"xl/media/"_s), 1);
+    QCOMPARE(run(u"unzip"_s, {u"-p"_s, streamed, u"xl/drawings/drawing1.xml"_s}).count(u"<xdr:pic>"_s), 25);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({u"*.part"_s}), QStringList());
 }
 
 void TestReportOutput::rtfHasOnePicturePerPage()

@@ -5,6 +5,7 @@
 #include "base/Settings.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
+#include "db/Transaction.h"
 #include "report/PdfExport.h"
 #include "shapes/ShapeCardDelegate.h"
 #include "shapes/ShapeCardSheet.h"
@@ -444,8 +445,11 @@ void TestShapeWindows::catalogueListDrawsOnlyVisibleCards()
     {
         auto &db = app::DM::instance().mainDB();
         db::ShapeRepository r(db);
+        // One transaction: a thousand separate commits cost seconds on the encrypted file.
+        db::Transaction tx(db);
         for (int code = 1; code <= 1000; ++code)
             r.insert({code, ribsText({{100 + code, 0}, {40, 90}})});
+        tx.commit();
     }
     shapes::MandrelDiameters mandrels;
     shapes::frmShapesList list(mainDatabase, mandrels);

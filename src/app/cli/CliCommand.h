@@ -29,8 +29,11 @@ struct CliContext
 struct CliCommand
 {
     QString name;
-    QString usage;   // one line, shown by "help"
+    QString usage; // one line, shown by "help"
     std::function<int(CliContext &)> run;
+    // Whether the command, given its arguments, paints (fonts, images, PDF) and so needs QtGui's
+    // application object; the others start faster on a plain core application. Unset: draws nothing.
+    std::function<bool(const QStringList &args)> draws = {};
 };
 
 using CliCommandList = QList<CliCommand>;

@@ -11,8 +11,8 @@ namespace cli {
 
 namespace {
 
-// report-demo OUT.pdf [--rows N] [--rtl]: the demonstration report; .xlsx and .rtf go through the
-// same laid-out pages as the preview's exports.
+// report-demo OUT.pdf [--rows N] [--rtl]: the demonstration report; .rtf goes through the same
+// laid-out pages as the preview's export.
 int reportDemo(CliContext &ctx)
 {
     QStringList args = ctx.args;
@@ -46,24 +46,25 @@ int reportDemo(CliContext &ctx)
         demo.report().setLayoutDirection(Qt::RightToLeft);
     QString error;
     int pages = 0;
-    if (out.endsWith(u".xlsx"_s, Qt::CaseInsensitive) || out.endsWith(u".rtf"_s, Qt::CaseInsensitive)) {
+    if (out.endsWith(u".rtf"_s, Qt::CaseInsensitive)) {
         report::PageCollector collector;
         if (demo.report().run(collector) != report::RunResult::Completed) {
             ctx.err << "The report did not complete.\n";
             return 1;
         }
         pages = int(collector.pages().size());
-        const bool ok = out.endsWith(u".xlsx"_s, Qt::CaseInsensitive)
-                            ? report::XlsxExport::writePages(collector.pages(), out, &error)
-                            : report::RtfExport::writePages(collector.pages(), out, &error);
-        if (!ok) {
+        if (!report::RtfExport::writePages(collector.pages(), out, &error)) {
             ctx.err << error << '\n';
             return 1;
         }
     } else {
+        // PDF and workbook are written page by page as the report runs: no page is kept.
         int last = 0;
         demo.report().setAfterRun([&]() { last = demo.report().currentPage(); });
-        if (report::PdfExport::write(demo.report(), out, &error) != report::RunResult::Completed) {
+        const bool xlsx = out.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
+        const report::RunResult result = xlsx ? report::XlsxExport::write(demo.report(), out, &error)
+                                              : report::PdfExport::write(demo.report(), out, &error);
+        if (result != report::RunResult::Completed) {
             ctx.err << (error.isEmpty() ? u"The report did not complete."_s : error) << '\n';
             return 1;
         }
@@ -77,8 +78,8 @@ int reportDemo(CliContext &ctx)
 
 void registerReportCommands(CliCommandList &commands)
 {
-    commands.append(
-        {u"report-demo"_s, u"report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]"_s, reportDemo});
+    commands.append({u"report-demo"_s, u"report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]"_s,
+                     reportDemo, [](const QStringList &) { return true; }});
 }
 
 } // namespace cli

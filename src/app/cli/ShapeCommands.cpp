@@ -1,5 +1,6 @@
-#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
+#include "base/NumberFormat.h"
+#include "base/Settings.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/DrawShape.h"
 #include "shapes/MandrelDiameters.h"
@@ -92,8 +93,8 @@ int runInfo(CliContext &ctx)
     const int sum = text.sumOfLengths();
     const double developed = shapes::DevelopedLength(text.lines(), diameter, mandrels);
     ctx.out << "ribs=" << text.ribCount() << " sum_cm=" << sum
-            << " sum_m=" << QString::number(sum * 0.01, 'f', 2)
-            << " developed=" << QString::number(developed, 'f', 2) << '\n';
+            << " sum_m=" << base::FormatNumber(u"0.00"_s, sum * 0.01)
+            << " developed=" << base::FormatNumber(u"0.00"_s, developed) << '\n';
     return 0;
 }
 
@@ -185,7 +186,7 @@ int runRender(CliContext &ctx)
         draw(p);
         p.end();
     }
-    ctx.out << "wrote " << output << " developed=" << QString::number(result, 'f', 2) << '\n';
+    ctx.out << "wrote " << output << " developed=" << base::FormatNumber(u"0.00"_s, result) << '\n';
     return 0;
 }
 
@@ -210,7 +211,7 @@ void registerShapeCommands(CliCommandList &commands)
 {
     commands << CliCommand{u"shape"_s,
                            u"shape info|render ...  a shape text's lengths, or its drawing as PNG or PDF"_s,
-                           runShape};
+                           runShape, [](const QStringList &args) { return args.value(0) == u"render"_s; }};
 }
 
 } // namespace cli

@@ -1,5 +1,5 @@
-#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
+#include "base/Settings.h"
 #include "db/DbError.h"
 
 #include <QCoreApplication>
@@ -66,25 +66,47 @@ void printHelp(QTextStream &out, const cli::CliCommandList &commands)
         out << "  " << c.usage << '\n';
 }
 
+// The command word and its arguments, read before any application object exists (that choice depends
+// on them): everything after an optional leading --config FILE / --config=FILE.
+QStringList commandLine(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (!args.isEmpty() && args.first() == u"--config")
+        return args.mid(2);
+    if (!args.isEmpty() && args.first().startsWith(u"--config="_s))
+        return args.mid(1);
+    return args;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Shapes and reports paint with QtGui; the CLI never needs a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"bendwright-cli"_s);
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-
     cli::CliCommandList commands;
     cli::registerDatabaseCommands(commands);
     cli::registerReportCommands(commands);
     cli::registerShapeCommands(commands);
     cli::registerStockCommands(commands);
+
+    // Only commands that paint get QtGui (platform plugin, fonts); the rest run on the core alone.
+    bool gui = false;
+    const QStringList words = commandLine(argc, argv);
+    for (const auto &c : commands) {
+        if (!words.isEmpty() && c.name == words.first() && c.draws)
+            gui = c.draws(words.mid(1));
+    }
+    // Shapes and reports paint with QtGui; the CLI never needs a display.
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    std::unique_ptr<QCoreApplication> app =
+        gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(u"bendwright-cli"_s);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     QString configPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);

@@ -1,9 +1,12 @@
 // Renders a report of N pages to PDF through the engine and, for comparison, draws the same primitives
-// straight onto a QPdfWriter. Prints pages per second and the process's peak memory.
+// straight onto a QPdfWriter. With both sides the two take turns round by round (bare, engine, bare,
+// engine ...), so drift and warm caches fall on both alike; each is reported as its median with the
+// spread (min-max). Also prints the process's peak memory.
 //
-//   report_bench [PAGES] [--mode both|engine|bare] [--out DIR]
+//   bench_report [PAGES] [--mode both|engine|bare] [--rounds N] [--out DIR]
 //
-// Peak memory per mode: /usr/bin/time -v report_bench 100 --mode engine (then 1000).
+// Peak memory per mode: /usr/bin/time -v bench_report 100 --mode engine (then 1000).
+#include "AlternatingRounds.h"
 #include "report/PdfExport.h"
 #include "report/Report.h"
 #include "report/ReportDataText.h"
@@ -178,39 +181,51 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int pages = 1000;
+    int rounds = 5;
     QString mode = u"both"_s;
     QString out = QDir::tempPath();
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == u"--mode" && i + 1 < args.size())
             mode = args[++i];
+        else if (args[i] == u"--rounds" && i + 1 < args.size())
+            rounds = std::max(1, args[++i].toInt());
         else if (args[i] == u"--out" && i + 1 < args.size())
             out = args[++i];
         else
             pages = std::max(1, args[i].toInt());
     }
-    double engineS = 0, bareS = 0;
-    if (mode == u"both" || mode == u"bare") {
-        QElapsedTimer t;
-        t.start();
-        bare(pages, out + u"/report_bench_bare.pdf"_s);
-        bareS = t.nsecsElapsed() / 1e9;
-        std::printf("bare QPdfWriter: %d pages in %.2f s = %.1f pages/s\n", pages, bareS, pages / bareS);
-    }
-    if (mode == u"both" || mode == u"engine") {
+    const QString barePath = out + u"/bench_report_bare.pdf"_s;
+    const QString enginePath = out + u"/bench_report_engine.pdf"_s;
+    bool failed = false;
+    auto bareRun = [&] { bare(pages, barePath); };
+    auto engineRun = [&] {
         BenchReport r(pages);
-        QElapsedTimer t;
-        t.start();
         QString error;
-        if (PdfExport::write(r.report, out + u"/report_bench_engine.pdf"_s, &error) != RunResult::Completed) {
+        if (PdfExport::write(r.report, enginePath, &error) != RunResult::Completed) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
+            failed = true;
         }
-        engineS = t.nsecsElapsed() / 1e9;
-        std::printf("report engine:   %d pages in %.2f s = %.1f pages/s\n", pages, engineS, pages / engineS);
+    };
+    auto line = [&](const char *what, const bench::Spread &s) {
+        std::printf("%-17s %d pages in", what, pages);
+        bench::printSpread(s, 0);
+        std::printf(" = %.1f pages/s\n", pages / (s.median / 1000.0));
+    };
+    std::printf("%d rounds per side; median (min-max)\n", rounds);
+    if (mode == u"both") {
+        const bench::Comparison c = bench::alternate(rounds, bareRun, engineRun);
+        line("bare QPdfWriter:", c.a);
+        line("report engine:", c.b);
+        std::printf("engine / bare:    %.2fx (medians)\n", 1.0 / c.ratio());
+    } else {
+        std::vector<double> ms;
+        for (int i = 0; i < rounds; ++i)
+            ms.push_back(bench::timeMs(mode == u"bare" ? std::function<void()>(bareRun) : engineRun));
+        line(mode == u"bare" ? "bare QPdfWriter:" : "report engine:", bench::spreadOf(ms));
     }
-    if (engineS > 0 && bareS > 0)
-        std::printf("engine / bare:   %.2fx\n", engineS / bareS);
+    if (failed)
+        return 1;
     std::printf("peak memory:     %ld MB\n", peakKb() / 1024);
     return 0;
 }

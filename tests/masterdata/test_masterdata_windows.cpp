@@ -749,4 +749,4 @@ void TestMasterDataWindows::escClosesThroughTheUnsavedQuestion()
 }
 
 QTEST_MAIN(TestMasterDataWindows)
-#include "tst_masterdata_windows.moc"
+#include "test_masterdata_windows.moc"

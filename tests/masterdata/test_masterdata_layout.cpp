@@ -177,4 +177,4 @@ void TestMasterDataLayout::windows()
 }
 
 QTEST_MAIN(TestMasterDataLayout)
-#include "tst_masterdata_layout.moc"
+#include "test_masterdata_layout.moc"

@@ -324,4 +324,4 @@ void TestAccounts::completion()
 }
 
 QTEST_GUILESS_MAIN(TestAccounts)
-#include "tst_accounts.moc"
+#include "test_accounts.moc"

@@ -227,4 +227,4 @@ void TestProcurement::readOnly()
 }
 
 QTEST_GUILESS_MAIN(TestProcurement)
-#include "tst_procurement.moc"
+#include "test_procurement.moc"

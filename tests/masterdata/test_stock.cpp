@@ -198,4 +198,4 @@ void TestStock::cliPrintsTheSameBalance()
 }
 
 QTEST_GUILESS_MAIN(TestStock)
-#include "tst_stock.moc"
+#include "test_stock.moc"

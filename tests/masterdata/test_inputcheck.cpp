@@ -144,4 +144,4 @@ void TestInputCheck::schemaWidths()
 }
 
 QTEST_GUILESS_MAIN(TestInputCheck)
-#include "tst_inputcheck.moc"
+#include "test_inputcheck.moc"

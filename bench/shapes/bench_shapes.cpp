@@ -1,6 +1,6 @@
 // Speed of DrawShape: measuring + drawing passes of a mixed set of shapes into ticket-sized images and
 // into a PDF, beside the cost of painting the very same primitives straight onto the same device.
-// Not a test: run it by hand, e.g.  QT_QPA_PLATFORM=offscreen build/bin/shape_bench
+// Not a test: run it by hand, e.g.  QT_QPA_PLATFORM=offscreen build/bin/bench_shapes
 
 #include "RecordingPaintDevice.h"
 

@@ -224,4 +224,4 @@ void TestItemsModel::stockViews()
 }
 
 QTEST_GUILESS_MAIN(TestItemsModel)
-#include "tst_itemsmodel.moc"
+#include "test_itemsmodel.moc"

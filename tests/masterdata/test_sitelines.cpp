@@ -119,4 +119,4 @@ void TestSiteLines::deleteSecondOfThreeRenumbers()
 }
 
 QTEST_GUILESS_MAIN(TestSiteLines)
-#include "tst_sitelines.moc"
+#include "test_sitelines.moc"

@@ -1,10 +1,10 @@
-#include "report/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace report {
+namespace base {
 
 namespace {
 
@@ -15,7 +15,7 @@ bool isDigitPlace(QChar c)
 
 } // namespace
 
-QString NumberFormat::format(const QString &pattern, double value)
+QString FormatNumber(const QString &pattern, double value)
 {
     qsizetype first = -1;
     qsizetype last = -1;
@@ -85,4 +85,4 @@ QString NumberFormat::format(const QString &pattern, double value)
     return prefix + result + suffix;
 }
 
-} // namespace report
+} // namespace base
