@@ -10,4 +10,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/shapes_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/masterdata_he.ts
     ${PROJECT_SOURCE_DIR}/lang/masterdata_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordercodes_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordercodes_ar.ts
 )
