@@ -2,8 +2,8 @@
 // database (bench_generate), SQLCipher or PostgreSQL as the settings file says:
 //   load   one order: its header, its lines in order and both sums of their weights
 //   step   Next/Prior through 100 orders: the neighbour's key, then the same load
-// Rounds alternate layer and bare (A B A B ...); each prints the median time per order with the spread
-// (fastest and slowest round).
+// Rounds alternate layer and bare (A B, then B A, ...); each prints the median time per order with the
+// spread (fastest and slowest round).
 //   bench_orders --config Bendwright.ini [--rounds N]
 #include "base/Settings.h"
 #include "db/Database.h"
@@ -457,21 +457,36 @@ int main(int argc, char *argv[])
     }
     std::vector<double> loadLayer, loadBare, stepLayer, stepBare;
     for (int r = 0; r < rounds; ++r) {
-        loadLayer.push_back(timed(
-            [&] {
-                for (qint64 k : keys)
-                    layerLoad(k);
-            },
-            loads));
-        loadBare.push_back(timed(
-            [&] {
-                for (qint64 k : keys)
-                    bareLoad(k);
-            },
-            loads));
+        // Each side has its own page cache: the 100 orders are read once by both before the clock runs,
+        // and the side that goes first changes every round.
         const qint64 start = keys[size_t(r) % keys.size()];
-        stepLayer.push_back(timed([&] { steps(start, layerNeighbour, layerLoad); }, 100));
-        stepBare.push_back(timed([&] { steps(start, bareNeighbour, bareLoad); }, 100));
+        steps(start, layerNeighbour, layerLoad);
+        steps(start, bareNeighbour, bareLoad);
+        const auto layerRound = [&] {
+            loadLayer.push_back(timed(
+                [&] {
+                    for (qint64 k : keys)
+                        layerLoad(k);
+                },
+                loads));
+            stepLayer.push_back(timed([&] { steps(start, layerNeighbour, layerLoad); }, 100));
+        };
+        const auto bareRound = [&] {
+            loadBare.push_back(timed(
+                [&] {
+                    for (qint64 k : keys)
+                        bareLoad(k);
+                },
+                loads));
+            stepBare.push_back(timed([&] { steps(start, bareNeighbour, bareLoad); }, 100));
+        };
+        if (r % 2 == 0) {
+            layerRound();
+            bareRound();
+        } else {
+            bareRound();
+            layerRound();
+        }
     }
     report("load one order", stats(loadLayer), stats(loadBare));
     report("Next/Prior step", stats(stepLayer), stats(stepBare));

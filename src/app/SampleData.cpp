@@ -499,7 +499,7 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
             }
             for (const auto &l : lines)
                 orders.insertLine(l);
-            orders.refreshOrderTotals(key);
+            orders.RefreshOrderTotals(key);
         }
         tx.commit();
         if (progress)

@@ -426,7 +426,7 @@ OrderTotals OrderRepository::sums(qint64 orderKey)
     return t;
 }
 
-OrderTotals OrderRepository::refreshOrderTotals(qint64 orderKey)
+OrderTotals OrderRepository::RefreshOrderTotals(qint64 orderKey)
 {
     Transaction tx(m_db);
     const OrderTotals t = sums(orderKey);

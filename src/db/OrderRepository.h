@@ -29,7 +29,7 @@ public:
     std::optional<OrderHeader> find(qint64 orderKey);
     // Posts a new header (TotalWeight 0) and returns the key the database gave it.
     qint64 insert(const OrderHeader &header);
-    // Writes every field but TotalWeight, which only refreshOrderTotals() writes. False when no such order.
+    // Writes every field but TotalWeight, which only RefreshOrderTotals() writes. False when no such order.
     bool update(const OrderHeader &header);
     // The order and all its lines, in one transaction. False when there was no such order.
     bool remove(qint64 orderKey);
@@ -67,7 +67,7 @@ public:
     // The two sums of the order's line weights, read only.
     OrderTotals sums(qint64 orderKey);
     // The one routine that writes TotalWeight: both sums, the total rounded halves to even, posted.
-    OrderTotals refreshOrderTotals(qint64 orderKey);
+    OrderTotals RefreshOrderTotals(qint64 orderKey);
     // A sum rounded to whole kilograms, halves to the even neighbour (1234.5 → 1234, 1235.5 → 1236).
     static double roundedTotal(double sum);
 

@@ -123,7 +123,7 @@ void TestOrderRepository::headerRoundTripAndNavigation()
 
     // An update writes the fields but never TotalWeight: only the totals routine does.
     repo.insertLine(line(a, 53.28));
-    repo.refreshOrderTotals(a);
+    repo.RefreshOrderTotals(a);
     h.cstmrName = u"ש. כהן קבלנים"_s;
     h.cardPrintDate = QDate(2026, 4, 1);
     h.totalWeight = 5;
@@ -230,7 +230,7 @@ void TestOrderRepository::totals()
     const qint64 order = repo.insert(header(1001));
     for (int i = 0; i < weights.size(); ++i)
         repo.insertLine(line(order, weights.at(i), 0, loaded.at(i) ? 7 : -1));
-    const db::OrderTotals t = repo.refreshOrderTotals(order);
+    const db::OrderTotals t = repo.RefreshOrderTotals(order);
     QVERIFY(qAbs(t.sum - sum) < 1e-9);
     QVERIFY(qAbs(t.loaded - inDocuments) < 1e-9);
     QCOMPARE(t.totalWeight, total);
