@@ -47,5 +47,6 @@ void registerDatabaseCommands(CliCommandList &commands);
 void registerReportCommands(CliCommandList &commands);
 void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
+void registerOrderCommands(CliCommandList &commands);
 
 } // namespace cli

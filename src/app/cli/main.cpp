@@ -89,6 +89,7 @@ int main(int argc, char *argv[])
     cli::registerReportCommands(commands);
     cli::registerShapeCommands(commands);
     cli::registerStockCommands(commands);
+    cli::registerOrderCommands(commands);
 
     // Only commands that paint get QtGui (platform plugin, fonts); the rest run on the core alone.
     bool gui = false;
