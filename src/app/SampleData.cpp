@@ -7,6 +7,8 @@
 #include "db/Transaction.h"
 #include "orders/LineWeight.h"
 #include "shapes/LineCodes.h"
+#include "shapes/PileItemLookup.h"
+#include "shapes/PileTextBuilder.h"
 #include "shapes/ShapeText.h"
 #include "shapes/ShapeTypes.h"
 #include "shapes/SpiralCounts.h"
@@ -82,10 +84,21 @@ enum class LineKind { Straight, Bent, Arc, Stirrup, Grouped, Mesh, UnitItem, Spi
 
 // A pile line (666) made by the piles calculator's own code. The calculator is not part of this
 // program yet, so there is no pile line to add: the demo gets one when it is.
-std::optional<db::OrderLine> pileDemoLine(qint64 /*order*/)
+// The piles calculator looks its bars up in the demo's own catalogue.
+class DemoPileItems final : public shapes::PileItemLookup
 {
-    return std::nullopt;
-}
+public:
+    explicit DemoPileItems(const QHash<int, ItemInfo> &items) : m_items(items) {}
+    std::optional<shapes::PileItem> find(int code) override
+    {
+        if (!m_items.contains(code))
+            return std::nullopt;
+        return shapes::PileItem{m_items.value(code).name, m_items.value(code).weight};
+    }
+
+private:
+    const QHash<int, ItemInfo> &m_items;
+};
 
 // Builds order lines of each kind the way the line entry does: item fields copied from the item,
 // shape text and processing code from the catalogue shape, weight by the line rules.
@@ -182,6 +195,33 @@ struct LineMaker
         l.length = shapes::ShapeText::fromMemo(sh.text).sumOfLengths() / 100.0;
     }
 
+    // A pile cage built by the piles calculator's own code: 16 mm bars, an 8 mm spiral closer at the
+    // top, strengthening rings every 3 m.
+    std::optional<db::OrderLine> pileLine(qint64 order)
+    {
+        const int bar = bars.contains(16) ? 16 : bars.first();
+        shapes::PileInputs in;
+        in.barLengthCm = 600 + 100 * int(rng.bounded(7));
+        in.barCount = 6 + 2 * int(rng.bounded(4));
+        in.spiralItemCode = SpiralBars[0];
+        in.spiralDiameterCm = 50 + 10 * int(rng.bounded(4));
+        in.ringDiameter = bar;
+        in.ringSpacingCm = 300;
+        in.edgeCm = 10;
+        in.sections = {{200, 10}, {0, 20}};
+        DemoPileItems catalogue(items);
+        const shapes::PileTextResult pile = shapes::buildPileText(in, catalogue);
+        if (!pile.ok())
+            return std::nullopt;
+        db::OrderLine l = lineFor(order, bar);
+        l.shapeNum = shapes::ReservedShapeNumbers::Pile;
+        l.shapeInfo = pile.text;
+        l.length = in.barLengthCm / 100.0;
+        l.amount = 1 + int(rng.bounded(4));
+        finish(l);
+        return l;
+    }
+
     void add(QList<db::OrderLine> &out, LineKind kind, qint64 order)
     {
         const int bar = bars.at(int(rng.bounded(quint32(bars.size()))));
@@ -254,7 +294,7 @@ struct LineMaker
             break;
         }
         case LineKind::Pile:
-            if (auto pile = pileDemoLine(order))
+            if (auto pile = pileLine(order))
                 out << *pile;
             return;
         case LineKind::Count:
