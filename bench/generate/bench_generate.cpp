@@ -3,11 +3,11 @@
 //   bench_generate DIR                 new SQLCipher database DIR/Data/Data.ndb with DIR/Bendwright.ini
 //   bench_generate --config FILE       the database the settings file names (e.g. a PostgreSQL schema)
 // Options: --orders N (default 200000), --seed S (default 1).
-#include "db/SettingsConnection.h"
 #include "app/DatabaseInitializer.h"
 #include "app/SampleData.h"
 #include "base/Settings.h"
 #include "db/Database.h"
+#include "db/SettingsConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
         QDir().mkpath(dir);
         config = QDir(dir).filePath(u"Bendwright.ini"_s);
         if (!QFile::exists(config))
-            base::Settings::write(config, {{u"CompanyName"_s, u"Bench Steel"_s},
-                                          {u"DatabasePassword"_s, u"bench-pass1"_s}});
+            base::Settings::write(
+                config, {{u"CompanyName"_s, u"Bench Steel"_s}, {u"DatabasePassword"_s, u"bench-pass1"_s}});
     }
     try {
         const auto settings = base::Settings::load(config);
@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
         app::NewDatabaseRequest req;
         req.adminName = u"bench"_s;
         req.adminPassword = u"bench"_s;
-        app::DatabaseInitializer::create(db::connectionOptions(settings), db::archiveConnectionOptions(settings), req);
+        app::DatabaseInitializer::create(db::connectionOptions(settings),
+                                         db::archiveConnectionOptions(settings), req);
         auto db = db::Database::open(db::connectionOptions(settings));
         app::SampleData::fill(*db, size, seed, [&](int done) {
             if (done % 20000 == 0 || done == size.orders) {
@@ -67,7 +68,8 @@ int main(int argc, char *argv[])
                 fflush(stdout);
             }
         });
-        printf("\nGenerated %s in %.1f s\n", qPrintable(db::connectionOptions(settings).describe()), t.elapsed() / 1000.0);
+        printf("\nGenerated %s in %.1f s\n", qPrintable(db::connectionOptions(settings).describe()),
+               t.elapsed() / 1000.0);
     } catch (const std::exception &e) {
         fprintf(stderr, "\n%s\n", e.what());
         return 1;

@@ -1,5 +1,5 @@
-#include "db/SettingsConnection.h"
 #include "app/DM.h"
+#include "db/SettingsConnection.h"
 
 #include "db/Database.h"
 
@@ -19,7 +19,8 @@ void DM::configure(const base::Settings &settings)
     configure(settings, db::connectionOptions(settings), db::archiveConnectionOptions(settings));
 }
 
-void DM::configure(const base::Settings &settings, const db::ConnectionOptions &main, const db::ConnectionOptions &archive)
+void DM::configure(const base::Settings &settings, const db::ConnectionOptions &main,
+                   const db::ConnectionOptions &archive)
 {
     closeMain();
     m_settings = settings;

@@ -25,7 +25,8 @@ public:
     static DM &instance();
 
     void configure(const base::Settings &settings);
-    void configure(const base::Settings &settings, const db::ConnectionOptions &main, const db::ConnectionOptions &archive);
+    void configure(const base::Settings &settings, const db::ConnectionOptions &main,
+                   const db::ConnectionOptions &archive);
 
     const base::Settings &settings() const { return m_settings; }
     const db::ConnectionOptions &mainOptions() const { return m_main; }

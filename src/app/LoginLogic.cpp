@@ -7,10 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-LoginLogic::LoginLogic(std::function<db::Database &()> connection)
-    : m_connection(std::move(connection))
-{
-}
+LoginLogic::LoginLogic(std::function<db::Database &()> connection) : m_connection(std::move(connection)) {}
 
 void LoginLogic::reset()
 {
@@ -23,8 +20,8 @@ LoginLogic::Outcome LoginLogic::attempt(const QString &codeText, const QString &
     bool isNumber = false;
     const QString trimmed = codeText.trimmed();
     const qint64 code = trimmed.toLongLong(&isNumber);
-    const bool digitsOnly = isNumber && !trimmed.isEmpty() && trimmed.size() <= 10
-                            && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+    const bool digitsOnly = isNumber && !trimmed.isEmpty() && trimmed.size() <= 10 &&
+                            std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
     if (digitsOnly && check(code, password))
         return Outcome::LoggedIn;
     ++m_failCount;

@@ -19,8 +19,8 @@ public:
     {
         int customers = 40;
         int suppliers = 6;
-        int extraItems = 0;      // beyond the twelve standard bars 6-32 mm
-        int shapes = 12;         // catalogue shapes besides 0 (the starter set is repeated with new codes)
+        int extraItems = 0; // beyond the twelve standard bars 6-32 mm
+        int shapes = 12;    // catalogue shapes besides 0 (the starter set is repeated with new codes)
         int purchaseLines = 40;
         int orders = 60;
         int minLines = 2;

@@ -31,8 +31,7 @@ QPen barPen(qreal width, const QColor &colour = kSteel)
 }
 } // namespace
 
-frmStartup::frmStartup(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+frmStartup::frmStartup(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(u"frmStartup"_s);
     setFixedSize(580, 445);

@@ -72,9 +72,9 @@ private:
     QLineEdit *AcAddrsEdit = nullptr;
     QPlainTextEdit *AcMemoEdit = nullptr;
     QGroupBox *m_rightsBox = nullptr;
-    std::array<QGroupBox *, GroupCount> m_groups {};          // by tag - 1
-    std::array<QButtonGroup *, GroupCount> m_buttonGroups {}; // by tag - 1
-    std::array<QLabel *, 6> m_labels {};
+    std::array<QGroupBox *, GroupCount> m_groups{};          // by tag - 1
+    std::array<QButtonGroup *, GroupCount> m_buttonGroups{}; // by tag - 1
+    std::array<QLabel *, 6> m_labels{};
     widgets::RecordCommandColumn *m_commands = nullptr;
 
     QList<db::UserRow> m_rows;

@@ -27,9 +27,18 @@ void CurrentUser::set(qint64 key, const QString &name, const QString &auth)
     values().auth = auth;
 }
 
-qint64 CurrentUser::key() { return values().key; }
-QString CurrentUser::name() { return values().name; }
-QString CurrentUser::auth() { return values().auth; }
+qint64 CurrentUser::key()
+{
+    return values().key;
+}
+QString CurrentUser::name()
+{
+    return values().name;
+}
+QString CurrentUser::auth()
+{
+    return values().auth;
+}
 
 void CurrentUser::setPrinters(const QStringList &names, const QString &defaultPrinter, int ticketIndex)
 {
@@ -38,15 +47,28 @@ void CurrentUser::setPrinters(const QStringList &names, const QString &defaultPr
     values().ticketIndex = ticketIndex;
 }
 
-QStringList CurrentUser::printerNames() { return values().printers; }
-QString CurrentUser::defaultPrinterName() { return values().defaultPrinter; }
-int CurrentUser::ticketPrinterIndex() { return values().ticketIndex; }
-void CurrentUser::setTicketPrinterIndex(int index) { values().ticketIndex = index; }
+QStringList CurrentUser::printerNames()
+{
+    return values().printers;
+}
+QString CurrentUser::defaultPrinterName()
+{
+    return values().defaultPrinter;
+}
+int CurrentUser::ticketPrinterIndex()
+{
+    return values().ticketIndex;
+}
+void CurrentUser::setTicketPrinterIndex(int index)
+{
+    values().ticketIndex = index;
+}
 
 QString CurrentUser::ticketPrinterName()
 {
     const Values &v = values();
-    return (v.ticketIndex >= 0 && v.ticketIndex < v.printers.size()) ? v.printers.at(v.ticketIndex) : v.defaultPrinter;
+    return (v.ticketIndex >= 0 && v.ticketIndex < v.printers.size()) ? v.printers.at(v.ticketIndex)
+                                                                     : v.defaultPrinter;
 }
 
 } // namespace base

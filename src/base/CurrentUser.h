@@ -15,9 +15,9 @@ class CurrentUser final
 {
 public:
     static void set(qint64 key, const QString &name, const QString &auth);
-    static qint64 key();        // CurUserKey
-    static QString name();      // CurUserName
-    static QString auth();      // CurUserAuth
+    static qint64 key();   // CurUserKey
+    static QString name(); // CurUserName
+    static QString auth(); // CurUserAuth
 
     static QChar right(int area) { return UserRights::right(auth(), area); }
     static bool isReadOnly(int area) { return UserRights::isReadOnly(auth(), area); }
@@ -30,7 +30,7 @@ public:
     static QString defaultPrinterName(); // OrdersPrntr
     static int ticketPrinterIndex();     // TicketPrinterIndex
     static void setTicketPrinterIndex(int index);
-    static QString ticketPrinterName();  // CartPrntr
+    static QString ticketPrinterName(); // CartPrntr
 };
 
 } // namespace base

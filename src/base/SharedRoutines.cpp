@@ -106,8 +106,14 @@ QChar fromByte(unsigned char b)
 
 namespace {
 // The two offset rules, one for each half of the text; both grow with the 0-based position.
-int firstHalfOffset(int i) { return 7 * i + 13; }
-int secondHalfOffset(int i) { return 11 * i + 29; }
+int firstHalfOffset(int i)
+{
+    return 7 * i + 13;
+}
+int secondHalfOffset(int i)
+{
+    return 11 * i + 29;
+}
 } // namespace
 
 bool CanEncodeNumberText(const QString &text)

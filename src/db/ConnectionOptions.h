@@ -13,8 +13,8 @@ struct ConnectionOptions
     // SQLCipher: the file and its key.
     QString filePath;
     QString password;
-    bool create = false;        // create the file when it does not exist
-    int busyTimeoutMs = 5000;   // how long a busy file is waited for before it is reported
+    bool create = false;      // create the file when it does not exist
+    int busyTimeoutMs = 5000; // how long a busy file is waited for before it is reported
 
     // PostgreSQL: server, database, role; `password` above is the role's password.
     QString host;

@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
-Database::Database(const ConnectionOptions &options)
-    : m_options(options)
-{
-}
+Database::Database(const ConnectionOptions &options) : m_options(options) {}
 
 Database::~Database() = default;
 

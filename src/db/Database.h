@@ -60,7 +60,7 @@ protected:
     // Engines call this before they close their handle: statements die with their connection.
     void dropStatements();
 
-    virtual void beginOuter() = 0;   // BEGIN IMMEDIATE on SQLite, BEGIN on PostgreSQL
+    virtual void beginOuter() = 0; // BEGIN IMMEDIATE on SQLite, BEGIN on PostgreSQL
     virtual void commitOuter() = 0;
     virtual void rollbackOuter() = 0;
     void begin();

@@ -14,10 +14,8 @@ QString compose(const QString &message, const QString &engineText)
 } // namespace
 
 DbError::DbError(ErrorKind kind, const QString &message, const QString &engineText)
-    : std::runtime_error(compose(message, engineText).toStdString())
-    , m_kind(kind)
-    , m_message(compose(message, engineText))
-    , m_engineText(engineText)
+    : std::runtime_error(compose(message, engineText).toStdString()), m_kind(kind),
+      m_message(compose(message, engineText)), m_engineText(engineText)
 {
 }
 

@@ -8,12 +8,12 @@ namespace db {
 
 enum class ErrorKind {
     General,
-    Busy,           // another connection holds the lock longer than the busy timeout
+    Busy, // another connection holds the lock longer than the busy timeout
     DiskFull,
-    NotADatabase,   // wrong password, or the file is not a database
+    NotADatabase, // wrong password, or the file is not a database
     Corrupt,
-    Constraint,     // duplicate key, value too long, ...
-    CantOpen,       // missing file, no permission, server unreachable
+    Constraint, // duplicate key, value too long, ...
+    CantOpen,   // missing file, no permission, server unreachable
 };
 
 // A database failure: a clear text for the user, followed by the engine's own text.

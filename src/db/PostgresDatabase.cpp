@@ -73,9 +73,7 @@ QString ConnectionOptions::describe() const
 class PgStatement final : public Statement
 {
 public:
-    PgStatement(PostgresDatabase &db, const QString &sql)
-        : m_db(db)
-        , m_sql(sql)
+    PgStatement(PostgresDatabase &db, const QString &sql) : m_db(db), m_sql(sql)
     {
         m_translated = translateNamedParameters(sql, &m_names).toUtf8();
         m_values.resize(m_names.size());
@@ -254,8 +252,8 @@ public:
         const char *p = PQgetvalue(m_result, m_row, i);
         if (PQftype(m_result, i) == BoolOid)
             return p[0] == 't' ? 1 : 0;
-        if (PQftype(m_result, i) == NumericOid || PQftype(m_result, i) == Float8Oid
-            || PQftype(m_result, i) == Float4Oid)
+        if (PQftype(m_result, i) == NumericOid || PQftype(m_result, i) == Float8Oid ||
+            PQftype(m_result, i) == Float4Oid)
             return qint64(strtod(p, nullptr));
         return strtoll(p, nullptr, 10);
     }
@@ -330,16 +328,22 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-PostgresDatabase::PostgresDatabase(const ConnectionOptions &options)
-    : Database(options)
+PostgresDatabase::PostgresDatabase(const ConnectionOptions &options) : Database(options)
 {
     const QByteArray host = options.host.toUtf8();
     const QByteArray port = QByteArray::number(options.port);
     const QByteArray dbname = options.database.toUtf8();
     const QByteArray user = options.user.toUtf8();
     const QByteArray password = options.password.toUtf8();
-    const char *keys[] = {"host", "port", "dbname", "user", "password", "client_encoding",
-                          "application_name", "connect_timeout", nullptr};
+    const char *keys[] = {"host",
+                          "port",
+                          "dbname",
+                          "user",
+                          "password",
+                          "client_encoding",
+                          "application_name",
+                          "connect_timeout",
+                          nullptr};
     const char *values[] = {host.isEmpty() ? nullptr : host.constData(),
                             port.constData(),
                             dbname.isEmpty() ? nullptr : dbname.constData(),
@@ -358,15 +362,17 @@ PostgresDatabase::PostgresDatabase(const ConnectionOptions &options)
         const ErrorKind kind = engineText.contains(u"password authentication failed"_s)
                                    ? ErrorKind::NotADatabase
                                    : ErrorKind::CantOpen;
-        throw DbError(kind, tr("The database server %1 could not be reached or refused the connection.")
-                                .arg(options.describe()),
+        throw DbError(kind,
+                      tr("The database server %1 could not be reached or refused the connection.")
+                          .arg(options.describe()),
                       engineText);
     }
     // Notices (for example "table does not exist, skipping") are not for the user.
-    PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
+    PQsetNoticeProcessor(
+        m_conn, [](void *, const char *) {}, nullptr);
     const QString schema = options.schema.isEmpty() ? u"public"_s : options.schema;
-    execScript(u"SET search_path TO "_s + quoteIdentifier(schema) + u"; SET lock_timeout = "_s
-               + QString::number(qMax(1000, options.busyTimeoutMs)));
+    execScript(u"SET search_path TO "_s + quoteIdentifier(schema) + u"; SET lock_timeout = "_s +
+               QString::number(qMax(1000, options.busyTimeoutMs)));
 }
 
 PostgresDatabase::~PostgresDatabase()
@@ -485,8 +491,9 @@ bool PostgresDatabase::schemaExists(const QString &schema)
 QStringList PostgresDatabase::columnNames(const QString &table)
 {
     QStringList names;
-    Query q(*this, u"SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
-                   "AND lower(table_name) = lower(:name) ORDER BY ordinal_position"_s);
+    Query q(*this,
+            u"SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+            "AND lower(table_name) = lower(:name) ORDER BY ordinal_position"_s);
     q.bind(u"name"_s, table).exec();
     while (q.next())
         names << q.toText(0);

@@ -5,11 +5,7 @@
 
 namespace db {
 
-Query::Query(Database &db, const QString &sql)
-    : m_db(db)
-    , m_stmt(db.acquire(sql))
-{
-}
+Query::Query(Database &db, const QString &sql) : m_db(db), m_stmt(db.acquire(sql)) {}
 
 Query::~Query()
 {
@@ -38,16 +34,46 @@ void Query::reset()
     m_stmt->reset();
 }
 
-int Query::columnCount() const { return m_stmt->columnCount(); }
-QString Query::columnName(int i) const { return m_stmt->columnName(i); }
-int Query::columnIndex(const QString &name) const { return m_stmt->columnIndex(name); }
-bool Query::isNull(int i) const { return m_stmt->isNull(i); }
-QVariant Query::value(int i) const { return m_stmt->value(i); }
-qint64 Query::toInt64(int i) const { return m_stmt->toInt64(i); }
-double Query::toDouble(int i) const { return m_stmt->toDouble(i); }
-QString Query::toText(int i) const { return m_stmt->toText(i); }
-QDate Query::toDate(int i) const { return m_stmt->toDate(i); }
-qint64 Query::rowsAffected() const { return m_stmt->rowsAffected(); }
+int Query::columnCount() const
+{
+    return m_stmt->columnCount();
+}
+QString Query::columnName(int i) const
+{
+    return m_stmt->columnName(i);
+}
+int Query::columnIndex(const QString &name) const
+{
+    return m_stmt->columnIndex(name);
+}
+bool Query::isNull(int i) const
+{
+    return m_stmt->isNull(i);
+}
+QVariant Query::value(int i) const
+{
+    return m_stmt->value(i);
+}
+qint64 Query::toInt64(int i) const
+{
+    return m_stmt->toInt64(i);
+}
+double Query::toDouble(int i) const
+{
+    return m_stmt->toDouble(i);
+}
+QString Query::toText(int i) const
+{
+    return m_stmt->toText(i);
+}
+QDate Query::toDate(int i) const
+{
+    return m_stmt->toDate(i);
+}
+qint64 Query::rowsAffected() const
+{
+    return m_stmt->rowsAffected();
+}
 
 QVariant Query::value(const QString &column) const
 {

@@ -26,18 +26,10 @@ FieldDef upgraded(const QString &name, FieldType type, int width = 0)
 QList<FieldDef> accountFields(int emailWidth)
 {
     return {
-        key(u"AcKey"_s, T::Int64),
-        f(u"AcName"_s, T::Text, 30),
-        f(u"AcPhone"_s, T::Int64),
-        f(u"AcCelPhone"_s, T::Int64),
-        f(u"AcFax"_s, T::Int64),
-        f(u"AcAddrs"_s, T::Text, 40),
-        f(u"AcCity"_s, T::Text, 16),
-        f(u"AcCityCode"_s, T::Int32),
-        f(u"AcEMail"_s, T::Text, emailWidth),
-        f(u"AcConctMane"_s, T::Text, 20),
-        f(u"AcMemo"_s, T::Memo),
-        f(u"SiteListInfo"_s, T::Memo),
+        key(u"AcKey"_s, T::Int64),        f(u"AcName"_s, T::Text, 30),  f(u"AcPhone"_s, T::Int64),
+        f(u"AcCelPhone"_s, T::Int64),     f(u"AcFax"_s, T::Int64),      f(u"AcAddrs"_s, T::Text, 40),
+        f(u"AcCity"_s, T::Text, 16),      f(u"AcCityCode"_s, T::Int32), f(u"AcEMail"_s, T::Text, emailWidth),
+        f(u"AcConctMane"_s, T::Text, 20), f(u"AcMemo"_s, T::Memo),      f(u"SiteListInfo"_s, T::Memo),
     };
 }
 

@@ -15,14 +15,14 @@ enum class FieldType {
     UInt16,
     Int32,
     Int64,
-    Auto32,   // key given by the database, never reused
+    Auto32, // key given by the database, never reused
     Auto64,
     Double,
     Currency,
     Date,
     Boolean,
-    Text,     // at most `width` characters
-    Char,     // exactly `width` characters
+    Text, // at most `width` characters
+    Char, // exactly `width` characters
     Memo,
 };
 

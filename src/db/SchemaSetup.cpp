@@ -21,7 +21,8 @@ void rebuildWithColumnType(Database &db, const QString &table, const QString &co
     QStringList names;
     bool changed = false;
     const bool autoIncrement =
-        Query::scalar(db, u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :t"_s, {{u"t"_s, table}})
+        Query::scalar(db, u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :t"_s,
+                      {{u"t"_s, table}})
             .toString()
             .contains(u"AUTOINCREMENT"_s, Qt::CaseInsensitive);
     {
@@ -31,7 +32,8 @@ void rebuildWithColumnType(Database &db, const QString &table, const QString &co
             const QString name = info.toText(1);
             QString type = info.toText(2);
             const bool pk = info.toInt(5) > 0;
-            if (name.compare(column, Qt::CaseInsensitive) == 0 && type.compare(newType, Qt::CaseInsensitive) != 0) {
+            if (name.compare(column, Qt::CaseInsensitive) == 0 &&
+                type.compare(newType, Qt::CaseInsensitive) != 0) {
                 type = newType;
                 changed = true;
             }
@@ -46,18 +48,21 @@ void rebuildWithColumnType(Database &db, const QString &table, const QString &co
         return;
     QStringList indexSql;
     {
-        Query ix(db, u"SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = :t AND sql IS NOT NULL"_s);
+        Query ix(
+            db,
+            u"SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = :t AND sql IS NOT NULL"_s);
         ix.bind(u"t"_s, table).exec();
         while (ix.next())
             indexSql << ix.toText(0);
     }
     Transaction tx(db);
-    const qint64 seq = Query::scalar(db, u"SELECT seq FROM sqlite_sequence WHERE name = :t"_s, {{u"t"_s, table}})
-                           .toLongLong();
+    const qint64 seq =
+        Query::scalar(db, u"SELECT seq FROM sqlite_sequence WHERE name = :t"_s, {{u"t"_s, table}})
+            .toLongLong();
     const QString tmp = u"\"bw_rebuild_"_s + table + u'"';
     lite.execScript(u"CREATE TABLE "_s + tmp + u" (" + defs.join(u", "_s) + u')');
-    lite.execScript(u"INSERT INTO "_s + tmp + u" (" + names.join(u", "_s) + u") SELECT " + names.join(u", "_s)
-                    + u" FROM " + quoted);
+    lite.execScript(u"INSERT INTO "_s + tmp + u" (" + names.join(u", "_s) + u") SELECT " +
+                    names.join(u", "_s) + u" FROM " + quoted);
     lite.execScript(u"DROP TABLE "_s + quoted);
     lite.execScript(u"ALTER TABLE "_s + tmp + u" RENAME TO " + quoted);
     for (const auto &sql : indexSql)
@@ -85,16 +90,18 @@ void SchemaSetup::createMain(Database &db, Layout layout)
 {
     const QStringList existing = existingTables(db);
     if (!existing.isEmpty())
-        throw DbError(ErrorKind::General,
-                      u"The database already holds tables (%1); nothing was changed."_s.arg(existing.join(u", "_s)));
+        throw DbError(
+            ErrorKind::General,
+            u"The database already holds tables (%1); nothing was changed."_s.arg(existing.join(u", "_s)));
     {
         Transaction tx(db);
         for (const auto &t : Schema::tables()) {
             for (const auto &sql : Schema::createStatements(t, db.engine(), layout))
                 db.execScript(sql);
         }
-        Query::run(db, u"INSERT INTO info (InterfaceLang, MLHost, MLLogin, MLPass, MLFrom, MLPort, EMailSign, "
-                       "ShklDlr) VALUES (:lang, '', '', '', '', :port, '', 0)"_s,
+        Query::run(db,
+                   u"INSERT INTO info (InterfaceLang, MLHost, MLLogin, MLPass, MLFrom, MLPort, EMailSign, "
+                   "ShklDlr) VALUES (:lang, '', '', '', '', :port, '', 0)"_s,
                    {{u"lang"_s, u"1"_s}, {u"port"_s, 25}});
         tx.commit();
     }

@@ -86,8 +86,7 @@ bool isBoolType(const char *decl)
 class SqliteStatement final : public Statement
 {
 public:
-    SqliteStatement(SqlCipherDatabase &db, const QString &sql)
-        : m_db(db)
+    SqliteStatement(SqlCipherDatabase &db, const QString &sql) : m_db(db)
     {
         const QByteArray utf8 = sql.toUtf8();
         const char *tail = nullptr;
@@ -235,17 +234,11 @@ public:
         m_done = false;
     }
 
-    void clearBindings() override
-    {
-        sqlite3_clear_bindings(m_stmt);
-    }
+    void clearBindings() override { sqlite3_clear_bindings(m_stmt); }
 
     int columnCount() const override { return m_columns; }
 
-    QString columnName(int i) const override
-    {
-        return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
-    }
+    QString columnName(int i) const override { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
 
     int columnIndex(const QString &name) const override
     {
@@ -336,8 +329,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-SqlCipherDatabase::SqlCipherDatabase(const ConnectionOptions &options)
-    : Database(options)
+SqlCipherDatabase::SqlCipherDatabase(const ConnectionOptions &options) : Database(options)
 {
     if (options.password.isEmpty())
         throw DbError(ErrorKind::NotADatabase,
@@ -530,7 +522,8 @@ void SqlCipherDatabase::attach(const QString &path, const QString &alias, const 
     if (!ident.match(alias).hasMatch())
         throw DbError(ErrorKind::General, u"Invalid database alias: "_s + alias);
     if (password.isEmpty())
-        throw DbError(ErrorKind::NotADatabase, tr("No database password is set (DatabasePassword in the settings file)."));
+        throw DbError(ErrorKind::NotADatabase,
+                      tr("No database password is set (DatabasePassword in the settings file)."));
     Query q(*this, u"ATTACH DATABASE :file AS "_s + alias + u" KEY :key"_s);
     q.bind(u"file"_s, path).bind(u"key"_s, password).exec();
     // Prove the key now rather than at the first real statement.

@@ -14,9 +14,9 @@ public:
     virtual ~Statement() = default;
 
     virtual void bind(const QString &name, const QVariant &value) = 0;
-    virtual void exec() = 0;      // runs; a SELECT is positioned before its first row
-    virtual bool next() = 0;      // false after the last row (and the statement is released)
-    virtual void reset() = 0;     // releases every lock and binding the statement holds
+    virtual void exec() = 0;  // runs; a SELECT is positioned before its first row
+    virtual bool next() = 0;  // false after the last row (and the statement is released)
+    virtual void reset() = 0; // releases every lock and binding the statement holds
 
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;

@@ -4,8 +4,7 @@
 
 namespace db {
 
-Transaction::Transaction(Database &db)
-    : m_db(db)
+Transaction::Transaction(Database &db) : m_db(db)
 {
     m_db.begin();
 }

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace db {
 
 namespace {
-const QString kColumns = u"UKey, UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, UserAddress, Super, Info"_s;
+const QString kColumns =
+    u"UKey, UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, UserAddress, Super, Info"_s;
 
 UserRow readRow(const Query &q)
 {
@@ -74,8 +75,9 @@ int UserRepository::count()
 
 qint64 UserRepository::insert(const UserRow &row)
 {
-    Query q(m_db, u"INSERT INTO Users (UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, UserAddress, "
-                  "Super, Info) VALUES (:name, :code, :pw, :date, :auth, :tel, :addr, :super, :info)"_s);
+    Query q(m_db,
+            u"INSERT INTO Users (UserName, UserCode, UserPassword, IsuDate, UserAuth, UserTel, UserAddress, "
+            "Super, Info) VALUES (:name, :code, :pw, :date, :auth, :tel, :addr, :super, :info)"_s);
     bindFields(q, row);
     q.bind(u"pw"_s, row.userPassword).exec();
     return m_db.lastInsertId();
@@ -91,7 +93,8 @@ void UserRepository::update(const UserRow &row)
 
 void UserRepository::setPassword(qint64 uKey, const QString &stored)
 {
-    Query::run(m_db, u"UPDATE Users SET UserPassword = :pw WHERE UKey = :key"_s, {{u"pw"_s, stored}, {u"key"_s, uKey}});
+    Query::run(m_db, u"UPDATE Users SET UserPassword = :pw WHERE UKey = :key"_s,
+               {{u"pw"_s, stored}, {u"key"_s, uKey}});
 }
 
 void UserRepository::remove(qint64 uKey)

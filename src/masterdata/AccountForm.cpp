@@ -1,12 +1,11 @@
 #include "masterdata/AccountForm.h"
 
-#include "widgets/Messages.h"
 #include "db/Schema.h"
 #include "masterdata/AccountEditor.h"
-#include "widgets/Messages.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmSiteAddEdit.h"
 #include "widgets/EditKeys.h"
+#include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QEvent>
@@ -83,9 +82,10 @@ void AccountForm::build()
     addRow(AcMemoEdit);
     watchEdits(AcMemoEdit);
     const std::pair<const char *, QWidget *> fields[] = {
-        {"key", AcKeyEdit},     {"name", AcNameEdit},   {"phone", AcPhoneEdit},       {"celPhone", AcCelPhoneEdit},
-        {"fax", AcFaxEdit},     {"addrs", AcAddrsEdit}, {"city", AcCityEdit},         {"cityCode", AcCityCodeEdit},
-        {"email", AcEMailEdit}, {"contact", AcConctManEdit}, {"memo", AcMemoEdit}};
+        {"key", AcKeyEdit},           {"name", AcNameEdit},         {"phone", AcPhoneEdit},
+        {"celPhone", AcCelPhoneEdit}, {"fax", AcFaxEdit},           {"addrs", AcAddrsEdit},
+        {"city", AcCityEdit},         {"cityCode", AcCityCodeEdit}, {"email", AcEMailEdit},
+        {"contact", AcConctManEdit},  {"memo", AcMemoEdit}};
     for (const auto &[name, widget] : fields)
         setFieldWidget(QString::fromLatin1(name), widget);
 

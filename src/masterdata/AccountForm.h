@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/DatabaseSource.h"
 #include "db/AccountRepository.h"
+#include "db/DatabaseSource.h"
 #include "masterdata/AccountFields.h"
 #include "masterdata/Site.h"
 

@@ -1,7 +1,7 @@
 #include "masterdata/ItemsModel.h"
 
-#include "db/DbError.h"
 #include "base/NumberFormat.h"
+#include "db/DbError.h"
 #include "masterdata/InputCheck.h"
 
 #include <cmath>

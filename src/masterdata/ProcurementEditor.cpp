@@ -54,7 +54,8 @@ void ProcurementEditor::setSupplier(qint64 key, const QString &name)
     emit recordChanged();
 }
 
-ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f, QString *error, QString *field)
+ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f, QString *error,
+                                                      QString *field)
 {
     if (m_current.spakNum <= 0)
         return SaveResult::NoSupplier;

@@ -1,7 +1,6 @@
 #include "masterdata/frmAccountSearch.h"
 
 #include "widgets/Messages.h"
-#include "widgets/Messages.h"
 
 #include <QComboBox>
 #include <QEvent>

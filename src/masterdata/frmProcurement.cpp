@@ -1,12 +1,11 @@
 #include "masterdata/frmProcurement.h"
 
-#include "widgets/Messages.h"
 #include "db/Schema.h"
-#include "widgets/Messages.h"
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmItems.h"
 #include "widgets/EditKeys.h"
+#include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QDate>

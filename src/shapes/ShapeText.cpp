@@ -147,8 +147,8 @@ void ShapeText::insertRibFirst(int length, int turn, const ShapeRib &label)
         firstDirection = ShapeField::integer(m_lines.at(1), 23, 3).value_or(0);
         // Only the two angle fields of the old first rib change.
         const QString old = atLeast28(m_lines.at(1));
-        m_lines[1] =
-            old.left(22) + base::PadField(QString::number(t), 3) + base::PadField(QString::number(t), 3) + old.mid(28);
+        m_lines[1] = old.left(22) + base::PadField(QString::number(t), 3) +
+                     base::PadField(QString::number(t), 3) + old.mid(28);
     }
     ShapeRib r = label;
     r.setLength(length);

@@ -55,8 +55,9 @@ PileData PileData::read(const QString &line)
 
 QString PileData::write() const
 {
-    return base::PadField(barCount, 3) + base::PadField(spiralItemCode, 7) + base::PadField(spiralDiameter, 3) +
-           base::PadField(weightPerMetre, 7) + base::PadField(spiralLength, 20) + base::PadField(spiralType, 15) +
+    return base::PadField(barCount, 3) + base::PadField(spiralItemCode, 7) +
+           base::PadField(spiralDiameter, 3) + base::PadField(weightPerMetre, 7) +
+           base::PadField(spiralLength, 20) + base::PadField(spiralType, 15) +
            base::PadField(ringItemCode, 3) + base::PadField(ringSpacing, 4) + base::PadField(edgeLength, 3) +
            base::PadField(strengtheningWeight, 15);
 }

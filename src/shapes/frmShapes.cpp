@@ -1,12 +1,12 @@
 #include "shapes/frmShapes.h"
 
-#include "widgets/Messages.h"
 #include "db/DbError.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ShapePicture.h"
 #include "shapes/ShapeTypeNames.h"
 #include "shapes/frmAddUpDate.h"
+#include "widgets/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -762,7 +762,8 @@ void frmShapes::FixLenghBtnClick()
     const auto length =
         m_editor.completedLength(LenghtItemsEdit->text(), LengthInput->text().trimmed().toInt());
     if (!length) {
-        widgets::Messages::warning(this, tr("The bar length is not a number, or the other ribs are longer than the bar."));
+        widgets::Messages::warning(
+            this, tr("The bar length is not a number, or the other ribs are longer than the bar."));
         return;
     }
     LengthInput->setText(QString::number(*length));
@@ -875,7 +876,8 @@ bool frmShapes::TableSaveBtnClick()
             ShapeCodeEdit->setFocus();
             return false;
         case ShapeCatalogue::SaveResult::Invalid:
-            widgets::Messages::warning(this, tr("This shape text cannot be drawn or saved: %1").arg(m_editor.problem()));
+            widgets::Messages::warning(
+                this, tr("This shape text cannot be drawn or saved: %1").arg(m_editor.problem()));
             return false;
         case ShapeCatalogue::SaveResult::Saved:
             break;

@@ -1,11 +1,11 @@
 #include "shapes/frmShapesList.h"
 
-#include "widgets/Messages.h"
 #include "db/DbError.h"
 #include "report/ReportPreview.h"
 #include "shapes/ShapeCardDelegate.h"
 #include "shapes/ShapeCardSheet.h"
 #include "shapes/ShapeListModel.h"
+#include "widgets/Messages.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -27,9 +27,11 @@ bool hasFieldBefore(QWidget *widget)
     QWidget *window = widget->window();
     for (QWidget *w = widget->previousInFocusChain(); w && w != widget && w != window;
          w = w->previousInFocusChain()) {
-        if (w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
+        if (w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+            !w->isVisibleTo(window))
             continue;
-        if (isInputField(w) && !(qobject_cast<QLineEdit *>(w) && qobject_cast<QAbstractSpinBox *>(w->parentWidget())))
+        if (isInputField(w) &&
+            !(qobject_cast<QLineEdit *>(w) && qobject_cast<QAbstractSpinBox *>(w->parentWidget())))
             return true;
     }
     return false;

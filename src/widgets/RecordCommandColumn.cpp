@@ -23,17 +23,13 @@ struct CommandInfo
 
 // Top to bottom as the column shows them.
 constexpr CommandInfo kCommands[] = {
-    {RecordCommands::New, u"AcNewBtn", Qt::Key_F1},
-    {RecordCommands::Save, u"ActSaveBtn", Qt::Key_F10},
-    {RecordCommands::Previous, u"PriorBtn", Qt::Key_F5},
-    {RecordCommands::Next, u"NextBtn", Qt::Key_F6},
-    {RecordCommands::Search, u"AcSearchBtn", Qt::Key_F7},
-    {RecordCommands::Delete, u"AcDelBtn", Qt::Key_F8},
+    {RecordCommands::New, u"AcNewBtn", Qt::Key_F1},       {RecordCommands::Save, u"ActSaveBtn", Qt::Key_F10},
+    {RecordCommands::Previous, u"PriorBtn", Qt::Key_F5},  {RecordCommands::Next, u"NextBtn", Qt::Key_F6},
+    {RecordCommands::Search, u"AcSearchBtn", Qt::Key_F7}, {RecordCommands::Delete, u"AcDelBtn", Qt::Key_F8},
 };
 } // namespace
 
-RecordCommandColumn::RecordCommandColumn(QWidget *window)
-    : QWidget(window)
+RecordCommandColumn::RecordCommandColumn(QWidget *window) : QWidget(window)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

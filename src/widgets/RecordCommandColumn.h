@@ -77,7 +77,7 @@ private:
     bool ask(const QString &question);
 
     RecordCommands m_commands;
-    std::array<QPushButton *, RecordCommands::CommandCount> m_buttons {};
+    std::array<QPushButton *, RecordCommands::CommandCount> m_buttons{};
     QLabel *StateLbl = nullptr;
     QLabel *CNM = nullptr;
     QString m_browseText;

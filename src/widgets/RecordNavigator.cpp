@@ -4,9 +4,7 @@
 
 namespace widgets {
 
-RecordNavigator::RecordNavigator(QObject *parent) : QObject(parent)
-{
-}
+RecordNavigator::RecordNavigator(QObject *parent) : QObject(parent) {}
 
 void RecordNavigator::setState(RecordState s)
 {

@@ -144,7 +144,8 @@ void RecordWindow::focusField(QWidget *field)
         spin->selectAll();
 }
 
-// Esc that reaches the window (from a button, a grid or the first field) lands here, as the close button does.
+// Esc that reaches the window (from a button, a grid or the first field) lands here, as the close button
+// does.
 void RecordWindow::reject()
 {
     // Closing with unsaved changes asks the same question as leaving the record; No keeps it open.

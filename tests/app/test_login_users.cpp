@@ -1,19 +1,18 @@
-#include "base/CurrentUser.h"
+#include "TestDatabases.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "widgets/Messages.h"
 #include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
-#include "base/PasswordHash.h"
-#include "base/Settings.h"
 #include "app/frmUserLogin.h"
 #include "app/frmUsers.h"
-#include "widgets/Messages.h"
+#include "base/CurrentUser.h"
+#include "base/PasswordHash.h"
+#include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/UserRepository.h"
+#include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
-#include "TestDatabases.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -29,7 +28,7 @@ namespace {
 // A complete new database with its administrator "Admin" / "secret".
 struct Fixture
 {
-    testing::ScratchDatabase scratch {testing::currentEngine()};
+    testing::ScratchDatabase scratch{testing::currentEngine()};
     qint64 adminKey = -1;
 
     bool make()
@@ -40,7 +39,8 @@ struct Fixture
         req.companyName = u"Test Works"_s;
         req.adminName = u"Admin"_s;
         req.adminPassword = u"secret"_s;
-        adminKey = app::DatabaseInitializer::create(scratch.options(), scratch.archiveOptions(), req).adminKey;
+        adminKey =
+            app::DatabaseInitializer::create(scratch.options(), scratch.archiveOptions(), req).adminKey;
         app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
         return true;
     }
@@ -98,13 +98,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("tries"); // "code/password" per attempt; "#" is the admin's code
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<int>("fails");
-        QTest::newRow("right at once") << QStringList {u"#/secret"_s} << true << 0;
-        QTest::newRow("two wrong then right") << QStringList {u"#/x"_s, u"99/secret"_s, u"#/secret"_s} << true << 2;
-        QTest::newRow("three wrong") << QStringList {u"#/x"_s, u"#/y"_s, u"#/z"_s} << false << 3;
-        QTest::newRow("empty code counts") << QStringList {u"/secret"_s, u"/"_s, u"/x"_s} << false << 3;
-        QTest::newRow("case matters") << QStringList {u"#/SECRET"_s} << false << 1;
-        QTest::newRow("not a number") << QStringList {u"1a/secret"_s} << false << 1;
-        QTest::newRow("injection text") << QStringList {u"#/' OR '1'='1"_s} << false << 1;
+        QTest::newRow("right at once") << QStringList{u"#/secret"_s} << true << 0;
+        QTest::newRow("two wrong then right")
+            << QStringList{u"#/x"_s, u"99/secret"_s, u"#/secret"_s} << true << 2;
+        QTest::newRow("three wrong") << QStringList{u"#/x"_s, u"#/y"_s, u"#/z"_s} << false << 3;
+        QTest::newRow("empty code counts") << QStringList{u"/secret"_s, u"/"_s, u"/x"_s} << false << 3;
+        QTest::newRow("case matters") << QStringList{u"#/SECRET"_s} << false << 1;
+        QTest::newRow("not a number") << QStringList{u"1a/secret"_s} << false << 1;
+        QTest::newRow("injection text") << QStringList{u"#/' OR '1'='1"_s} << false << 1;
     }
 
     void attempts()
@@ -164,7 +165,7 @@ private Q_SLOTS:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         typeLogin(dlg, QString::number(f.adminKey), u"wrong"_s);
-        QCOMPARE(messages.texts(), QStringList {u"Wrong usecode or password"_s});
+        QCOMPARE(messages.texts(), QStringList{u"Wrong usecode or password"_s});
         QVERIFY(dlg.isVisible());
         // Both edits are cleared and the code has the focus again.
         QVERIFY(dlg.findChild<QLineEdit *>(u"CodeEdit"_s)->text().isEmpty());
@@ -264,7 +265,8 @@ private Q_SLOTS:
         messages.clear();
         messages.answers = {false};
         QTest::keyClick(&form, Qt::Key_F5);
-        QCOMPARE(messages.texts(), QStringList {u"Data been changed but NOT saved, do you want to continue?"_s});
+        QCOMPARE(messages.texts(),
+                 QStringList{u"Data been changed but NOT saved, do you want to continue?"_s});
         QCOMPARE(form.currentKey(), edited->uKey);
         QCOMPARE(state->text(), u"Edit"_s);
         QTest::keyClick(&form, Qt::Key_F5);
@@ -276,7 +278,7 @@ private Q_SLOTS:
         messages.clear();
         QTest::keyClick(&form, Qt::Key_F8);
         QCOMPARE(messages.texts(widgets::Messages::Kind::Warning),
-                 QStringList {u"You cannot delete the user you are logged in as."_s});
+                 QStringList{u"You cannot delete the user you are logged in as."_s});
         QCOMPARE(count->text(), u"2"_s);
         QVERIFY(db::UserRepository(app::DM::instance().mainDB()).find(f.adminKey));
 
@@ -285,7 +287,7 @@ private Q_SLOTS:
         messages.clear();
         QTest::keyClick(&form, Qt::Key_F8);
         QCOMPARE(messages.texts(widgets::Messages::Kind::Question),
-                 QStringList {u"Do really want to delete current record?"_s});
+                 QStringList{u"Do really want to delete current record?"_s});
         QCOMPARE(count->text(), u"1"_s);
         QVERIFY(!db::UserRepository(app::DM::instance().mainDB()).find(edited->uKey));
     }

@@ -1,10 +1,10 @@
+#include "TestDatabases.h"
 #include "app/DailyBackup.h"
 #include "app/LanguageChoice.h"
 #include "base/UserRights.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/SqlCipherDatabase.h"
-#include "TestDatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,10 +103,10 @@ private Q_SLOTS:
         QFETCH(QString, auth);
         QFETCH(int, position);
         QFETCH(QString, expected);
-        const QString got = base::UserRights::right(auth, position)
-                            + QString::number(base::UserRights::opens(auth, position))
-                            + QString::number(base::UserRights::isReadOnly(auth, position))
-                            + QString::number(base::UserRights::canEdit(auth, position));
+        const QString got = base::UserRights::right(auth, position) +
+                            QString::number(base::UserRights::opens(auth, position)) +
+                            QString::number(base::UserRights::isReadOnly(auth, position)) +
+                            QString::number(base::UserRights::canEdit(auth, position));
         QCOMPARE(got, expected);
     }
 
@@ -204,8 +204,8 @@ private Q_SLOTS:
                 ins.bind(u"p"_s, big).exec();
             main->execScript(u"COMMIT"_s);
         }
-        std::atomic<bool> stop {false};
-        std::atomic<int> written {0};
+        std::atomic<bool> stop{false};
+        std::atomic<int> written{0};
         QString writerError;
         db::ConnectionOptions o = scratch.options();
         QThread *writer = QThread::create([&] {

@@ -3,8 +3,6 @@
 #include "app/FirstRunDialog.h"
 #include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
-#include "base/PasswordHash.h"
-#include "base/Settings.h"
 #include "app/frmMainMenu.h"
 #include "app/frmStartup.h"
 #include "app/frmUserLogin.h"

@@ -1,10 +1,10 @@
 // The settings file and the small shared routines.
-#include "db/SettingsConnection.h"
 #include "base/ProgramValues.h"
 #include "base/Settings.h"
 #include "base/SharedRoutines.h"
 #include "base/SingleInstance.h"
 #include "db/ConnectionOptions.h"
+#include "db/SettingsConnection.h"
 
 #include <QDir>
 #include <QProcess>
@@ -38,13 +38,13 @@ private slots:
 void TestSettingsRoutines::settingsTolerateBadLines()
 {
     const auto s = base::Settings::fromText(u"; comment\n\n  CompanyName = Steel & Sons  \r\n"
-                                           "garbage line without equals\n=no name\n# another\n"
-                                           "25=160\nDatabasePassword=a=b;c\n[Section]\n25=170\n"_s,
-                                           u"/opt/bw/Bendwright.ini"_s);
+                                            "garbage line without equals\n=no name\n# another\n"
+                                            "25=160\nDatabasePassword=a=b;c\n[Section]\n25=170\n"_s,
+                                            u"/opt/bw/Bendwright.ini"_s);
     QCOMPARE(s.companyName(), u"Steel & Sons"_s);
     QCOMPARE(s.value(u"companyname"_s), u"Steel & Sons"_s); // names ignore case
-    QCOMPARE(s.databasePassword(), u"a=b;c"_s);               // only the first '=' splits
-    QCOMPARE(s.value(u"25"_s), u"170"_s);                      // the later line wins
+    QCOMPARE(s.databasePassword(), u"a=b;c"_s);             // only the first '=' splits
+    QCOMPARE(s.value(u"25"_s), u"170"_s);                   // the later line wins
     QCOMPARE(s.value(u"Missing"_s), QString());
     QVERIFY(!s.contains(u"Missing"_s));
     QCOMPARE(s.baseDir(), u"/opt/bw"_s);
@@ -66,12 +66,12 @@ void TestSettingsRoutines::settingsConnection()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Bendwright.ini"_s);
     base::Settings::write(path, {{u"DatabaseEngine"_s, u"postgresql"_s},
-                                {u"PgHost"_s, u"db.local"_s},
-                                {u"PgPort"_s, u"6543"_s},
-                                {u"PgDatabase"_s, u"shop"_s},
-                                {u"PgUser"_s, u"office"_s},
-                                {u"PgPassword"_s, u"p w"_s},
-                                {u"PgSchema"_s, u"north"_s}});
+                                 {u"PgHost"_s, u"db.local"_s},
+                                 {u"PgPort"_s, u"6543"_s},
+                                 {u"PgDatabase"_s, u"shop"_s},
+                                 {u"PgUser"_s, u"office"_s},
+                                 {u"PgPassword"_s, u"p w"_s},
+                                 {u"PgSchema"_s, u"north"_s}});
     QCOMPARE(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     const auto s = base::Settings::load(path);
     const auto o = db::connectionOptions(s);
@@ -85,7 +85,8 @@ void TestSettingsRoutines::settingsConnection()
     QCOMPARE(db::archiveConnectionOptions(s).schema, u"north_arch"_s);
     QVERIFY(!o.describe().contains(u"p w"_s));
 
-    const auto url = db::ConnectionOptions::fromPostgresUrl(u"postgresql://u%40x:p%3Aw@127.0.0.1:54329/db?schema=s1"_s);
+    const auto url =
+        db::ConnectionOptions::fromPostgresUrl(u"postgresql://u%40x:p%3Aw@127.0.0.1:54329/db?schema=s1"_s);
     QCOMPARE(url.user, u"u@x"_s);
     QCOMPARE(url.password, u"p:w"_s);
     QCOMPARE(url.port, 54329);
@@ -139,7 +140,8 @@ void TestSettingsRoutines::memoLines_data()
     QTest::newRow("trailing break") << u"a\r\n"_s << QStringList{u"a"_s};
     QTest::newRow("inner empty line") << u"a\r\n\r\nb"_s << QStringList{u"a"_s, QString(), u"b"_s};
     QTest::newRow("empty") << QString() << QStringList{};
-    QTest::newRow("trailing spaces kept") << u"TT0  0  50 0\r\nF180  "_s << QStringList{u"TT0  0  50 0"_s, u"F180  "_s};
+    QTest::newRow("trailing spaces kept")
+        << u"TT0  0  50 0\r\nF180  "_s << QStringList{u"TT0  0  50 0"_s, u"F180  "_s};
 }
 
 void TestSettingsRoutines::memoLines()

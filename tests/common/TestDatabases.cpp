@@ -12,7 +12,8 @@ namespace testing {
 bool postgresAvailable(QString *why)
 {
     if (qEnvironmentVariableIsEmpty("BENDWRIGHT_PG_TEST_URL")) {
-        *why = u"BENDWRIGHT_PG_TEST_URL is not set (run scripts/test.sh, or scripts/start-test-postgres.sh)"_s;
+        *why =
+            u"BENDWRIGHT_PG_TEST_URL is not set (run scripts/test.sh, or scripts/start-test-postgres.sh)"_s;
         return false;
     }
     return true;
@@ -56,8 +57,8 @@ ScratchDatabase::~ScratchDatabase()
             db::ConnectionOptions base = m_options;
             base.schema = u"public"_s;
             auto admin = db::Database::open(base);
-            admin->execScript(u"DROP SCHEMA IF EXISTS "_s + m_options.schema + u" CASCADE; DROP SCHEMA IF EXISTS "_s
-                              + m_archive.schema + u" CASCADE"_s);
+            admin->execScript(u"DROP SCHEMA IF EXISTS "_s + m_options.schema +
+                              u" CASCADE; DROP SCHEMA IF EXISTS "_s + m_archive.schema + u" CASCADE"_s);
         } catch (...) {
         }
     }

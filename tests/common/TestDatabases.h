@@ -46,11 +46,11 @@ bool postgresAvailable(QString *why);
 } // namespace testing
 
 // Skips (or, under CI, fails) when the engine's database cannot be had.
-#define BW_REQUIRE_DB(scratch)                                                                                \
-    do {                                                                                                      \
-        if (!(scratch).isValid()) {                                                                           \
-            if (!qEnvironmentVariableIsEmpty("CI"))                                                           \
-                QFAIL(qPrintable((scratch).skipReason()));                                                    \
-            QSKIP(qPrintable((scratch).skipReason()));                                                        \
-        }                                                                                                     \
+#define BW_REQUIRE_DB(scratch)                                                                               \
+    do {                                                                                                     \
+        if (!(scratch).isValid()) {                                                                          \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                QFAIL(qPrintable((scratch).skipReason()));                                                   \
+            QSKIP(qPrintable((scratch).skipReason()));                                                       \
+        }                                                                                                    \
     } while (0)

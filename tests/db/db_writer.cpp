@@ -32,11 +32,13 @@ int main(int argc, char *argv[])
             db::Transaction tx(*db);
             // Read then write in one transaction: the pattern that fails at once under contention
             // when the transaction starts deferred.
-            const int before = db::Query::scalar(*db, u"SELECT count(*) FROM PrcrmnItems WHERE prPrcurmntNum = :t"_s,
-                                                 {{u"t"_s, tag}})
-                                   .toInt();
-            db::Query::run(*db, u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (:t, :i, :a)"_s,
-                           {{u"t"_s, tag}, {u"i"_s, i}, {u"a"_s, double(before)}});
+            const int before =
+                db::Query::scalar(*db, u"SELECT count(*) FROM PrcrmnItems WHERE prPrcurmntNum = :t"_s,
+                                  {{u"t"_s, tag}})
+                    .toInt();
+            db::Query::run(
+                *db, u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (:t, :i, :a)"_s,
+                {{u"t"_s, tag}, {u"i"_s, i}, {u"a"_s, double(before)}});
             tx.commit();
             if (i % 16 == 0)
                 QThread::usleep(200);

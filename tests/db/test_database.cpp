@@ -94,14 +94,21 @@ void TestDatabase::valuesRoundTrip()
     const qint64 bigKey = 9007199254740993LL; // beyond double precision
     db::Query ins(*db, u"INSERT INTO \"Order\" (OrderDate, CstmrKey, CstmrName, OrderMemo, TotalWeight, "
                        "ColorNum, CardPrintDate) VALUES (:d, :k, :n, :m, :w, :c, :p)"_s);
-    ins.bind(u"d"_s, date).bind(u":k"_s, bigKey).bind(u"n"_s, name).bind(u"m"_s, memo)
-        .bind(u"w"_s, 1234.5678).bind(u"c"_s, 7).bind(u"p"_s, QVariant()).exec();
+    ins.bind(u"d"_s, date)
+        .bind(u":k"_s, bigKey)
+        .bind(u"n"_s, name)
+        .bind(u"m"_s, memo)
+        .bind(u"w"_s, 1234.5678)
+        .bind(u"c"_s, 7)
+        .bind(u"p"_s, QVariant())
+        .exec();
     QCOMPARE(ins.rowsAffected(), 1);
     const qint64 key = db->lastInsertId();
     QVERIFY(key > 0);
 
-    db::Query q(*db, u"SELECT OrderDate, CstmrKey, CstmrName, OrderMemo, TotalWeight, ColorNum, CardPrintDate "
-                     "FROM \"Order\" WHERE OrderKey = :key AND CstmrName = :name"_s);
+    db::Query q(*db,
+                u"SELECT OrderDate, CstmrKey, CstmrName, OrderMemo, TotalWeight, ColorNum, CardPrintDate "
+                "FROM \"Order\" WHERE OrderKey = :key AND CstmrName = :name"_s);
     q.bind(u"key"_s, key).bind(u"name"_s, name).exec();
     QVERIFY(q.next());
     QCOMPARE(q.toDate(0), date);

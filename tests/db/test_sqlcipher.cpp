@@ -200,12 +200,14 @@ void TestSqlCipher::twoProcessesWritingLoseNothing()
 
     db::SqlCipherDatabase db(o);
     for (int tag : {1, 2}) {
-        QCOMPARE(db::Query::scalar(db, u"SELECT count(*) FROM PrcrmnItems WHERE prPrcurmntNum = :t"_s, {{u"t"_s, tag}})
+        QCOMPARE(db::Query::scalar(db, u"SELECT count(*) FROM PrcrmnItems WHERE prPrcurmntNum = :t"_s,
+                                   {{u"t"_s, tag}})
                      .toInt(),
                  perWriter);
         // Each line saw exactly the lines of its own writer before it: no lost or doubled write.
-        QCOMPARE(db::Query::scalar(db, u"SELECT count(*) FROM PrcrmnItems WHERE prPrcurmntNum = :t "
-                                       "AND prAmount = prItemCode"_s,
+        QCOMPARE(db::Query::scalar(db,
+                                   u"SELECT count(*) FROM PrcrmnItems WHERE prPrcurmntNum = :t "
+                                   "AND prAmount = prItemCode"_s,
                                    {{u"t"_s, tag}})
                      .toInt(),
                  perWriter);
@@ -302,7 +304,9 @@ void TestSqlCipher::backupWhileAnotherProcessWrites()
         db::SqlCipherDatabase c(co);
         QCOMPARE(db::Query::scalar(c, u"SELECT count(*) FROM OrderItems"_s).toInt(), 3000);
         // A consistent snapshot: every written purchase line is whole (its amount tells its place).
-        QCOMPARE(db::Query::scalar(c, u"SELECT count(*) FROM PrcrmnItems WHERE prAmount <> prItemCode"_s).toInt(), 0);
+        QCOMPARE(
+            db::Query::scalar(c, u"SELECT count(*) FROM PrcrmnItems WHERE prAmount <> prItemCode"_s).toInt(),
+            0);
     }
     QVERIFY(writer.waitForFinished(120000));
     QCOMPARE(writer.exitCode(), 0);

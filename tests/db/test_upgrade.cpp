@@ -46,15 +46,21 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
 
     const QStringList before = allColumns(*db);
     for (int i = 1; i <= 3; ++i) {
-        db::Query::run(*db, u"INSERT INTO \"Order\" (OrderDate, CstmrKey, CstmrName, SitePhone, TotalWeight) "
-                            "VALUES (:d, :k, :n, :p, :w)"_s,
-                       {{u"d"_s, QDate(2023, 12, i)}, {u"k"_s, 100 + i}, {u"n"_s, u"לקוח %1"_s.arg(i)},
-                        {u"p"_s, u"03-1234567 ext 12"_s}, {u"w"_s, 10.5 * i}});
-        db::Query::run(*db, u"INSERT INTO OrderItems (OrderNum, ItemKey, \"Length\", Amount, Weight, WKey) "
-                            "VALUES (:o, 12, 6.5, 10, 58.5, -1)"_s,
+        db::Query::run(*db,
+                       u"INSERT INTO \"Order\" (OrderDate, CstmrKey, CstmrName, SitePhone, TotalWeight) "
+                       "VALUES (:d, :k, :n, :p, :w)"_s,
+                       {{u"d"_s, QDate(2023, 12, i)},
+                        {u"k"_s, 100 + i},
+                        {u"n"_s, u"לקוח %1"_s.arg(i)},
+                        {u"p"_s, u"03-1234567 ext 12"_s},
+                        {u"w"_s, 10.5 * i}});
+        db::Query::run(*db,
+                       u"INSERT INTO OrderItems (OrderNum, ItemKey, \"Length\", Amount, Weight, WKey) "
+                       "VALUES (:o, 12, 6.5, 10, 58.5, -1)"_s,
                        {{u"o"_s, i}});
     }
-    db::Query::run(*db, u"INSERT INTO Users (UserName, UserPassword, UserAuth) VALUES ('old', 'clear', '22')"_s);
+    db::Query::run(*db,
+                   u"INSERT INTO Users (UserName, UserPassword, UserAuth) VALUES ('old', 'clear', '22')"_s);
     // The highest order key was 3; order 3 is gone, but its number must stay used.
     db::Query::run(*db, u"DELETE FROM \"Order\" WHERE OrderKey = 3"_s);
 
@@ -65,9 +71,9 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     for (const auto &c : before)
         added.removeOne(c);
     added.sort();
-    QStringList expected = {u"Order.workernum"_s,      u"Order.cardprintdate"_s,  u"Order.cardprintuser"_s,
-                            u"OrderItems.workernum"_s, u"OrderItems.cflag"_s,     u"OrderItems.wready"_s,
-                            u"OrderItems.cartcolor"_s, u"OrderItems.itemcode"_s,  u"OrderItems.realweight"_s,
+    QStringList expected = {u"Order.workernum"_s,      u"Order.cardprintdate"_s, u"Order.cardprintuser"_s,
+                            u"OrderItems.workernum"_s, u"OrderItems.cflag"_s,    u"OrderItems.wready"_s,
+                            u"OrderItems.cartcolor"_s, u"OrderItems.itemcode"_s, u"OrderItems.realweight"_s,
                             u"WeighingTbl.workernum"_s};
     expected.sort();
     QCOMPARE(added, expected);
@@ -77,8 +83,9 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     QCOMPARE(db->columnWidth(u"Users"_s, u"UserPassword"_s), 128);
 
     // Old rows kept their data; their new columns are empty.
-    db::Query q(*db, u"SELECT OrderKey, OrderDate, CstmrName, SitePhone, TotalWeight, WorkerNum, CardPrintDate "
-                     "FROM \"Order\" ORDER BY OrderKey"_s);
+    db::Query q(*db,
+                u"SELECT OrderKey, OrderDate, CstmrName, SitePhone, TotalWeight, WorkerNum, CardPrintDate "
+                "FROM \"Order\" ORDER BY OrderKey"_s);
     q.exec();
     int rows = 0;
     while (q.next()) {
@@ -92,8 +99,9 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
         QVERIFY(q.isNull(6));
     }
     QCOMPARE(rows, 2);
-    QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM OrderItems WHERE cFlag IS NULL AND RealWeight IS NULL "
-                                    "AND \"Length\" = 6.5"_s)
+    QCOMPARE(db::Query::scalar(*db,
+                               u"SELECT count(*) FROM OrderItems WHERE cFlag IS NULL AND RealWeight IS NULL "
+                               "AND \"Length\" = 6.5"_s)
                  .toInt(),
              3);
     QCOMPARE(db::Query::scalar(*db, u"SELECT UserPassword FROM Users"_s).toString(), u"clear"_s);
@@ -101,9 +109,11 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     // A 30-character site phone is stored whole; indexes and the key counter survived.
     const QString phone30 = u"+972-3-1234567 / 054-7654321xx"_s;
     QCOMPARE(phone30.size(), 30);
-    db::Query::run(*db, u"INSERT INTO \"Order\" (CstmrName, SitePhone) VALUES ('new', :p)"_s, {{u"p"_s, phone30}});
+    db::Query::run(*db, u"INSERT INTO \"Order\" (CstmrName, SitePhone) VALUES ('new', :p)"_s,
+                   {{u"p"_s, phone30}});
     QCOMPARE(db->lastInsertId(), 4);
-    QCOMPARE(db::Query::scalar(*db, u"SELECT SitePhone FROM \"Order\" WHERE OrderKey = 4"_s).toString(), phone30);
+    QCOMPARE(db::Query::scalar(*db, u"SELECT SitePhone FROM \"Order\" WHERE OrderKey = 4"_s).toString(),
+             phone30);
     QCOMPARE(db->integrityCheck(false), u"ok"_s);
 
     // A second run changes nothing.
@@ -112,7 +122,8 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     QCOMPARE(allColumns(*db), afterFirst);
     QCOMPARE(db->columnWidth(u"Order"_s, u"SitePhone"_s), 30);
     QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\""_s).toInt(), 3);
-    QCOMPARE(db::Query::scalar(*db, u"SELECT SitePhone FROM \"Order\" WHERE OrderKey = 4"_s).toString(), phone30);
+    QCOMPARE(db::Query::scalar(*db, u"SELECT SitePhone FROM \"Order\" WHERE OrderKey = 4"_s).toString(),
+             phone30);
 
     // On a database made with the current layout, the upgrade is harmless too.
     testing::ScratchDatabase current(testing::currentEngine());

@@ -209,8 +209,10 @@ void TestAccounts::badInputWritesNothing_data()
     QTest::newRow("sql in a number") << with([](AccountFields &f) { f.fax = u"1; DROP TABLE Accounts"_s; });
     QTest::newRow("line break in the name") << with([](AccountFields &f) { f.name = u"a\nb"_s; });
     // Numbers are shown back zero-padded to a fixed width: a leading zero beyond it would be lost.
-    QTest::newRow("phone of 10 with a leading zero") << with([](AccountFields &f) { f.phone = u"0521234567"_s; });
-    QTest::newRow("cel of 11 with a leading zero") << with([](AccountFields &f) { f.celPhone = u"05212345678"_s; });
+    QTest::newRow("phone of 10 with a leading zero")
+        << with([](AccountFields &f) { f.phone = u"0521234567"_s; });
+    QTest::newRow("cel of 11 with a leading zero")
+        << with([](AccountFields &f) { f.celPhone = u"05212345678"_s; });
     QTest::newRow("fax with a leading zero") << with([](AccountFields &f) { f.fax = u"031234567"_s; });
 }
 

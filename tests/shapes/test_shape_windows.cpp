@@ -111,7 +111,8 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{100, 0}, {40, 90}})});
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -190,7 +191,8 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 
 void TestShapeWindows::ribDialogUpdateAndBefore()
 {
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     QStringList lines = shapes::ShapeText::fromMemo(ribsText({{100, 0}, {50, 90}})).lines();
     ShapeRib arc = *ShapeRib::read(lines.at(2));
@@ -252,7 +254,8 @@ void TestShapeWindows::ribDialogUpdateAndBefore()
 void TestShapeWindows::duplicateNumberStopsNavigation()
 {
     repo().insert({5, ribsText({{100, 0}})});
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QTest::mouseClick(form.TableNewBtn, Qt::LeftButton);
@@ -270,7 +273,8 @@ void TestShapeWindows::deleteAsksTwice()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     {
@@ -282,7 +286,7 @@ void TestShapeWindows::deleteAsksTwice()
     widgets::MessageCatcher answer(true);
     QTest::mouseClick(form.TableDelBtn, Qt::LeftButton);
     QCOMPARE(answer.texts(), (QStringList{u"Are you sure you want to delete this shape"_s,
-                                        u"Are you sure you want to delete this shape"_s}));
+                                          u"Are you sure you want to delete this shape"_s}));
     QVERIFY(!repo().exists(2));
     QCOMPARE(form.ShapeCodeEdit->text(), u"1"_s);
     QCOMPARE(form.CNM->text(), u"1"_s);
@@ -292,7 +296,8 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(true);
     form.show();
     for (QWidget *w : {static_cast<QWidget *>(form.TableNewBtn), static_cast<QWidget *>(form.CopyBtn),
@@ -310,7 +315,8 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 
 void TestShapeWindows::orderModeCompletesAndChecksLength()
 {
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
@@ -379,7 +385,8 @@ void TestShapeWindows::orderModeCompletesAndChecksLength()
 
 void TestShapeWindows::orderModeCarriesTypedLength()
 {
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
@@ -399,7 +406,8 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
 {
     const QString damaged = u"TT0  0  50 1\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     repo().insert({9, damaged});
-    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(form.ProblemLabel->isVisible());

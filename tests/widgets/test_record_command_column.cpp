@@ -147,7 +147,7 @@ private Q_SLOTS:
         w.answer = answer;
         QSignalSpy d(w.column, &RecordCommandColumn::deleteRequested);
         QTest::keyClick(w.edit, Qt::Key_F8);
-        QCOMPARE(w.questions, QStringList {u"delete?"_s});
+        QCOMPARE(w.questions, QStringList{u"delete?"_s});
         QCOMPARE(d.count(), answer ? 1 : 0);
     }
 

@@ -1,8 +1,8 @@
-#include "db/SettingsConnection.h"
-#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
+#include "base/Settings.h"
 #include "db/Database.h"
 #include "db/ItemRepository.h"
+#include "db/SettingsConnection.h"
 
 #include <cmath>
 
