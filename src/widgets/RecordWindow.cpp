@@ -137,6 +137,9 @@ void RecordWindow::focusField(QWidget *field)
 {
     if (!field || !field->isEnabled())
         return;
+    // After a message box or a lookup closes, the window takes the keyboard back (its F-keys work only
+    // while it is the active window, and not every desktop gives it back by itself).
+    field->window()->activateWindow();
     field->setFocus(Qt::OtherFocusReason);
     if (auto *edit = qobject_cast<QLineEdit *>(field))
         edit->selectAll();

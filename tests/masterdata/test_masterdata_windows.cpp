@@ -652,6 +652,14 @@ void TestMasterDataWindows::validationMessagePutsFocusInItsField()
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(QApplication::focusWidget(), form.findChild<QLineEdit *>(focused));
     QCOMPARE(db::AccountRepository(*m_db, db::AccountKind::Customer).count(), 0);
+    // Corrected where the focus is, the next F10 saves.
+    auto *field = form.findChild<QLineEdit *>(focused);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (edit.isEmpty())
+        QTest::keyClicks(field, u"77"_s);
+    QTest::keyClick(field, Qt::Key_F10);
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(db::AccountRepository(*m_db, db::AccountKind::Customer).count(), 1);
 }
 
 void TestMasterDataWindows::tabLeavesTheSitesGrid()
