@@ -12,4 +12,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/masterdata_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/piles_he.ts
     ${PROJECT_SOURCE_DIR}/lang/piles_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordercodes_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordercodes_ar.ts
 )

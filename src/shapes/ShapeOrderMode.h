@@ -21,6 +21,9 @@ struct ShapeOrderResult
     int result = -1;    // -1 not accepted, 0 lengths matched at opening, 1 accepted
     QString text;       // the working text
     double lengthM = 0; // the computed length in metres (only on acceptance)
+    // The bar length box as the user left it (metres, as typed): the box stands for the line's Length,
+    // so on acceptance the line takes it and recomputes its weight.
+    QString barLengthM;
 };
 
 } // namespace shapes

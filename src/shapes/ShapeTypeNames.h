@@ -10,7 +10,9 @@ class ShapeTypeNames final
 {
 public:
     static QStringList entries();
-    // The short code shown beside a shape: the first two characters of its entry, trimmed.
+    // The short code shown beside a shape: the first two characters of its entry, trimmed. It is in the
+    // interface language ("BE" in English): for display only. An order line stores
+    // LineCodes::processingCode().
     static QString shortCode(int typeIndex);
 };
 

@@ -2,6 +2,7 @@
 
 #include "shapes/ShapeText.h"
 #include "shapes/ShapeTypes.h"
+#include "shapes/SpiralCounts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +75,31 @@ QString straightBarText()
     return ShapeText::emptyOrderLineText();
 }
 
+std::optional<QString> reservedShapeText(int code)
+{
+    using namespace ReservedShapeNumbers;
+    switch (code) {
+    case StraightBar:
+        return straightBarText();
+    case Pile:
+        return ShapeText::newPileShapeText();
+    case MeshItem:
+    case UnitItem:
+        // Line 1 is replaced by the item's name when a line gets the item.
+        return shape(20, ShapeTypes::Mesh, {rib(110, 0)});
+    case Spiral:
+    case SpiralOther: {
+        // Line 1 holds poles and turns, blank until the spiral amounts are given.
+        ShapeHeader h;
+        h.setZoom(30);
+        h.setTypeIndex(ShapeTypes::Spiral);
+        return ShapeText(QStringList{h.write(), SpiralCounts{}.write()}).toMemo();
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 QList<CatalogueShape> starterCatalogue()
 {
     using namespace ShapeTypes;
@@ -100,6 +126,11 @@ QList<CatalogueShape> starterCatalogue()
         {11, shape(20, Mesh, {rib(110, 0)})},
         {12, ShapeText::newPileShapeText()},
         {13, shape(30, Ring, {rib(110, 0)})},
+        {ReservedShapeNumbers::Pile, *reservedShapeText(ReservedShapeNumbers::Pile)},
+        {ReservedShapeNumbers::MeshItem, *reservedShapeText(ReservedShapeNumbers::MeshItem)},
+        {ReservedShapeNumbers::UnitItem, *reservedShapeText(ReservedShapeNumbers::UnitItem)},
+        {ReservedShapeNumbers::Spiral, *reservedShapeText(ReservedShapeNumbers::Spiral)},
+        {ReservedShapeNumbers::SpiralOther, *reservedShapeText(ReservedShapeNumbers::SpiralOther)},
     };
 }
 

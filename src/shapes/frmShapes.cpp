@@ -458,7 +458,7 @@ ShapeOrderResult frmShapes::editForOrder(const ShapeOrderRequest &request)
 
 ShapeOrderResult frmShapes::orderResult() const
 {
-    return {m_result, m_editor.text(), m_lengthM};
+    return {m_result, m_editor.text(), m_lengthM, LenghtItemsEdit->text()};
 }
 
 void frmShapes::applyMode()

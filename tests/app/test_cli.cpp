@@ -6,7 +6,11 @@
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/OrderRepository.h"
 #include "db/SqlCipherDatabase.h"
+#include "orders/LineWeight.h"
+#include "shapes/LineCodes.h"
+#include "shapes/ShapeText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -46,6 +50,7 @@ class TestCli : public QObject
 
 private slots:
     void demoThenCheckBackupUpgrade();
+    void demoOrdersAndOrderShow();
     void initOnSqlCipher();
     void initOnPostgres();
     void failures_data();
@@ -106,6 +111,94 @@ void TestCli::demoThenCheckBackupUpgrade()
     r = cli({u"version"_s});
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains(u"2.025"_s));
+}
+
+void TestCli::demoOrdersAndOrderShow()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    {
+        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        // Standard bars carry their diameter as their code and are ribbed; the reserved shapes have rows.
+        QCOMPARE(db::Query::scalar(*db,
+                                   u"SELECT COUNT(*) FROM Items WHERE ICode = Diameter AND ItemType = :t AND "
+                                   "ICode IN (6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32)"_s,
+                                   {{u"t"_s, u"מ"_s}})
+                     .toInt(),
+                 12);
+        QCOMPARE(db::Query::scalar(*db,
+                                   u"SELECT COUNT(*) FROM Items WHERE ICode BETWEEN 13 AND 40 AND ICode <> "
+                                   "Diameter"_s)
+                     .toInt(),
+                 0);
+        QCOMPARE(db::Query::scalar(
+                     *db, u"SELECT COUNT(*) FROM Shapes WHERE Code IN (0, 666, 888, 889, 991, 999)"_s)
+                     .toInt(),
+                 6);
+
+        // Every line weighs what the rules give for its item, and every total comes from its lines.
+        db::OrderRepository orders(*db);
+        QSet<int> shapesSeen;
+        QSet<QString> typesSeen;
+        int loaded = 0;
+        for (auto key = orders.firstKey(); key; key = orders.nextKey(*key)) {
+            for (const auto &l : orders.lines(*key)) {
+                const double w = db::Query::scalar(*db, u"SELECT IWeight FROM Items WHERE ICode = :c"_s,
+                                                   {{u"c"_s, l.itemKey}})
+                                     .toDouble();
+                const double expected = orders::ComputeLineWeight(
+                    l.shapeNum, l.amount, l.length, w, shapes::ShapeText::fromMemo(l.shapeInfo).lines());
+                QVERIFY2(qAbs(l.weight - expected) < 1e-9, qPrintable(QString::number(l.ordrItemsKey)));
+                QCOMPARE(l.realWeight, l.weight);
+                QVERIFY(shapes::LineCodes::processingIndex(l.shapeType) >= 0);
+                shapesSeen.insert(l.shapeNum);
+                typesSeen.insert(l.shapeType);
+                if (l.inLoadingDocument()) {
+                    ++loaded;
+                    QCOMPARE(l.cFlag, int(shapes::LineCodes::Closed));
+                    QCOMPARE(db::Query::scalar(*db, u"SELECT COUNT(*) FROM WeighingTbl WHERE WKey = :k"_s,
+                                               {{u"k"_s, l.wKey}})
+                                 .toInt(),
+                             1);
+                }
+            }
+            QCOMPARE(orders.find(*key)->totalWeight, orders.sums(*key).totalWeight);
+        }
+        for (int s : {0, 888, 889, 999})
+            QVERIFY2(shapesSeen.contains(s), qPrintable(QString::number(s)));
+        for (const QString &t : {u"י"_s, u"כ"_s, u"ח"_s, u"חמ"_s, u"ר"_s, u"ס"_s})
+            QVERIFY2(typesSeen.contains(t), qPrintable(t));
+        QVERIFY(loaded > 0);
+    }
+
+    Run r = cli({u"--config"_s, ini, u"order"_s, u"show"_s, u"1"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QStringList out = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.first(), u"OrderKey=1"_s);
+    QVERIFY(out.contains(u"InvNum=-1"_s));
+    const auto last =
+        QRegularExpression(u"^total=(\\d+) sum=([0-9.]+) loaded=([0-9.]+)$"_s).match(out.last());
+    QVERIFY2(last.hasMatch(), qPrintable(out.last()));
+    const QStringList lines = out.filter(u"\t"_s);
+    QVERIFY(lines.size() >= 8);
+    double sum = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList f = lines.at(i).split(u'\t');
+        QCOMPARE(f.size(), 11);
+        QCOMPARE(f.at(0).toInt(), i + 1);
+        sum += f.at(7).toDouble();
+    }
+    QVERIFY(qAbs(sum - last.captured(2).toDouble()) < 1e-6);
+    QCOMPARE(last.captured(1).toDouble(), db::OrderRepository::roundedTotal(last.captured(2).toDouble()));
+    QVERIFY(last.captured(3).toDouble() > 0);
+
+    r = cli({u"--config"_s, ini, u"order"_s, u"show"_s, u"999999"_s});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(u"No order 999999"_s));
+    QVERIFY(r.out.isEmpty());
+    r = cli({u"--config"_s, ini, u"order"_s, u"show"_s, u"abc"_s});
+    QCOMPARE(r.code, 2);
 }
 
 void TestCli::initOnSqlCipher()

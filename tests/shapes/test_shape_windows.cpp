@@ -77,6 +77,7 @@ private slots:
     void deleteAsksTwice();
     void viewOnlyRightBrowsesOnly();
     void orderModeCompletesAndChecksLength();
+    void orderModeCarriesTypedLength();
     void damagedTextIsShownNotSaved();
     void catalogueListPicksWithEnter();
     void catalogueListDrawsOnlyVisibleCards();
@@ -372,6 +373,24 @@ void TestShapeWindows::orderModeCompletesAndChecksLength()
     QVERIFY(!form.isVisible());
     QCOMPARE(form.orderResult().result, 0);
     QCOMPARE(form.orderResult().text, req.text);
+}
+
+void TestShapeWindows::orderModeCarriesTypedLength()
+{
+    shapes::frmShapes form;
+    shapes::ShapeOrderRequest req;
+    req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
+    req.barLengthM = u"2.60"_s;
+    req.shapeNumber = 3;
+    form.prepareOrderMode(req);
+    form.show();
+    // The user corrects the bar length instead of the ribs: the lengths now match and the line gets 2.00.
+    form.LenghtItemsEdit->setText(u"2.00"_s);
+    QTest::mouseClick(form.DoneBtn, Qt::LeftButton);
+    const shapes::ShapeOrderResult r = form.orderResult();
+    QCOMPARE(r.result, 1);
+    QCOMPARE(r.barLengthM, u"2.00"_s);
+    QCOMPARE(r.lengthM, 2.0);
 }
 
 void TestShapeWindows::damagedTextIsShownNotSaved()

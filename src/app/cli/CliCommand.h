@@ -29,7 +29,7 @@ struct CliContext
 struct CliCommand
 {
     QString name;
-    QString usage;   // one line, shown by "help"
+    QString usage; // one line, shown by "help"
     std::function<int(CliContext &)> run;
 };
 
@@ -44,5 +44,6 @@ void registerDatabaseCommands(CliCommandList &commands);
 void registerReportCommands(CliCommandList &commands);
 void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
+void registerOrderCommands(CliCommandList &commands);
 
 } // namespace cli

@@ -1,5 +1,5 @@
-#include "base/Settings.h"
 #include "app/cli/CliCommand.h"
+#include "base/Settings.h"
 #include "db/DbError.h"
 
 #include <QCoreApplication>
@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
     cli::registerReportCommands(commands);
     cli::registerShapeCommands(commands);
     cli::registerStockCommands(commands);
+    cli::registerOrderCommands(commands);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     QString configPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);

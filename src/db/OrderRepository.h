@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/OrderRows.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace db {
+
+class Database;
+
+enum class LineOrder {
+    ByKey,     // OrdrItemsKey: the order of the lines
+    ByPackage, // PackgNum, then OrdrItemsKey
+};
+
+enum class MoveDirection { Up, Down };
+
+// The "Order" table and its lines in OrderItems. Line numbers are positions in the order asked for
+// (1-based); nothing about them is stored. Every multi-step write runs in one transaction.
+class OrderRepository final
+{
+public:
+    explicit OrderRepository(Database &db);
+
+    // Headers.
+    qint64 count();
+    std::optional<OrderHeader> find(qint64 orderKey);
+    // Posts a new header (TotalWeight 0) and returns the key the database gave it.
+    qint64 insert(const OrderHeader &header);
+    // Writes every field but TotalWeight, which only refreshOrderTotals() writes. False when no such order.
+    bool update(const OrderHeader &header);
+    // The order and all its lines, in one transaction. False when there was no such order.
+    bool remove(qint64 orderKey);
+
+    // Navigation in OrderKey order.
+    std::optional<qint64> firstKey();
+    std::optional<qint64> lastKey();
+    std::optional<qint64> nextKey(qint64 orderKey);
+    std::optional<qint64> priorKey(qint64 orderKey);
+
+    // Lines.
+    QList<OrderLine> lines(qint64 orderKey, LineOrder order = LineOrder::ByKey);
+    std::optional<OrderLine> line(qint64 ordrItemsKey);
+    int lineCount(qint64 orderKey);
+    // The 1-based position of a line in the order asked for; 0 when the line is not in the order.
+    int lineNumber(qint64 orderKey, qint64 ordrItemsKey, LineOrder order = LineOrder::ByKey);
+    // Largest PackgNum of the order's lines, 0 when none.
+    int maxPackage(qint64 orderKey);
+
+    // Posts a new line and returns the key the database gave it. Texts longer than their columns
+    // are refused (DbError, Constraint) and nothing is written.
+    qint64 insertLine(const OrderLine &line);
+    // Writes every field of the line with this ordrItemsKey. False when there is no such line.
+    bool updateLine(const OrderLine &line);
+    bool removeLine(qint64 ordrItemsKey);
+
+    // Moves a line one place up or down among the order's lines in `order`, by exchanging its key with
+    // the neighbour's, in one transaction. Returns the moved line's new key; nullopt at the edge or
+    // when the line is not in the order.
+    std::optional<qint64> moveLine(qint64 orderKey, qint64 ordrItemsKey, MoveDirection direction,
+                                   LineOrder order = LineOrder::ByKey);
+    // The exchange itself: line a takes key b and line b takes key a (three updates, one transaction).
+    void exchangeLineKeys(qint64 a, qint64 b);
+
+    // The two sums of the order's line weights, read only.
+    OrderTotals sums(qint64 orderKey);
+    // The one routine that writes TotalWeight: both sums, the total rounded halves to even, posted.
+    OrderTotals refreshOrderTotals(qint64 orderKey);
+    // A sum rounded to whole kilograms, halves to the even neighbour (1234.5 → 1234, 1235.5 → 1236).
+    static double roundedTotal(double sum);
+
+private:
+    Database &m_db;
+};
+
+} // namespace db
