@@ -355,9 +355,10 @@ bool OrderLineEditor::setField(LineField field, const QString &text)
         break;
     case LineField::ShapeType:
         // Chosen by hand from the processing list: always one of the stored codes.
-        if (shapes::LineCodes::processingIndex(text) < 0)
+        if (const int index = shapes::LineCodes::processingIndex(text); index >= 0)
+            value = shapes::LineCodes::processingCode(index);
+        else
             return false;
-        value = text;
         break;
     default:
         return false; // computed or set by the form only
@@ -663,7 +664,8 @@ void OrderLineEditor::showShapePicture(bool clearLabels)
     } else if (m_line.shapeNum == Reserved::Pile) {
         QString s = u"  "_s;
         if (m_lines.size() > 4) {
-            if (m_lines.at(3).startsWith(u"--"_s))
+            // Lines 4 and on are the sections: a first or last one without spiral marks its end.
+            if (m_lines.at(4).startsWith(u"--"_s))
                 s[0] = u'S';
             if (m_lines.last().startsWith(u"--"_s))
                 s[1] = u'E';
@@ -680,8 +682,9 @@ void OrderLineEditor::refreshLabels()
     if (type == u"3"_s || type == u"13"_s) {
         p.txtInfo1 = {m_lines.value(1), true};
     } else if (type == u"14"_s && m_lines.size() > 3) {
-        p.txtPilesInfo = {m_lines.at(2), true};
-        p.txtPilesInfo2 = {u"-"_s + m_lines.at(1).mid(10, 3).trimmed() + u"-"_s, true};
+        // Line 3 is the section summary, line 2 the pile data with the spiral diameter at 11-13.
+        p.txtPilesInfo = {m_lines.at(3), true};
+        p.txtPilesInfo2 = {u"-"_s + m_lines.at(2).mid(10, 3).trimmed() + u"-"_s, true};
     }
     m_shapeNumReadOnly = p.txtInfo1.visible;
 }

@@ -9,6 +9,7 @@
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
 #include "orders/OrderLineEditor.h"
+#include "shapes/PileData.h"
 #include "shapes/ShapeText.h"
 
 #include <QTest>
@@ -27,6 +28,25 @@ const QString OwnBent = u"TT0  0  50 1\r\nF180TT250 250 T0  0  F0  0  T0  0  FT0
 const QString DoubleStirrup = u"TT0  0  50 5\r\nF180TT030 030 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
 
 const QString MeshName = u"רשת 8 20x20"_s;
+
+// What the piles calculator gives back: 8 bars, spiral of 95.5 m at 0.395 kg/m, 12.4 kg of rings;
+// a first section without spiral, a last one with.
+const QString PileSummary = u"|300@--| |900@15| "_s;
+QString pileText()
+{
+    shapes::PileData d;
+    d.barCount = u"8"_s;
+    d.spiralItemCode = u"10"_s;
+    d.spiralDiameter = u"60"_s;
+    d.weightPerMetre = u"0.395"_s;
+    d.spiralLength = u"95.50"_s;
+    d.spiralType = u"ספירלה 10"_s;
+    d.edgeLength = u"0"_s;
+    d.strengtheningWeight = u"12.40"_s;
+    QStringList l = shapes::ShapeText::fromMemo(shapes::ShapeText::newPileShapeText()).lines();
+    l << d.write() << PileSummary << u"--    @300 "_s << u"15    @900 "_s;
+    return l.join(u"\r\n"_s);
+}
 
 // Answers the dialogs from a script and writes down every request.
 class FakeDialogs final : public orders::OrderLineDialogs
@@ -58,7 +78,8 @@ public:
     {
         log << u"pile length=%1 shape=%2"_s.arg(r.barLengthCm).arg(r.shapeNumber);
         const QStringList a = take(u"pile"_s);
-        return {a.value(1) == u"done"_s, r.text};
+        const bool done = a.value(1) == u"done"_s;
+        return {done, done ? pileText() : r.text};
     }
     SpiralResult spiralAmounts(int poles, int turns) override
     {
@@ -528,6 +549,12 @@ void TestOrderLineEditor::acceptance_data()
          {u"pile cancel"_s},
          {u"ShapeNum=0"_s, u"ShapeType=י"_s},
          {u"pile length=1200 shape=666"_s}},
+        {"pile calculator completed: its text, the pile weight, labels and end marks",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 12"_s, u"set Amount 3"_s, u"set ShapeNum 666"_s},
+         {u"pile done"_s},
+         {u"ShapeNum=666"_s, u"Weight=406.1115"_s, u"RealWeight=406.1115"_s, u"lines=6"_s,
+          u"txtPilesInfo=" + PileSummary, u"txtPilesInfo2=-60-"_s, u"overlay=S "_s, u"state=Insert"_s},
+         {u"pile length=1200 shape=666"_s}},
         {"item and shape pickers",
          {u"add"_s, u"pickItem"_s, u"check focus=LenghtItemsEdit"_s, u"pickShape"_s},
          {u"pick 12"_s, u"pick 17"_s, u"editor 0"_s},
@@ -606,6 +633,10 @@ void TestOrderLineEditor::acceptance()
             return e.picture().txtInfo1.visible ? e.picture().txtInfo1.text : QString();
         if (name == u"speralInfo"_s)
             return e.picture().speralInfo.visible ? e.picture().speralInfo.text : QString();
+        if (name == u"txtPilesInfo"_s)
+            return e.picture().txtPilesInfo.visible ? e.picture().txtPilesInfo.text : QString();
+        if (name == u"txtPilesInfo2"_s)
+            return e.picture().txtPilesInfo2.visible ? e.picture().txtPilesInfo2.text : QString();
         if (name == u"overlay"_s)
             return e.picture().overlay;
         if (name == u"last.Amount"_s)
