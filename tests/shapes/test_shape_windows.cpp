@@ -377,7 +377,7 @@ void TestShapeWindows::orderModeCompletesAndChecksLength()
 
 void TestShapeWindows::orderModeCarriesTypedLength()
 {
-    shapes::frmShapes form;
+    shapes::frmShapes form(mainDatabase, shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
