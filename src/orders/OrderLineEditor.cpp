@@ -638,15 +638,13 @@ bool OrderLineEditor::shapeStep(LineField f)
     return true;
 }
 
-void OrderLineEditor::showShapePicture(bool clearLabels)
+void OrderLineEditor::showShapePicture()
 {
     ShapePicture &p = m_picture;
-    if (clearLabels) {
-        p.txtInfo1 = {};
-        p.txtPilesInfo = {};
-        p.txtPilesInfo2 = {};
-        p.speralInfo = {};
-    }
+    p.txtInfo1 = {};
+    p.txtPilesInfo = {};
+    p.txtPilesInfo2 = {};
+    p.speralInfo = {};
     p.lines = m_lines;
     p.diameter = m_line.diameter;
     p.length = m_line.length;

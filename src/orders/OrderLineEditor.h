@@ -179,7 +179,7 @@ private:
     void fieldChanged(LineField field);
     bool itemAndWeight(LineField field);
     bool shapeStep(LineField field);
-    void showShapePicture(bool clearLabels = true);
+    void showShapePicture();
     void refreshLabels();
     void recomputeFromWeight();
     std::optional<double> changeWeightDivisor(ChangeWeightChoice choice) const;
