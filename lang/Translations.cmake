@@ -14,4 +14,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/piles_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/ordercodes_he.ts
     ${PROJECT_SOURCE_DIR}/lang/ordercodes_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/orderlines_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/orderlines_ar.ts
 )
