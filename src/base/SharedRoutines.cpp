@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,17 @@ QStringList LoadLinesFromMemo(const QString &memo)
 QString SaveLinesToMemo(const QStringList &lines)
 {
     return lines.join(u"\r\n"_s);
+}
+
+std::optional<double> ParseDecimal(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 namespace cp1255 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Small routines that many windows share.
 
 namespace base {
@@ -26,6 +28,10 @@ QString EncodeNumberText(const QString &text);
 QString DecodeNumberText(const QString &numbers);
 // True when every character of the text exists in Windows-1255 (others cannot be stored that way).
 bool CanEncodeNumberText(const QString &text);
+
+// A typed decimal number: blanks around it ignored, a comma taken as the decimal point; nullopt for
+// anything else (and for infinities and NaN).
+std::optional<double> ParseDecimal(const QString &text);
 
 namespace cp1255 {
 // Byte of the character in Windows-1255, or -1 when it has none.

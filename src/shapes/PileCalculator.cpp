@@ -18,13 +18,7 @@ namespace {
 // Box texts as numbers; a comma is taken as the decimal point.
 std::optional<double> decimal(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return base::ParseDecimal(text);
 }
 
 double decimalOr0(const QString &text)

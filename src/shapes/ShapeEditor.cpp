@@ -24,13 +24,7 @@ QString twoDecimals(double v)
 
 std::optional<double> parseMetres(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return base::ParseDecimal(text);
 }
 
 ShapeEditor::ShapeEditor() : m_lines{ShapeText::editorEmptyListLine()} {}
