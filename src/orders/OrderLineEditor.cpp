@@ -320,8 +320,10 @@ bool OrderLineEditor::setField(LineField field, const QString &text)
             const int v = t.toInt(&ok);
             value = v;
         } else {
-            const double v = t.toDouble(&ok);
-            value = v;
+            // The same reading of a typed decimal as every other window (comma or point, finite only).
+            const auto v = base::ParseDecimal(t);
+            ok = v.has_value();
+            value = v.value_or(0.0);
         }
         if (!ok)
             m_dialogs.message(tr("\"%1\" is not a number").arg(t));
