@@ -426,6 +426,26 @@ OrderTotals OrderRepository::sums(qint64 orderKey)
     return t;
 }
 
+qint64 OrderRepository::clearLoadingDocument(qint64 wKey)
+{
+    Transaction tx(m_db);
+    const qint64 n =
+        Query::run(m_db, u"UPDATE OrderItems SET WKey = -1 WHERE WKey = :doc"_s, {{u"doc"_s, wKey}});
+    tx.commit();
+    return n;
+}
+
+std::optional<OrderRepository::LoadingDocument> OrderRepository::loadingDocument(qint64 wKey)
+{
+    Query q(m_db, u"SELECT WDate, WorkerNum FROM WeighingTbl WHERE WKey = :doc"_s);
+    q.bind(u"doc"_s, wKey).exec();
+    if (!q.next())
+        return std::nullopt;
+    LoadingDocument d{q.toDate(0), q.isNull(1) ? 0 : q.toInt(1)};
+    q.reset();
+    return d;
+}
+
 OrderTotals OrderRepository::RefreshOrderTotals(qint64 orderKey)
 {
     Transaction tx(m_db);

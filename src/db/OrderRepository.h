@@ -64,6 +64,16 @@ public:
     // The exchange itself: line a takes key b and line b takes key a (three updates, one transaction).
     void exchangeLineKeys(qint64 a, qint64 b);
 
+    // Loading documents (WeighingTbl). Takes document `wKey` off the lines of every order; returns how
+    // many lines held it. The document row itself stays.
+    qint64 clearLoadingDocument(qint64 wKey);
+    struct LoadingDocument
+    {
+        QDate wDate;
+        int workerNum = 0;
+    };
+    std::optional<LoadingDocument> loadingDocument(qint64 wKey);
+
     // The two sums of the order's line weights, read only.
     OrderTotals sums(qint64 orderKey);
     // The one routine that writes TotalWeight: both sums, the total rounded halves to even, posted.

@@ -1,0 +1,408 @@
+#include "orders/OrderEditor.h"
+
+#include "base/CurrentUser.h"
+#include "base/NumberFormat.h"
+#include "base/SharedRoutines.h"
+#include "db/AccountRepository.h"
+#include "db/Schema.h"
+#include "db/UserRepository.h"
+#include "masterdata/InputCheck.h"
+
+#include <QDate>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using masterdata::InputCheck;
+
+namespace orders {
+
+namespace {
+
+struct OrderColour
+{
+    const char *text;
+    QColor colour;
+};
+
+const OrderColour OrderColours[OrderEditor::OrderColourCount] = {
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "White"), QColor(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Green"), QColor(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Yellow"), QColor(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Red"), QColor(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Blue"), QColor(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Brown"), QColor(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Orange"), QColor(255, 141, 15)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Purple"), QColor(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Light blue"), QColor(128, 128, 255)},
+    {QT_TRANSLATE_NOOP("orders::OrderEditor", "Pink"), QColor(255, 0, 255)},
+};
+
+QString dateText(const QDate &d)
+{
+    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
+}
+
+// A key typed into a box of at most `digits` digits; nullopt for anything else.
+std::optional<qint64> typedNumber(const QString &text, int digits)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > digits)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127)
+            return std::nullopt;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+} // namespace
+
+OrderEditor::OrderEditor(db::Database &db, QObject *parent) : RecordNavigator(parent), m_db(db), m_repo(db)
+{
+    m_closeText = noCloseText();
+}
+
+qint64 OrderEditor::count()
+{
+    return m_repo.count();
+}
+
+OrderFields OrderEditor::fieldsOf(const db::OrderHeader &h)
+{
+    OrderFields f;
+    f.orderDate = dateText(h.orderDate);
+    f.cstmrKey =
+        h.cstmrKey == 0 && h.cstmrName.isEmpty() && h.orderKey == 0 ? QString() : QString::number(h.cstmrKey);
+    f.cstmrName = h.cstmrName;
+    f.cstmrOrderNum = h.cstmrOrderNum == 0 ? QString() : QString::number(h.cstmrOrderNum);
+    f.cstmrOrderName = h.cstmrOrderName;
+    f.cstmrSupplyDate = dateText(h.cstmrSupplyDate);
+    f.orderSupplyDate = dateText(h.orderSupplyDate);
+    f.siteNum = QString::number(h.siteNum);
+    f.siteName = h.siteName;
+    f.siteAddrs = h.siteAddrs;
+    f.siteCity = h.siteCity;
+    f.siteManName = h.siteManName;
+    f.sitePhone = h.sitePhone;
+    f.orderMemo = h.orderMemo;
+    f.colorNum = h.colorNum;
+    return f;
+}
+
+void OrderEditor::newRecord()
+{
+    beginInsert();
+    m_current.colorNum = 0;
+    m_current.invNum = -1;
+    m_current.orderDate = QDate::currentDate();
+    m_current.workerNum = int(base::CurrentUser::key());
+    recordShown();
+    emit recordChanged();
+}
+
+OrderEditor::CustomerResult OrderEditor::checkCustomer(const QString &keyText)
+{
+    if (keyText.trimmed().isEmpty())
+        return {CustomerCheck::Empty, {}};
+    const auto key = typedNumber(keyText, 10);
+    if (!key)
+        return {CustomerCheck::Unknown, {}};
+    db::AccountRepository accounts(m_db, db::AccountKind::Customer);
+    const auto a = accounts.find(*key);
+    if (!a)
+        return {CustomerCheck::Unknown, {}};
+    return {CustomerCheck::Found, a->name};
+}
+
+std::optional<QList<masterdata::Site>> OrderEditor::customerSites(const QString &customerKeyText)
+{
+    const auto key = typedNumber(customerKeyText, 10);
+    if (!key)
+        return std::nullopt;
+    db::AccountRepository accounts(m_db, db::AccountKind::Customer);
+    const auto a = accounts.find(*key);
+    if (!a)
+        return std::nullopt;
+    return masterdata::SiteLine::readMemo(a->siteListInfo);
+}
+
+OrderEditor::SiteResult OrderEditor::checkSite(const QString &customerKeyText, const QString &siteNumText)
+{
+    if (customerKeyText.trimmed().isEmpty())
+        return {SiteCheck::NoCustomer, {}};
+    const QString t = siteNumText.trimmed();
+    if (t.isEmpty() || t == u"0")
+        return {SiteCheck::Cleared, {}};
+    const auto sites = customerSites(customerKeyText);
+    if (!sites)
+        return {SiteCheck::UnknownCustomer, {}};
+    const auto n = typedNumber(t, 3);
+    if (!n || *n < 1 || *n > sites->size())
+        return {SiteCheck::OutOfRange, {}};
+    return {SiteCheck::Found, sites->at(int(*n) - 1)};
+}
+
+std::optional<QDate> OrderEditor::parseDate(const QString &text, bool *ok)
+{
+    *ok = true;
+    QString t = text;
+    t.remove(u' ');
+    if (QString(t).remove(u'/').isEmpty())
+        return std::nullopt;
+    const QStringList parts = t.split(u'/');
+    if (parts.size() == 3) {
+        bool a = false, b = false, c = false;
+        const int d = parts[0].toInt(&a), m = parts[1].toInt(&b);
+        int y = parts[2].toInt(&c);
+        if (a && b && c && parts[2].size() <= 4) {
+            if (parts[2].size() <= 2)
+                y += 2000;
+            const QDate date(y, m, d);
+            if (date.isValid())
+                return date;
+        }
+    }
+    *ok = false;
+    return std::nullopt;
+}
+
+OrderEditor::SaveResult OrderEditor::save(const OrderFields &f)
+{
+    auto refuse = [](const QString &error, const char *name) {
+        return SaveResult{false, error, QString::fromLatin1(name)};
+    };
+    if (f.cstmrKey.trimmed().isEmpty())
+        return refuse({}, "CstmrKey");
+    db::OrderHeader h = m_current;
+    const auto key = typedNumber(f.cstmrKey, 10);
+    if (!key)
+        return refuse(tr("Customer No. doesn't exist"), "CstmrKey");
+    h.cstmrKey = *key;
+
+    const struct
+    {
+        const QString &text;
+        QDate *target;
+        const char *name;
+        const char *label;
+    } dates[] = {
+        {f.orderDate, &h.orderDate, "OrderDate", QT_TR_NOOP("Order date")},
+        {f.cstmrSupplyDate, &h.cstmrSupplyDate, "CstmrSupplyDate", QT_TR_NOOP("Request date")},
+        {f.orderSupplyDate, &h.orderSupplyDate, "OrderSupplyDate", QT_TR_NOOP("Supply date")},
+    };
+    for (const auto &d : dates) {
+        bool ok = false;
+        const auto v = parseDate(d.text, &ok);
+        if (!ok)
+            return refuse(tr("%1 must be a date written as dd/mm/yyyy.").arg(tr(d.label)), d.name);
+        *d.target = v.value_or(QDate());
+    }
+
+    const auto orderNum = InputCheck::integer(tr("Customer's Order#"), f.cstmrOrderNum, 8, 0, 99999999);
+    if (!orderNum.ok())
+        return refuse(orderNum.error, "CstmrOrderNum");
+    h.cstmrOrderNum = orderNum.value.isNull() ? 0 : orderNum.value.toLongLong();
+    const auto site = InputCheck::integer(tr("Site No."), f.siteNum, 3, 0, 999);
+    if (!site.ok())
+        return refuse(site.error, "SiteNum");
+    h.siteNum = site.value.isNull() ? 0 : site.value.toInt();
+
+    const struct
+    {
+        const QString &text;
+        QString *target;
+        const char *field;
+        const char *name;
+        const char *label;
+    } texts[] = {
+        {f.cstmrName, &h.cstmrName, "CstmrName", "CstmrName", QT_TR_NOOP("Name")},
+        {f.cstmrOrderName, &h.cstmrOrderName, "CstmrOrderName", "CstmrOrderName", QT_TR_NOOP("Applicant")},
+        {f.siteName, &h.siteName, "SiteName", "SiteName", QT_TR_NOOP("Site name")},
+        {f.siteAddrs, &h.siteAddrs, "SiteAddrs", "SiteAddrs", QT_TR_NOOP("Address")},
+        {f.siteCity, &h.siteCity, "SiteCity", "SiteCity", QT_TR_NOOP("City")},
+        {f.siteManName, &h.siteManName, "SiteManName", "SiteManName", QT_TR_NOOP("Contact")},
+        {f.sitePhone, &h.sitePhone, "SitePhone", "SitePhone", QT_TR_NOOP("Phone")},
+    };
+    for (const auto &t : texts) {
+        const auto r = InputCheck::text(tr(t.label), t.text,
+                                        db::Schema::width(u"Order"_s, QString::fromLatin1(t.field)));
+        if (!r.ok())
+            return refuse(r.error, t.name);
+        *t.target = r.value.toString();
+    }
+    h.orderMemo = f.orderMemo;
+    h.colorNum = f.colorNum;
+
+    if (state() == RecordState::Insert) {
+        h.orderKey = m_repo.insert(h);
+    } else if (!m_repo.update(h)) {
+        return refuse(tr("This order was deleted at another workstation."), "CstmrKey");
+    }
+    moveTo(h.orderKey);
+    return {true, {}, {}};
+}
+
+void OrderEditor::lockToList(QList<qint64> keys)
+{
+    m_list = std::move(keys);
+    m_locked = true;
+}
+
+void OrderEditor::unlockList()
+{
+    m_locked = false;
+    m_list.clear();
+}
+
+std::optional<qint64> OrderEditor::lastKey()
+{
+    return m_repo.lastKey();
+}
+
+std::optional<qint64> OrderEditor::priorKey(qint64 key)
+{
+    if (!m_locked)
+        return m_repo.priorKey(key);
+    const qsizetype i = m_list.indexOf(key);
+    if (i <= 0)
+        return std::nullopt;
+    return m_list.at(i - 1);
+}
+
+std::optional<qint64> OrderEditor::nextKey(qint64 key)
+{
+    if (!m_locked)
+        return m_repo.nextKey(key);
+    const qsizetype i = m_list.indexOf(key);
+    if (i < 0 || i + 1 >= m_list.size())
+        return std::nullopt;
+    return m_list.at(i + 1);
+}
+
+bool OrderEditor::loadRecord(qint64 key)
+{
+    const auto h = m_repo.find(key);
+    if (!h)
+        return false;
+    m_current = *h;
+    return true;
+}
+
+void OrderEditor::clearRecord()
+{
+    m_current = db::OrderHeader();
+}
+
+void OrderEditor::recordShown()
+{
+    m_closeText = noCloseText();
+    reloadLines();
+    if (m_current.workerNum != 0) {
+        db::UserRepository users(m_db);
+        const auto u = users.find(m_current.workerNum);
+        m_workerText = tr("Created by: ") + (u ? u->userName : QString());
+    } else {
+        m_workerText = u"-------------------------"_s;
+    }
+}
+
+void OrderEditor::reloadLines()
+{
+    if (m_current.orderKey == 0) {
+        m_lines.clear();
+        m_currentPackage = 0;
+        return;
+    }
+    m_lines = m_repo.lines(m_current.orderKey, m_order);
+    int largest = 0;
+    for (const auto &l : std::as_const(m_lines))
+        largest = std::max(largest, l.packgNum);
+    m_currentPackage = largest;
+}
+
+void OrderEditor::setPackageSort(bool on)
+{
+    m_order = on ? db::LineOrder::ByPackage : db::LineOrder::ByKey;
+    reloadLines();
+}
+
+QString OrderEditor::noCloseText()
+{
+    return u"------------------"_s;
+}
+
+QString OrderEditor::closeTextOf(const db::OrderTotals &t)
+{
+    return tr("Closed : ") + base::FormatNumber(u"0"_s, t.loaded) + tr(", not : ") +
+           base::FormatNumber(u"0"_s, t.sum - t.loaded);
+}
+
+db::OrderTotals OrderEditor::refreshTotals()
+{
+    if (m_current.orderKey == 0)
+        return {};
+    const db::OrderTotals t = m_repo.RefreshOrderTotals(m_current.orderKey);
+    m_current.totalWeight = t.totalWeight;
+    m_closeText = closeTextOf(t);
+    emit recordChanged();
+    return t;
+}
+
+void OrderEditor::linesChanged()
+{
+    reloadLines();
+    refreshTotals();
+}
+
+void OrderEditor::deleteLine(qint64 ordrItemsKey)
+{
+    if (isReadOnly())
+        return;
+    m_repo.removeLine(ordrItemsKey);
+    linesChanged();
+}
+
+std::optional<qint64> OrderEditor::moveLine(qint64 ordrItemsKey, db::MoveDirection direction)
+{
+    if (isReadOnly() || m_current.orderKey == 0)
+        return std::nullopt;
+    const auto moved = m_repo.moveLine(m_current.orderKey, ordrItemsKey, direction, m_order);
+    if (moved)
+        reloadLines();
+    return moved;
+}
+
+bool OrderEditor::removeLoadingDocument(qint64 wKey)
+{
+    if (wKey < 0)
+        return false;
+    m_repo.clearLoadingDocument(wKey);
+    reloadLines();
+    return true;
+}
+
+std::optional<OrderEditor::LoadingDocument> OrderEditor::loadingDocument(qint64 wKey)
+{
+    const auto d = m_repo.loadingDocument(wKey);
+    if (!d)
+        return std::nullopt;
+    return LoadingDocument{QString::number(d->workerNum), dateText(d->wDate)};
+}
+
+QColor OrderEditor::orderColour(int colorNum)
+{
+    if (colorNum < 0 || colorNum >= OrderColourCount)
+        return {};
+    return OrderColours[colorNum].colour;
+}
+
+QString OrderEditor::orderColourText(int colorNum)
+{
+    if (colorNum < 0 || colorNum >= OrderColourCount)
+        return {};
+    return QCoreApplication::translate("orders::OrderEditor", OrderColours[colorNum].text);
+}
+
+} // namespace orders

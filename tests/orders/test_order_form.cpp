@@ -1,0 +1,432 @@
+// The order form as the office uses it, on both engines: header checks, saving, the lines grid and its
+// commands, rights, and the unsaved-changes question.
+#include "TestDatabases.h"
+
+#include "base/CurrentUser.h"
+#include "base/UserRights.h"
+#include "db/AccountRepository.h"
+#include "db/OrderRepository.h"
+#include "db/Query.h"
+#include "db/SchemaSetup.h"
+#include "masterdata/Site.h"
+#include "orders/OrderEditor.h"
+#include "orders/OrderLinesModel.h"
+#include "orders/frmOrders.h"
+#include "widgets/Messages.h"
+#include "widgets/RecordCommandColumn.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using widgets::MessageCatcher;
+
+namespace {
+
+struct Fixture
+{
+    testing::ScratchDatabase scratch;
+    std::unique_ptr<db::Database> db;
+    qint64 first = 0;  // an order of three lines
+    qint64 second = 0; // an order with one line in loading document 5
+    explicit Fixture(db::Engine engine) : scratch(engine) {}
+};
+
+db::OrderLine line(qint64 order, double weight, qint64 wKey = -1)
+{
+    db::OrderLine l;
+    l.orderNum = order;
+    l.itemKey = 12;
+    l.diameter = 12;
+    l.itemType = u"מ"_s;
+    l.length = 6;
+    l.amount = 10;
+    l.weight = weight;
+    l.realWeight = weight;
+    l.wKey = wKey;
+    return l;
+}
+
+void fill(Fixture &f)
+{
+    db::SchemaSetup::createMain(*f.db);
+    db::AccountRepository accounts(*f.db, db::AccountKind::Customer);
+    db::Account a;
+    a.key = 501;
+    a.name = u"בוני הגליל"_s;
+    a.siteListInfo =
+        masterdata::SiteLine::writeMemo({{u"מגדל A"_s, u"הרצל 1"_s, u"חיפה"_s, u"דני"_s, u"04-8000000"_s},
+                                         {u"גשר"_s, u"כביש 6"_s, u"עפולה"_s, u"רון"_s, u" 052-1 "_s}});
+    accounts.insert(a);
+    a.key = 502;
+    a.name = u"No sites"_s;
+    a.siteListInfo.clear();
+    accounts.insert(a);
+
+    db::OrderRepository orders(*f.db);
+    db::OrderHeader h;
+    h.orderDate = QDate(2026, 12, 1);
+    h.cstmrKey = 501;
+    h.cstmrName = u"בוני הגליל"_s;
+    f.first = orders.insert(h);
+    orders.insertLine(line(f.first, 100.25));
+    orders.insertLine(line(f.first, 200.5));
+    orders.insertLine(line(f.first, 300.25, 5));
+    f.second = orders.insert(h);
+    orders.insertLine(line(f.second, 40, 5));
+}
+
+QList<qint64> lineKeys(db::Database &db, qint64 order)
+{
+    QList<qint64> keys;
+    for (const auto &l : db::OrderRepository(db).lines(order))
+        keys << l.ordrItemsKey;
+    return keys;
+}
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    auto *c = w->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestOrderForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { base::CurrentUser::set(7, u"tester"_s, base::UserRights::fullRights()); }
+    void newOrderWithCustomerAndSite_data() { testing::addEngineRows(); }
+    void newOrderWithCustomerAndSite();
+    void linesGrid_data() { testing::addEngineRows(); }
+    void linesGrid();
+    void loadingDocument_data() { testing::addEngineRows(); }
+    void loadingDocument();
+    void readOnlyRight_data() { testing::addEngineRows(); }
+    void readOnlyRight();
+    void lockedSearchList_data() { testing::addEngineRows(); }
+    void lockedSearchList();
+    void unsavedChangesAsk_data() { testing::addEngineRows(); }
+    void unsavedChangesAsk();
+};
+
+void TestOrderForm::newOrderWithCustomerAndSite()
+{
+    QFETCH(int, engine);
+    Fixture f{db::Engine(engine)};
+    BW_REQUIRE_DB(f.scratch);
+    f.db = f.scratch.open();
+    fill(f);
+
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.second));
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"0"_s);
+    MessageCatcher messages;
+
+    QTest::keyClick(&form, Qt::Key_F1);
+    QCOMPARE(form.commands()->stateLabel()->text(), u"New"_s);
+    for (const char *b : {"OrderItemsAddBtn", "PrintsBtn", "CopyBtn", "NewBtn", "DelBtn"})
+        QVERIFY2(!child<QPushButton>(&form, b)->isEnabled(), b);
+    QCOMPARE(child<QLineEdit>(&form, "OrderDateEdit")->text(),
+             QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+
+    // Saving without a customer stops without a word, in the key box.
+    auto *key = child<QLineEdit>(&form, "CstmrKeyEdit");
+    QTest::keyClick(&form, Qt::Key_F10);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), key);
+
+    // An unknown customer: both messages, the key cleared, the name left alone.
+    auto *name = child<QLineEdit>(&form, "CstmrNameEdit");
+    typeInto(name, u"typed name"_s);
+    typeInto(key, u"999"_s);
+    QTest::keyClick(key, Qt::Key_Return);
+    QCOMPARE(messages.texts(),
+             (QStringList{u"Customer No. doesn't exist"_s, u"You must enter customer key"_s}));
+    QCOMPARE(key->text(), QString());
+    QCOMPARE(name->text(), u"typed name"_s);
+    messages.clear();
+
+    // A known one replaces the name; Enter walks key → name → customer's order number → site.
+    typeInto(key, u"501"_s);
+    QTest::keyClick(key, Qt::Key_Return);
+    QCOMPARE(name->text(), u"בוני הגליל"_s);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&form, "CstmrOrderNumEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), u"4455"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto *site = child<QLineEdit>(&form, "SiteNumEdit");
+    QCOMPARE(QApplication::focusWidget(), site);
+
+    // Site 9 of two: IDS_11 and back to 0; site 2: its fields, the phone trimmed.
+    typeInto(site, u"9"_s);
+    QTest::keyClick(site, Qt::Key_Return);
+    QCOMPARE(messages.texts(), QStringList{u"Site No. not exist"_s});
+    QCOMPARE(site->text(), u"0"_s);
+    messages.clear();
+    typeInto(site, u"2"_s);
+    QTest::keyClick(site, Qt::Key_Return);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), u"גשר"_s);
+    QCOMPARE(child<QLineEdit>(&form, "SitePhoneEdit")->text(), u"052-1"_s);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&form, "CstmrOrderNameEdit"));
+
+    QTest::keyClick(&form, Qt::Key_F10);
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'|')));
+    QCOMPARE(form.commands()->stateLabel()->text(), u"Browse"_s);
+    const qint64 saved = child<QLabel>(&form, "OrederNumDBText")->text().toLongLong();
+    QVERIFY(saved > f.second);
+    const auto stored = db::OrderRepository(*f.db).find(saved);
+    QVERIFY(stored);
+    QCOMPARE(stored->cstmrKey, 501);
+    QCOMPARE(stored->cstmrOrderNum, 4455);
+    QCOMPARE(stored->siteNum, 2);
+    QCOMPARE(stored->siteCity, u"עפולה"_s);
+    QCOMPARE(stored->invNum, -1);
+    QCOMPARE(stored->workerNum, 7);
+    QCOMPARE(stored->orderDate, QDate::currentDate());
+    for (const char *b : {"OrderItemsAddBtn", "PrintsBtn", "CopyBtn", "NewBtn", "DelBtn", "WeightDocBtn"})
+        QVERIFY2(child<QPushButton>(&form, b)->isEnabled(), b);
+
+    // Choosing another customer clears the site.
+    typeInto(key, u"502"_s);
+    QTest::keyClick(key, Qt::Key_Return);
+    QCOMPARE(site->text(), u"0"_s);
+    QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), QString());
+    QCOMPARE(form.commands()->stateLabel()->text(), u"Edit"_s);
+}
+
+void TestOrderForm::linesGrid()
+{
+    QFETCH(int, engine);
+    Fixture f{db::Engine(engine)};
+    BW_REQUIRE_DB(f.scratch);
+    f.db = f.scratch.open();
+    fill(f);
+
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.first));
+    auto *grid = child<QTableView>(&form, "ItemsListGrid");
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(child<QLabel>(&form, "lblCloseNo")->text(), u"------------------"_s);
+
+    // R: the unrounded sum 601 stored as 601, loaded 300.25 and the rest.
+    child<QPushButton>(&form, "RefBtn")->click();
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"601"_s);
+    QCOMPARE(child<QLabel>(&form, "lblCloseNo")->text(), u"Closed : 300, not : 301"_s);
+
+    // Moving: the first line up and the last line down do nothing; down then up restores the keys.
+    const QList<qint64> before = lineKeys(*f.db, f.first);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    child<QPushButton>(&form, "RowUpBtn")->click();
+    QCOMPARE(lineKeys(*f.db, f.first), before);
+    child<QPushButton>(&form, "RowDnBtn")->click();
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(grid->model()->index(1, 6).data().toString(), u"100"_s); // the moved line, its weight
+    QCOMPARE(grid->model()->index(1, 0).data().toString(), u"2"_s);   // numbered by position
+    child<QPushButton>(&form, "RowUpBtn")->click();
+    QCOMPARE(grid->currentIndex().row(), 0);
+    const auto after = db::OrderRepository(*f.db).lines(f.first);
+    QCOMPARE(lineKeys(*f.db, f.first), before);
+    QCOMPARE(after.first().weight, 100.25);
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    child<QPushButton>(&form, "RowDnBtn")->click();
+    QCOMPARE(lineKeys(*f.db, f.first), before);
+
+    // Deleting asks twice; No at the second question keeps the line.
+    messages.answers = {true, false};
+    child<QPushButton>(&form, "OrderItemsDelBtn")->click();
+    QCOMPARE(messages.texts(), (QStringList{u"Do you really want to delete item?"_s,
+                                            u"Do you really want to delete current row?"_s}));
+    QCOMPARE(grid->model()->rowCount(), 3);
+    messages.clear();
+    messages.answers.clear();
+    for (int i = 0; i < 3; ++i)
+        child<QPushButton>(&form, "OrderItemsDelBtn")->click();
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"0"_s);
+    QCOMPARE(child<QLabel>(&form, "lblCloseNo")->text(), u"Closed : 0, not : 0"_s);
+    QCOMPARE(db::OrderRepository(*f.db).find(f.first)->totalWeight, 0.0);
+    QVERIFY(!child<QPushButton>(&form, "OrderItemsDelBtn")->isEnabled());
+
+    // F2 and Enter in an empty grid both open the entry form in add mode, with the order's options.
+    QList<orders::ItemEntryCall> calls;
+    orders::OrderFormTools tools;
+    tools.itemEntry = [&](const orders::ItemEntryCall &c) {
+        calls << c;
+        db::OrderRepository(*f.db).insertLine(line(c.orderKey, 1234.5));
+        return orders::ItemEntryOutcome{1, std::nullopt};
+    };
+    form.setTools(tools);
+    QTest::keyClick(&form, Qt::Key_F2);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().tag, 0);
+    QCOMPARE(calls.first().orderKey, f.first);
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"1234"_s); // halves to even
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.last().tag, 1); // the order has a line now: edit it
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"2469"_s);
+}
+
+void TestOrderForm::loadingDocument()
+{
+    QFETCH(int, engine);
+    Fixture f{db::Engine(engine)};
+    BW_REQUIRE_DB(f.scratch);
+    f.db = f.scratch.open();
+    fill(f);
+
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    QTest::keyClick(&form, Qt::Key_F5);
+    auto *grid = child<QTableView>(&form, "ItemsListGrid");
+    grid->setFocus();
+
+    // Ctrl+Delete on a line without a document does nothing.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QVERIFY(messages.messages.isEmpty());
+
+    // Without right 11 the operation is blocked.
+    base::CurrentUser::set(7, u"tester"_s,
+                           base::UserRights::withRight(base::UserRights::fullRights(), 11, u'1'));
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(messages.texts(), QStringList{u"This operation is blocked"_s});
+    messages.clear();
+
+    // With it, two questions; then document 5 is gone from the lines of both orders.
+    base::CurrentUser::set(7, u"tester"_s, base::UserRights::fullRights());
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages.at(1).text, u"Do you really want to delete loading document No. 5"_s);
+    QCOMPARE(messages.messages.at(1).caption, u"Drusk-Bendwright"_s);
+    QCOMPARE(db::Query::scalar(*f.db, u"SELECT COUNT(*) FROM OrderItems WHERE WKey = 5"_s).toInt(), 0);
+    QCOMPARE(grid->model()->index(2, 10).data().toString(), QString());
+}
+
+void TestOrderForm::readOnlyRight()
+{
+    QFETCH(int, engine);
+    Fixture f{db::Engine(engine)};
+    BW_REQUIRE_DB(f.scratch);
+    f.db = f.scratch.open();
+    fill(f);
+    base::CurrentUser::set(7, u"viewer"_s,
+                           base::UserRights::withRight(base::UserRights::fullRights(), 1, u'1'));
+
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.setReadOnly(true);
+    int opened = 0;
+    orders::OrderFormTools tools;
+    tools.itemEntry = [&](const orders::ItemEntryCall &) {
+        ++opened;
+        return orders::ItemEntryOutcome{};
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    for (const char *b : {"NewBtn", "SaveBtn", "DelBtn", "OrderItemsAddBtn", "OrderItemsDelBtn", "RowUpBtn",
+                          "RowDnBtn", "CopyBtn", "OrderImportBtn"})
+        QVERIFY2(!child<QPushButton>(&form, b)->isEnabled(), b);
+    for (const char *b : {"PrintsBtn", "WeightDocBtn", "OrderExportBtn", "PriorBtn"})
+        QVERIFY2(child<QPushButton>(&form, b)->isEnabled(), b);
+    QVERIFY(child<QLineEdit>(&form, "CstmrNameEdit")->isReadOnly());
+    auto *grid = child<QTableView>(&form, "ItemsListGrid");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_F2);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(opened, 0);
+    QCOMPARE(db::Query::scalar(*f.db, u"SELECT COUNT(*) FROM OrderItems WHERE WKey = 5"_s).toInt(), 2);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TestOrderForm::lockedSearchList()
+{
+    QFETCH(int, engine);
+    Fixture f{db::Engine(engine)};
+    BW_REQUIRE_DB(f.scratch);
+    f.db = f.scratch.open();
+    fill(f);
+    const qint64 third = db::OrderRepository(*f.db).insert(db::OrderHeader{});
+
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderFormTools tools;
+    tools.search = [&] { return orders::SearchOutcome{third, true, {third, f.first}}; };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(&form, Qt::Key_F7);
+    auto *number = child<QLabel>(&form, "OrederNumDBText");
+    QCOMPARE(number->text(), QString::number(third));
+    QVERIFY(child<QLabel>(&form, "lblSearchList")->isVisible());
+    // The list's order, not the table's: the second order is skipped, and the ends hold.
+    QTest::keyClick(&form, Qt::Key_F6);
+    QCOMPARE(number->text(), QString::number(f.first));
+    QTest::keyClick(&form, Qt::Key_F6);
+    QCOMPARE(number->text(), QString::number(f.first));
+    QTest::keyClick(&form, Qt::Key_F5);
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(number->text(), QString::number(third));
+}
+
+void TestOrderForm::unsavedChangesAsk()
+{
+    QFETCH(int, engine);
+    Fixture f{db::Engine(engine)};
+    BW_REQUIRE_DB(f.scratch);
+    f.db = f.scratch.open();
+    fill(f);
+
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages(false);
+    auto *name = child<QLineEdit>(&form, "CstmrOrderNameEdit");
+    typeInto(name, u"Yossi"_s);
+    QCOMPARE(form.commands()->stateLabel()->text(), u"Edit"_s);
+    // Closing and moving ask; No keeps the window, the record and what was typed.
+    form.reject();
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(messages.texts(),
+             QStringList(2, u"Data been changed without saving, do you want to continue?"_s));
+    QVERIFY(form.isVisible());
+    QCOMPARE(name->text(), u"Yossi"_s);
+    QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.second));
+    // Entering the grid posts the header.
+    child<QTableView>(&form, "ItemsListGrid")->setFocus();
+    QTRY_COMPARE(form.commands()->stateLabel()->text(), u"Browse"_s);
+    QCOMPARE(db::OrderRepository(*f.db).find(f.second)->cstmrOrderName, u"Yossi"_s);
+}
+
+QTEST_MAIN(TestOrderForm)
+#include "test_order_form.moc"
