@@ -331,10 +331,13 @@ void frmOrders::build()
     lineButtons->addWidget(PackAutoAddOne);
     lineButtons->addWidget(PackSort);
     lineButtons->addStretch();
-    lineButtons->addWidget(CheckBox1);
-    auto *items = new QHBoxLayout(m_itemsGroup);
-    items->addWidget(ItemsListGrid, 1);
-    items->addLayout(lineButtons);
+    for (QPushButton *b : {OrderItemsAddBtn, OrderItemsDelBtn, RowUpBtn, RowDnBtn, RefBtn})
+        b->setMaximumWidth(140);
+    auto *items = new QGridLayout(m_itemsGroup);
+    items->addWidget(ItemsListGrid, 0, 0);
+    items->addLayout(lineButtons, 0, 1);
+    items->addWidget(CheckBox1, 1, 0, 1, 2);
+    items->setColumnStretch(0, 1);
 
     // The command column and the order tools under it.
     auto *cmds = commands();
