@@ -131,6 +131,7 @@ int main(int argc, char *argv[])
     for (int r = 0; r < rounds; ++r) {
         opens.push_back(bench::timeMs([&] {
             largeForm.show();
+            QCoreApplication::processEvents();
             largeGrid->viewport()->repaint();
         }));
         scrolls.push_back(bench::timeMs([&] {
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
     const int pages =
         largeGrid->verticalScrollBar()->maximum() / std::max(1, largeGrid->verticalScrollBar()->pageStep()) +
         1;
-    printf("order of %d lines\n", largeGrid->model()->rowCount());
+    printf("order of %d lines, %d pages of the grid\n", largeGrid->model()->rowCount(), pages);
     report("show (load and paint)", bench::spreadOf(opens), 1);
     report("scroll, a page", bench::spreadOf(scrolls), pages);
     return 0;

@@ -66,7 +66,15 @@ OrderEditor::OrderEditor(db::Database &db, QObject *parent) : RecordNavigator(pa
 
 qint64 OrderEditor::count()
 {
-    return m_repo.count();
+    if (!m_count)
+        m_count = m_repo.count();
+    return *m_count;
+}
+
+void OrderEditor::removeRecord(qint64 key)
+{
+    m_count.reset();
+    m_repo.remove(key);
 }
 
 OrderFields OrderEditor::fieldsOf(const db::OrderHeader &h)
@@ -237,6 +245,7 @@ OrderEditor::SaveResult OrderEditor::save(const OrderFields &f)
 
     if (state() == RecordState::Insert) {
         h.orderKey = m_repo.insert(h);
+        m_count.reset();
     } else if (!m_repo.update(h)) {
         return refuse(tr("This order was deleted at another workstation."), "CstmrKey");
     }

@@ -30,6 +30,8 @@ class OrderEditor final : public widgets::RecordNavigator
 public:
     OrderEditor(db::Database &db, QObject *parent = nullptr);
 
+    // The number of orders, counted when the form opens and after this form adds or deletes one (a count
+    // of a large table on every step would cost more than the step itself).
     qint64 count() override;
     const db::OrderHeader &current() const { return m_current; }
     // The header as the form shows it.
@@ -128,7 +130,7 @@ protected:
     bool loadRecord(qint64 key) override;
     void clearRecord() override;
     qint64 currentKey() const override { return m_current.orderKey; }
-    void removeRecord(qint64 key) override { m_repo.remove(key); }
+    void removeRecord(qint64 key) override;
     void recordShown() override;
 
 private:
@@ -141,6 +143,7 @@ private:
     QString m_workerText;
     int m_currentPackage = 0;
     bool m_locked = false;
+    std::optional<qint64> m_count;
     QList<qint64> m_list;
 };
 
