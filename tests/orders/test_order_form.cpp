@@ -123,7 +123,34 @@ private slots:
     void lockedSearchList();
     void unsavedChangesAsk_data() { testing::addEngineRows(); }
     void unsavedChangesAsk();
+    void typedDates_data();
+    void typedDates();
 };
+
+void TestOrderForm::typedDates_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("full") << u"15/12/2026"_s << true << QDate(2026, 12, 15);
+    QTest::newRow("blanks of the mask") << u" 1/ 2/2026"_s << true << QDate(2026, 2, 1);
+    QTest::newRow("two-digit year") << u"01/02/26"_s << true << QDate(2026, 2, 1);
+    QTest::newRow("empty mask") << u"  /  /    "_s << true << QDate();
+    QTest::newRow("no such day") << u"31/02/2026"_s << false << QDate();
+    QTest::newRow("month 13") << u"01/13/2026"_s << false << QDate();
+    QTest::newRow("half typed") << u"12/  /    "_s << false << QDate();
+}
+
+void TestOrderForm::typedDates()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QDate, date);
+    bool parsed = false;
+    const auto d = orders::OrderEditor::parseDate(typed, &parsed);
+    QCOMPARE(parsed, ok);
+    QCOMPARE(d.value_or(QDate()), date);
+}
 
 void TestOrderForm::newOrderWithCustomerAndSite()
 {
