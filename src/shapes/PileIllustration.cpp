@@ -89,12 +89,12 @@ void PileIllustration::setDiameter(const QString &diameter)
 
 QSize PileIllustration::sizeHint() const
 {
-    return {400, 210};
+    return {460, 250};
 }
 
 QSize PileIllustration::minimumSizeHint() const
 {
-    return {240, 140};
+    return {360, 210};
 }
 
 int PileIllustration::dimensionSpace() const
@@ -111,8 +111,8 @@ QRectF PileIllustration::cageRect() const
     const double top = std::max(18.0, height() * 0.14);
     const double left = Margin + std::max(18.0, w * 0.09);
     const double right = w - Margin - dimensionSpace();
-    // A cage drawn taller than a third of its length stops looking like a pile.
-    const double maxDiameter = (right - left) / 3.2;
+    // A cage drawn much taller than a third of its length stops looking like a pile.
+    const double maxDiameter = (right - left) / 2.8;
     const double diameter = std::max(12.0, std::min(bottomLimit - top, maxDiameter));
     const double y = top + std::max(0.0, (bottomLimit - top - diameter) / 2);
     return {QPointF(left, y), QPointF(right, y + diameter)};

@@ -89,6 +89,8 @@ private slots:
     void cleanup();
 
     void pileByKeyboard();
+    void digitLimits_data();
+    void digitLimits();
     void acceptNamesWhatIsMissing();
     void unknownSpiralLeftByTabOrF2();
     void reopenCopyBackAndClose();
@@ -249,6 +251,37 @@ void TestPileWindows::pileByKeyboard()
     QCOMPARE(data.edgeLength, u"0"_s);
     QCOMPARE(data.strengtheningWeight, u"8.37"_s);
     QCOMPARE(lines.mid(3), (QStringList{u"|300@15| |900@--| "_s, u"15    @300 "_s, u"--    @900 "_s}));
+}
+
+void TestPileWindows::digitLimits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("MotsCount") << u"MotsCount"_s << 2;
+    QTest::newRow("SperalTypeDem") << u"SperalTypeDem"_s << 2;
+    QTest::newRow("EditSpralDiameter") << u"EditSpralDiameter"_s << 3;
+    QTest::newRow("KefofEdit") << u"KefofEdit"_s << 2;
+    QTest::newRow("LengthInput") << u"LengthInput"_s << 4;
+    QTest::newRow("ForAllLength") << u"ForAllLength"_s << 3;
+    QTest::newRow("AmodemCount") << u"AmodemCount"_s << 5;
+    QTest::newRow("SperalOnAmodCount") << u"SperalOnAmodCount"_s << 3;
+}
+
+void TestPileWindows::digitLimits()
+{
+    QFETCH(QString, box);
+    QFETCH(int, digits);
+    widgets::MessageCatcher messages;
+    shapes::frmPiles piles(source());
+    shapes::frmSperalAmounts amounts;
+    auto *edit = piles.findChild<QLineEdit *>(box);
+    if (!edit)
+        edit = amounts.findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->clear();
+    // Signs, letters and separators are refused; digits stop at the box's width.
+    QTest::keyClicks(edit, u"-1a2,3.4 56789"_s);
+    QCOMPARE(edit->text(), u"123456789"_s.left(digits));
 }
 
 void TestPileWindows::acceptNamesWhatIsMissing()
