@@ -31,7 +31,7 @@ class frmPiles final : public QDialog
     Q_DISABLE_COPY_MOVE(frmPiles)
 
 public:
-    frmPiles(db::DatabaseSource database, QWidget *parent = nullptr);
+    explicit frmPiles(db::DatabaseSource database, QWidget *parent = nullptr);
     ~frmPiles() override;
 
     // Before exec(): the bar length in cm (the line's Length × 100), a copy of the line's shape text and
