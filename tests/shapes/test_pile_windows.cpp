@@ -103,8 +103,8 @@ private:
     {
         return [this]() -> db::Database & { return *m_db; };
     }
-    // Opens the calculator on a new pile of `barCm` and waits until it has the focus.
-    void open(shapes::frmPiles &form, double barCm, const QString &memo);
+    // Opens the calculator on a pile of `barCm` and waits until it has the focus on the bar count.
+    bool open(shapes::frmPiles &form, double barCm, const QString &memo);
 
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
@@ -127,19 +127,18 @@ void TestPileWindows::cleanup()
     m_scratch.reset();
 }
 
-void TestPileWindows::open(shapes::frmPiles &form, double barCm, const QString &memo)
+bool TestPileWindows::open(shapes::frmPiles &form, double barCm, const QString &memo)
 {
     form.prepare(barCm, memo, u"666"_s);
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(focused(), u"MotsCount"_s);
+    return QTest::qWaitForWindowActive(&form) && focused() == u"MotsCount";
 }
 
 void TestPileWindows::pileByKeyboard()
 {
     widgets::MessageCatcher messages;
     shapes::frmPiles form(source());
-    open(form, 1200, shapes::ShapeText::newPileShapeText());
+    QVERIFY(open(form, 1200, shapes::ShapeText::newPileShapeText()));
     QCOMPARE(form.windowTitle(), u"Poles wizard"_s);
     QCOMPARE(text(form, "ShapeCodeEdit"), u"666"_s);
     QCOMPARE(text(form, "lblAllMot"), u"12.00"_s);
@@ -288,7 +287,7 @@ void TestPileWindows::acceptNamesWhatIsMissing()
 {
     widgets::MessageCatcher messages;
     shapes::frmPiles form(source());
-    open(form, 600, QString());
+    QVERIFY(open(form, 600, QString()));
 
     // Each F2 names the first thing missing and puts the focus on it.
     key(Qt::Key_F2);
@@ -317,7 +316,7 @@ void TestPileWindows::unknownSpiralLeftByTabOrF2()
 {
     widgets::MessageCatcher messages;
     shapes::frmPiles form(source());
-    open(form, 600, QString());
+    QVERIFY(open(form, 600, QString()));
     key(Qt::Key_Return);
 
     // Leaving with Tab: the lookup runs once the focus has moved, and brings it back.
@@ -363,7 +362,7 @@ void TestPileWindows::reopenCopyBackAndClose()
 
     widgets::MessageCatcher messages;
     shapes::frmPiles form(source());
-    open(form, 1200, memo);
+    QVERIFY(open(form, 1200, memo));
     QCOMPARE(text(form, "MotsCount"), u"8"_s);
     QCOMPARE(text(form, "SperalTypeDem"), u"10"_s);
     QCOMPARE(text(form, "lblSperalType"), u"Spiral 10"_s);
