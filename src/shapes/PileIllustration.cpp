@@ -68,14 +68,13 @@ PileIllustration::PileIllustration(QWidget *parent) : QWidget(parent)
     lblSection = new QLabel(this);
     lblSection->setObjectName(u"lblSection"_s);
     lblSection->setAlignment(Qt::AlignCenter);
-    lblSection->setWordWrap(true);
     lblSection->setStyleSheet(u"color: maroon; font-weight: bold;"_s);
     placeLabels();
 }
 
 void PileIllustration::setSection(const QString &summary)
 {
-    lblSection->setText(summary.trimmed());
+    m_summary = summary.trimmed();
     placeLabels();
     update();
 }
@@ -121,8 +120,18 @@ QRectF PileIllustration::cageRect() const
 void PileIllustration::placeLabels()
 {
     const int w = std::max(width() - 2 * Margin, 10);
-    const int lines = std::max(lblSection->heightForWidth(w), lblSection->fontMetrics().height());
-    lblSection->setGeometry(Margin, height() - Margin - lines, w, lines);
+    // A long summary goes on more lines, breaking only between sections ("|300@15|" stays whole).
+    const QFontMetrics fm = lblSection->fontMetrics();
+    QStringList lines;
+    for (const QString &group : m_summary.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + group) <= w)
+            lines.last() += u' ' + group;
+        else
+            lines << group;
+    }
+    lblSection->setText(lines.join(u'\n'));
+    const int h = fm.height() * std::max<int>(1, lines.size());
+    lblSection->setGeometry(Margin, height() - Margin - h, w, h);
 
     const QRectF cage = cageRect();
     const QSize d = lblSpralDiameter->sizeHint();

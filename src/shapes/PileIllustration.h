@@ -34,6 +34,7 @@ private:
     int dimensionSpace() const;
     void placeLabels();
 
+    QString m_summary;
     QLabel *lblSection = nullptr;
     QLabel *lblSpralDiameter = nullptr;
 };
