@@ -350,6 +350,11 @@ void TestCopyItemsWindow::languages()
     typeTargetAndEnter(QString::number(m_target));
     if (lang == app::Language::Hebrew)
         QCOMPARE(messages.texts().last(), u"עליך לבחור שורה אחת לפחות!"_s);
+    clickRow(1);
+    typeTargetAndEnter(QString::number(m_target + 40));
+    if (lang == app::Language::Hebrew)
+        QCOMPARE(messages.texts().last(), u"מס' הזמנת היעד לא קיים!"_s);
+    QCOMPARE(messages.texts().size(), 3);
 
     const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
     if (!dir.isEmpty() && testing::currentEngine() == db::Engine::SqlCipher) {
