@@ -18,4 +18,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/orderlines_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/orderform_he.ts
     ${PROJECT_SOURCE_DIR}/lang/orderform_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/copyitems_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/copyitems_ar.ts
 )

@@ -456,6 +456,15 @@ OrderTotals OrderRepository::RefreshOrderTotals(qint64 orderKey)
     return t;
 }
 
+bool OrderRepository::addToTotalWeight(qint64 orderKey, double weight)
+{
+    // A header saved before any total was computed holds null: it counts as 0.
+    return Query::run(m_db,
+                      u"UPDATE \"Order\" SET TotalWeight = COALESCE(TotalWeight, 0) + :weight "
+                      "WHERE OrderKey = :key"_s,
+                      {{u"weight"_s, weight}, {u"key"_s, orderKey}}) > 0;
+}
+
 double OrderRepository::roundedTotal(double sum)
 {
     // nearbyint follows the rounding mode; set it here rather than trust whatever a library left.

@@ -228,7 +228,16 @@ QVariant OrderLinesModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return columnTitle(m_columns.at(section));
+    const LineColumn column = m_columns.at(section);
+    const auto own = m_titles.constFind(column);
+    return own != m_titles.cend() ? *own : columnTitle(column);
+}
+
+void OrderLinesModel::setColumnTitles(QMap<LineColumn, QString> titles)
+{
+    m_titles = std::move(titles);
+    if (!m_columns.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_columns.size()) - 1);
 }
 
 void OrderLinesModel::retranslate()

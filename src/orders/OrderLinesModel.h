@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QMap>
 
 namespace orders {
 
@@ -69,10 +70,14 @@ public:
 
     // Titles follow the interface language.
     void retranslate();
+    // Titles of this grid's own wording, in place of the shared ones; a column not named keeps its
+    // shared title. The caller passes them again when the language changes.
+    void setColumnTitles(QMap<LineColumn, QString> titles);
 
 private:
     QList<LineColumn> m_columns;
     QList<db::OrderLine> m_lines;
+    QMap<LineColumn, QString> m_titles;
 };
 
 } // namespace orders

@@ -90,6 +90,7 @@ private slots:
     void linesInTheirOrder();
     void totals_data();
     void totals();
+    void addingToTheTotal();
     void movingLines();
     void movingSurvivesAFailure();
     void deletingAnOrder();
@@ -236,6 +237,34 @@ void TestOrderRepository::totals()
     QCOMPARE(t.totalWeight, total);
     QCOMPARE(repo.find(order)->totalWeight, total);
     QCOMPARE(repo.sums(order).totalWeight, total);
+}
+
+void TestOrderRepository::addingToTheTotal()
+{
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::OrderRepository repo(*db);
+    const qint64 order = repo.insert(header(1001));
+    const qint64 other = repo.insert(header(1002));
+    repo.insertLine(line(order, 1234.5));
+    QCOMPARE(repo.RefreshOrderTotals(order).totalWeight, 1234.0);
+
+    // Added as it is, not rounded, and only to that order.
+    QVERIFY(repo.addToTotalWeight(order, 53.2875));
+    QCOMPARE(repo.find(order)->totalWeight, 1287.2875);
+    QCOMPARE(repo.find(other)->totalWeight, 0.0);
+
+    // A total never computed (null) counts as 0.
+    db::Query::run(*db, u"UPDATE \"Order\" SET TotalWeight = NULL WHERE OrderKey = :k"_s, {{u"k"_s, other}});
+    QVERIFY(repo.addToTotalWeight(other, 2.978));
+    QCOMPARE(repo.find(other)->totalWeight, 2.978);
+
+    // No such order: nothing written.
+    QVERIFY(!repo.addToTotalWeight(other + 100, 5));
+    QCOMPARE(repo.find(order)->totalWeight, 1287.2875);
+    QCOMPARE(repo.find(other)->totalWeight, 2.978);
 }
 
 void TestOrderRepository::movingLines()

@@ -17,6 +17,7 @@ private slots:
     void displayRules();
     void colours();
     void resetAndKeys();
+    void ownTitles();
 };
 
 void TestOrderLinesModel::displayRules_data()
@@ -105,6 +106,26 @@ void TestOrderLinesModel::resetAndKeys()
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"No."_s);
     model.setLines({});
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestOrderLinesModel::ownTitles()
+{
+    OrderLinesModel model(OrderLinesModel::copyColumns());
+    OrderLinesModel shared(OrderLinesModel::copyColumns());
+    QSignalSpy spy(&model, &QAbstractItemModel::headerDataChanged);
+    const int pkg = model.columnOf(LineColumn::PackgNum);
+    const int weight = model.columnOf(LineColumn::Weight);
+    model.setColumnTitles({{LineColumn::PackgNum, u"Package"_s}});
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(model.headerData(pkg, Qt::Horizontal).toString(), u"Package"_s);
+    // Columns not named keep the shared title; other grids keep theirs.
+    QCOMPARE(model.headerData(weight, Qt::Horizontal).toString(),
+             OrderLinesModel::columnTitle(LineColumn::Weight));
+    QCOMPARE(shared.headerData(pkg, Qt::Horizontal).toString(),
+             OrderLinesModel::columnTitle(LineColumn::PackgNum));
+    model.setColumnTitles({});
+    QCOMPARE(model.headerData(pkg, Qt::Horizontal).toString(),
+             OrderLinesModel::columnTitle(LineColumn::PackgNum));
 }
 
 QTEST_GUILESS_MAIN(TestOrderLinesModel)
