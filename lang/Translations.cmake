@@ -16,4 +16,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/ordercodes_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/orderlines_he.ts
     ${PROJECT_SOURCE_DIR}/lang/orderlines_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/itementry_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/itementry_ar.ts
 )
