@@ -15,6 +15,7 @@ namespace {
 
 // The order-line picture: two thirds of the editor's 283 × 114 units.
 constexpr QSize Units(188, 76);
+constexpr int TextRoom = 14;
 
 QLabel *overLabel(QWidget *parent, const QString &name)
 {
@@ -40,7 +41,7 @@ ItemEntryPicture::ItemEntryPicture(const shapes::MandrelDiameters &mandrels, QWi
     : QWidget(parent), m_mandrels(mandrels)
 {
     setObjectName(u"PicPaintBox"_s);
-    setMinimumSize(Units * 1.5);
+    setMinimumSize(Units.width() * 2, (Units.height() + 2 * TextRoom) * 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The drawing has its own geometry: it never mirrors with the window.
     setLayoutDirection(Qt::LeftToRight);
@@ -77,7 +78,7 @@ void ItemEntryPicture::setPicture(const ShapePicture &picture)
 
 QSize ItemEntryPicture::sizeHint() const
 {
-    return Units * 2;
+    return minimumSize();
 }
 
 void ItemEntryPicture::paintEvent(QPaintEvent *)
@@ -85,10 +86,11 @@ void ItemEntryPicture::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(width() / double(Units.width()), height() / double(Units.height()));
+    // The dimension texts of a shape centred in the picture reach above and below it: room for them.
+    const double s =
+        std::min(width() / double(Units.width()), height() / double(Units.height() + 2 * TextRoom));
     p.translate((width() - Units.width() * s) / 2, (height() - Units.height() * s) / 2);
     p.scale(s, s);
-    p.setClipRect(QRect(QPoint(0, 0), Units));
     // The measuring pass, then the drawing pass centred in the picture.
     shapes::DrawShapeBothPasses(m_picture.lines, p, m_picture.diameter, m_picture.overlay,
                                 shapes::DrawMode::OrderItem, true, m_mandrels);

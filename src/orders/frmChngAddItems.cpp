@@ -27,6 +27,7 @@ frmChngAddItems::frmChngAddItems(QWidget *parent) : QDialog(parent)
     // A number reads left to right in every language.
     WInputEdit->setLayoutDirection(Qt::LeftToRight);
     m_weightLabel->setBuddy(WInputEdit);
+    WInputEdit->setMinimumWidth(WInputEdit->fontMetrics().horizontalAdvance(u"0000000000"_s));
 
     RadioWeight = new QRadioButton(this);
     RadioWeight->setObjectName(u"RadioWeight"_s);

@@ -125,6 +125,7 @@ void frmOrderItemsAdd::buildControls()
     ItemsMemoEdit = box(u"ItemsMemoEdit"_s, 16, LineField::ItemsMemo, nullptr);
     ItemsCode = box(u"ItemsCode"_s, 6, LineField::ItemCode, nullptr);
     btnDone = button(this, u"btnDone"_s);
+    btnDone->setAutoDefault(true); // Enter on it, at the end of the boxes, saves
     btnDuplicate = button(this, u"btnDuplicate"_s);
     PriorBtn = button(this, u"PriorBtn"_s);
     NextBtn = button(this, u"NextBtn"_s);

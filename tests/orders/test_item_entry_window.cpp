@@ -7,16 +7,20 @@
 #include "app/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
+#include "base/SharedRoutines.h"
 #include "base/UserRights.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
+#include "orders/ReservedShapes.h"
 #include "orders/frmChngAddItems.h"
 #include "orders/frmOrderItemsAdd.h"
 #include "shapes/LineCodes.h"
+#include "shapes/PileData.h"
 #include "shapes/ShapeRib.h"
+#include "shapes/ShapeText.h"
 #include "shapes/frmShapes.h"
 #include "widgets/ColourList.h"
 #include "widgets/Messages.h"
@@ -45,6 +49,23 @@ QString bentShape()
     for (const auto &[len, ang] : {std::pair{100, 0}, std::pair{50, 90}, std::pair{50, 90}})
         lines << shapes::ShapeRib::straight(len, ang).write();
     return lines.join(u"\r\n"_s);
+}
+
+// A pile of 8 bars whose first section has no spiral, as the piles calculator writes it.
+QString pileText()
+{
+    shapes::PileData d;
+    d.barCount = u"8"_s;
+    d.spiralItemCode = u"10"_s;
+    d.spiralDiameter = u"60"_s;
+    d.weightPerMetre = u"0.395"_s;
+    d.spiralLength = u"95.50"_s;
+    d.spiralType = u"ספירלה 10"_s;
+    d.edgeLength = u"0"_s;
+    d.strengtheningWeight = u"12.40"_s;
+    QStringList l = shapes::ShapeText::fromMemo(shapes::ShapeText::newPileShapeText()).lines();
+    l << d.write() << u"|300@--| |900@15| "_s << u"--    @300 "_s << u"15    @900 "_s;
+    return l.join(u"\r\n"_s);
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -236,10 +257,25 @@ void TestItemEntryWindow::addLinesByKeyboard()
     QCOMPARE(savedLines().size(), 1);
     QTest::keyClick(amount, Qt::Key_F1);
     QCOMPARE(amount->text(), u"10"_s);
-    QTest::keyClick(amount, Qt::Key_F2);
+    // Enter leads through the rest of the boxes to btnDone, where it saves.
+    enter(amount);
+    enter(shape);
+    enter(package);
+    QVERIFY(child("ItemsMemoEdit")->hasFocus());
+    typeInto(child("ItemsMemoEdit"), u"beam"_s);
+    enter(child("ItemsMemoEdit"));
+    QVERIFY(child("ItemsCode")->hasFocus());
+    QTest::keyClick(child("ItemsCode"), Qt::Key_Up);
+    QVERIFY(child("ItemsMemoEdit")->hasFocus());
+    enter(child("ItemsMemoEdit"));
+    enter(child("ItemsCode"));
+    QVERIFY(child<QPushButton>("btnDone")->hasFocus());
+    QCOMPARE(savedLines().size(), 1);
+    enter(child<QPushButton>("btnDone"));
     QCOMPARE(savedLines().size(), 2);
     QCOMPARE(savedLines().last().length, 5.0);
     QCOMPARE(savedLines().last().amount, 10.0);
+    QCOMPARE(savedLines().last().itemsMemo, u"beam"_s);
 
     // Esc on the untouched new line closes without a question; the order form gets the last saved line.
     messages.clear();
@@ -494,24 +530,46 @@ void TestItemEntryWindow::lengthSwitchFromSettings()
 void TestItemEntryWindow::languages_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addRow("he") << int(app::Language::Hebrew);
-    QTest::addRow("ar") << int(app::Language::Arabic);
-    QTest::addRow("en") << int(app::Language::English);
+    QTest::addColumn<int>("shapeNum");
+    QTest::addColumn<QString>("label"); // the label over the picture, and its text
+    QTest::addRow("he bent") << int(app::Language::Hebrew) << 17 << QString();
+    QTest::addRow("ar bent") << int(app::Language::Arabic) << 17 << QString();
+    QTest::addRow("en bent") << int(app::Language::English) << 17 << QString();
+    QTest::addRow("he spiral") << int(app::Language::Hebrew) << 999 << u"SperalInfo=|4|x10"_s;
+    QTest::addRow("ar pile") << int(app::Language::Arabic) << 666 << u"TxtPilesInfo2=-60-"_s;
+    QTest::addRow("en pile") << int(app::Language::English) << 666 << u"TxtPilesInfo=|300@--| |900@15| "_s;
 }
 
 void TestItemEntryWindow::languages()
 {
     QFETCH(int, language);
+    QFETCH(int, shapeNum);
+    QFETCH(QString, label);
     const auto lang = app::Language(language);
     app::LanguageManager::apply(lang);
     const bool english = lang == app::Language::English;
     db::OrderLine l = *db::OrderRepository(*m_db).line(saveLine(2, 4, u"קורה"_s));
-    l.shapeNum = 17;
-    l.shapeInfo = bentShape();
-    l.shapeType = shapes::LineCodes::processingCode(1);
+    l.shapeNum = shapeNum;
+    if (shapeNum == 999) {
+        QStringList spiral = shapes::ShapeText::fromMemo(*orders::catalogueShapeText(*m_db, 999)).lines();
+        spiral[1] = base::PadField(u"4"_s, 5) + base::PadField(u"10"_s, 5);
+        l.shapeInfo = spiral.join(u"\r\n"_s);
+        l.length = 0.6;
+    } else {
+        l.shapeInfo = shapeNum == 666 ? pileText() : bentShape();
+    }
+    l.shapeType =
+        shapes::LineCodes::processingCode(shapes::ShapeText::fromMemo(l.shapeInfo).header().typeIndex());
     l.cartColor = 6;
     db::OrderRepository(*m_db).updateLine(l);
     showForm(1, l.ordrItemsKey);
+    if (!label.isEmpty()) {
+        auto *over = m_form->findChild<QLabel *>(label.section(u'=', 0, 0));
+        QVERIFY(over && over->isVisible());
+        QCOMPARE(over->text(), label.section(u'=', 1));
+        // Codes read left to right in every language.
+        QCOMPARE(over->layoutDirection(), Qt::LeftToRight);
+    }
 
     QCOMPARE(m_form->layoutDirection(), english ? Qt::LeftToRight : Qt::RightToLeft);
     // Numbers stay left to right inside the right-to-left form.
@@ -527,7 +585,8 @@ void TestItemEntryWindow::languages()
     };
     QStringList texts{m_form->windowTitle()};
     for (auto *label : m_form->findChildren<QLabel *>()) {
-        if (label->isVisible())
+        // The labels over the picture show the line's data, not the form's texts.
+        if (label->isVisible() && label->parentWidget()->objectName() != u"PicPaintBox")
             texts << label->text();
     }
     for (auto *button : m_form->findChildren<QAbstractButton *>()) {
@@ -554,7 +613,7 @@ void TestItemEntryWindow::languages()
     const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
-        const QString tag = QString::number(language);
+        const QString tag = QString::number(language) + u'_' + QString::number(shapeNum);
         m_form->grab().save(dir + u"/frmOrderItemsAdd_"_s + tag + u".png"_s);
         dialog->grab().save(dir + u"/frmChngAddItems_"_s + tag + u".png"_s);
     }
