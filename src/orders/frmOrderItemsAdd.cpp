@@ -743,6 +743,8 @@ void frmOrderItemsAdd::btnDoneClick()
         return;
     auto result = OrderLineEditor::SaveResult::Refused;
     guarded([&] { result = m_editor->save(); });
+    if (result == OrderLineEditor::SaveResult::Saved)
+        ShapeTypeBox->setEnabled(false); // a new line arrived
     if (result == OrderLineEditor::SaveResult::SavedAndClose)
         accept();
 }
@@ -751,6 +753,7 @@ void frmOrderItemsAdd::btnDuplicateClick()
 {
     if (!m_editor || !commitPending())
         return;
+    ShapeTypeBox->setEnabled(false);
     guarded([&] { m_editor->duplicate(); });
 }
 
@@ -758,6 +761,7 @@ void frmOrderItemsAdd::NextBtnClick()
 {
     if (!m_editor || !commitPending())
         return;
+    ShapeTypeBox->setEnabled(false);
     guarded([&] { m_editor->next(); });
     m_tag = m_editor->tag();
 }
@@ -766,6 +770,7 @@ void frmOrderItemsAdd::PriorBtnClick()
 {
     if (!m_editor || !commitPending())
         return;
+    ShapeTypeBox->setEnabled(false);
     guarded([&] { m_editor->prior(); });
     m_tag = m_editor->tag();
 }

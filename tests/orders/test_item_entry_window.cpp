@@ -439,6 +439,32 @@ void TestItemEntryWindow::meshItemAndShapeEditor()
     QCOMPARE(bent.shapeType, shapes::LineCodes::processingCode(1));
     QVERIFY(qFuzzyCompare(bent.weight, 4 * 2 * 0.888));
     QCOMPARE(messages.texts().size(), 1);
+
+    // The item picker on a double-click, and a spiral's amounts on Ctrl+Enter.
+    openers.pickItem = [] { return 12; };
+    QString counts;
+    openers.spiralAmounts = [&](int poles, int turns) {
+        counts = u"%1x%2"_s.arg(poles).arg(turns);
+        return orders::OrderLineDialogs::SpiralResult{true, u"4"_s, u"10"_s, u"40"_s};
+    };
+    m_form->setOpeners(openers);
+    m_form->activateWindow(); // back from the shape editor's window
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::mouseDClick(item, Qt::LeftButton);
+    QCOMPARE(item->text(), u"12"_s);
+    QVERIFY(child("LenghtItemsEdit")->hasFocus());
+    typeInto(child("LenghtItemsEdit"), u"0.6"_s);
+    enter(child("LenghtItemsEdit"));
+    enter(child("AmountEdit"));
+    typeInto(shape, u"999"_s);
+    enter(shape);
+    QTest::keyClick(child("AmountEdit"), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(counts, u"0x0"_s);
+    QCOMPARE(child("AmountEdit")->text(), u"40"_s);
+    auto *spiral = m_form->findChild<QLabel *>(u"SperalInfo"_s);
+    QVERIFY(spiral->isVisible());
+    QCOMPARE(spiral->text(), u"|4|x10"_s);
+    QCOMPARE(messages.texts().size(), 1);
 }
 
 void TestItemEntryWindow::changeWeight()
