@@ -490,9 +490,9 @@ bool frmOrderItemsAdd::commit(QLineEdit *edit)
 
 bool frmOrderItemsAdd::commitPending()
 {
-    for (auto it = m_typed.cbegin(); it != m_typed.cend(); ++it) {
-        if (it.value())
-            return commit(it.key());
+    for (QLineEdit *edit : m_typed.keys()) {
+        if (!commit(edit))
+            return false;
     }
     return true;
 }
