@@ -353,7 +353,10 @@ void TestItemEntryWindow::closingAsksOnlyForTypedLines()
     QVERIFY(!m_form->isVisible());
     QCOMPARE(messages.messages.size(), 0);
 
+    // The order form's PackAuto with PackAutoAddOne: the new line takes the next free package.
+    m_form->setPackAuto(true, true);
     showForm(0);
+    QCOMPARE(child("PackgNumEdit")->text(), u"1"_s);
     typeInto(child("ItemKeyEdit"), u"12"_s);
     enter(child("ItemKeyEdit"));
     typeInto(child("LenghtItemsEdit"), u"6"_s); // still in its box when Esc comes
