@@ -20,4 +20,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/orderform_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/copyitems_he.ts
     ${PROJECT_SOURCE_DIR}/lang/copyitems_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/itementry_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/itementry_ar.ts
 )

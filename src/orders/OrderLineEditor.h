@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace db {
 class Database;
@@ -127,6 +128,9 @@ public:
     int colourIndex() const { return m_colourIndex; }
     const ShapePicture &picture() const { return m_picture; }
     Focus focus() const { return m_focus; }
+    // The focus request of the last actions, once: the window moves the focus and the request is spent,
+    // so a later action that names no control leaves the focus where the user put it.
+    Focus takeFocus() { return std::exchange(m_focus, Focus::None); }
     bool copying() const { return m_copying; }
     bool changeWeightActive() const { return m_changeWeightActive; }
 

@@ -560,6 +560,12 @@ void TestOrderLineEditor::acceptance_data()
          {u"pick 12"_s, u"pick 17"_s, u"editor 0"_s},
          {u"ItemKey=12"_s, u"ShapeNum=17"_s, u"focus=PackgNumEdit"_s},
          {u"pickItem"_s, u"pickShape"_s, u"editor shape=17 length=0.00 amount=0 diameter=12 impose=0"_s}},
+        {"a focus request is taken once; an unknown item asks for the item box again",
+         {u"add"_s, u"takeFocus"_s, u"check taken=ItemKeyEdit"_s, u"check focus=None"_s, u"set Amount 3"_s,
+          u"takeFocus"_s, u"check taken=None"_s, u"set ItemKey 999"_s, u"takeFocus"_s},
+         {},
+         {u"taken=ItemKeyEdit"_s, u"focus=None"_s, u"ItemKey=0"_s},
+         {u"message: Item number not found"_s}},
         {"closing an untouched new line asks nothing",
          {u"add"_s, u"set ItemsMemo x"_s, u"close"_s},
          {},
@@ -602,6 +608,7 @@ void TestOrderLineEditor::acceptance()
     QString result;
     bool moved = false;
     bool closed = false;
+    QString taken;
 
     auto value = [&](const QString &name) -> QString {
         const auto &e = editor;
@@ -619,6 +626,8 @@ void TestOrderLineEditor::acceptance()
             return e.shapeTextLines().value(1);
         if (name == u"focus"_s)
             return focusName(e.focus());
+        if (name == u"taken"_s)
+            return taken;
         if (name == u"itemsChanged"_s)
             return QString::number(e.itemsChanged());
         if (name == u"curPackgNum"_s)
@@ -723,6 +732,8 @@ void TestOrderLineEditor::acceptance()
             editor.duplicate();
         } else if (verb == u"close"_s) {
             closed = editor.requestClose();
+        } else if (verb == u"takeFocus"_s) {
+            taken = focusName(editor.takeFocus());
         } else if (verb == u"check"_s) {
             check(w.mid(1).join(u' '), u"after \"%1\""_s.arg(steps.join(u"; "_s)));
             if (QTest::currentTestFailed())

@@ -1,0 +1,128 @@
+#include "orders/frmChngAddItems.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace orders {
+
+frmChngAddItems::frmChngAddItems(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"frmChngAddItems"_s);
+    m_weightLabel = new QLabel(this);
+    WInputEdit = new QLineEdit(this);
+    WInputEdit->setObjectName(u"WInputEdit"_s);
+    WInputEdit->setMaxLength(6);
+    WInputEdit->setValidator(new QIntValidator(0, 999999, WInputEdit));
+    // A number reads left to right in every language.
+    WInputEdit->setLayoutDirection(Qt::LeftToRight);
+    m_weightLabel->setBuddy(WInputEdit);
+    WInputEdit->setMinimumWidth(WInputEdit->fontMetrics().horizontalAdvance(u"0000000000"_s));
+
+    RadioWeight = new QRadioButton(this);
+    RadioWeight->setObjectName(u"RadioWeight"_s);
+    RadioLegth = new QRadioButton(this);
+    RadioLegth->setObjectName(u"RadioLegth"_s);
+    RadioAmount = new QRadioButton(this);
+    RadioAmount->setObjectName(u"RadioAmount"_s);
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *r : {RadioWeight, RadioLegth, RadioAmount})
+        group->addButton(r);
+
+    DoneBtn = new QPushButton(this);
+    DoneBtn->setObjectName(u"DoneBtn"_s);
+    DoneBtn->setDefault(true);
+    connect(DoneBtn, &QPushButton::clicked, this, &frmChngAddItems::DoneBtnClick);
+
+    auto *weightRow = new QHBoxLayout;
+    weightRow->addWidget(m_weightLabel);
+    weightRow->addWidget(WInputEdit, 1);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(weightRow);
+    main->addWidget(RadioWeight);
+    main->addWidget(RadioLegth);
+    main->addWidget(RadioAmount);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(DoneBtn);
+    buttons->addStretch();
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    retranslate();
+}
+
+void frmChngAddItems::prepare(const QString &weightText, bool lengthAndAmount)
+{
+    WInputEdit->setText(weightText);
+    RadioLegth->setEnabled(lengthAndAmount);
+    RadioAmount->setEnabled(lengthAndAmount);
+}
+
+OrderLineDialogs::WeightResult frmChngAddItems::changeWeight(const QString &weightText, bool lengthAndAmount)
+{
+    prepare(weightText, lengthAndAmount);
+    exec();
+    return {m_result, choice()};
+}
+
+ChangeWeightChoice frmChngAddItems::choice() const
+{
+    if (RadioLegth->isChecked())
+        return ChangeWeightChoice::Length;
+    if (RadioAmount->isChecked())
+        return ChangeWeightChoice::Amount;
+    return ChangeWeightChoice::Weight;
+}
+
+void frmChngAddItems::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_active = true;
+    m_result = 0;
+    RadioWeight->setChecked(true);
+    adjustSize();
+    if (QWidget *owner = parentWidget()) {
+        QRect r = frameGeometry();
+        r.moveCenter(owner->window()->frameGeometry().center());
+        move(r.topLeft());
+    }
+    WInputEdit->setFocus();
+    WInputEdit->selectAll();
+}
+
+void frmChngAddItems::DoneBtnClick()
+{
+    m_result = WInputEdit->text().trimmed().toInt();
+    accept();
+}
+
+void frmChngAddItems::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void frmChngAddItems::retranslate()
+{
+    setWindowTitle(tr("Change weight", "caption"));
+    m_weightLabel->setText(tr("Weight:"));
+    RadioWeight->setText(tr("Change weight", "choice"));
+    RadioLegth->setText(tr("Change length"));
+    RadioAmount->setText(tr("Change amount"));
+    DoneBtn->setText(tr("OK"));
+}
+
+} // namespace orders
