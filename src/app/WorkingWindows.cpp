@@ -10,6 +10,9 @@
 #include "masterdata/frmItems.h"
 #include "masterdata/frmProcurement.h"
 #include "masterdata/frmSpaks.h"
+#include "orders/OrderWindows.h"
+#include "orders/frmOrderItemsAdd.h"
+#include "orders/frmOrders.h"
 #include "shapes/frmShapes.h"
 
 using namespace Qt::StringLiterals;
@@ -55,6 +58,16 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
     menu.setOpener(u"ProcurementBtn"_s, [this] {
         auto &w = m_masterData->procurement();
         w.setReadOnly(CurrentUser::isReadOnly(UserRights::Purchase));
+        w.exec();
+    });
+
+    // The order form and the tools it opens.
+    m_orders = std::make_unique<orders::OrderWindows>(database, *m_masterData, *m_shapesEditor, m_mandrels,
+                                                      settings, &menu);
+    menu.setOpener(u"OrdersBtn"_s, [this] {
+        auto &w = m_orders->orders();
+        m_orders->itemEntry().setBulkLoad(false);
+        w.setReadOnly(CurrentUser::isReadOnly(UserRights::Orders));
         w.exec();
     });
 }

@@ -14,6 +14,9 @@ class Settings;
 namespace masterdata {
 class MasterDataWindows;
 }
+namespace orders {
+class OrderWindows;
+}
 namespace shapes {
 class frmShapes;
 }
@@ -38,6 +41,7 @@ public:
 
     masterdata::MasterDataWindows &masterData() const { return *m_masterData; }
     shapes::frmShapes &shapesEditor() const;
+    orders::OrderWindows &orderWindows() const { return *m_orders; }
     frmUsers &users() const;
 
 private:
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<masterdata::MasterDataWindows> m_masterData;
     QPointer<shapes::frmShapes> m_shapesEditor;
     QPointer<frmUsers> m_users;
+    std::unique_ptr<orders::OrderWindows> m_orders;
 };
 
 } // namespace app

@@ -93,4 +93,36 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
     entry->setOpeners(openers);
 }
 
+OrderWindows::~OrderWindows() = default;
+
+frmOrders &OrderWindows::orders() const
+{
+    return *m_orders;
+}
+
+frmOrderItemsAdd &OrderWindows::itemEntry() const
+{
+    return *m_itemEntry;
+}
+
+frmCopyItems &OrderWindows::copyItems() const
+{
+    return *m_copyItems;
+}
+
+shapes::frmPiles &OrderWindows::piles() const
+{
+    return *m_piles;
+}
+
+shapes::frmSperalAmounts &OrderWindows::spiralAmounts() const
+{
+    return *m_spiralAmounts;
+}
+
+shapes::frmShapesList &OrderWindows::shapesList() const
+{
+    return *m_shapesList;
+}
+
 } // namespace orders

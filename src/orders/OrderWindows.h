@@ -39,12 +39,14 @@ public:
                  shapes::frmShapes &shapeEditor, const shapes::MandrelDiameters &mandrels,
                  const base::Settings &settings, QWidget *parent);
 
-    frmOrders &orders() const { return *m_orders; }
-    frmOrderItemsAdd &itemEntry() const { return *m_itemEntry; }
-    frmCopyItems &copyItems() const { return *m_copyItems; }
-    shapes::frmPiles &piles() const { return *m_piles; }
-    shapes::frmSperalAmounts &spiralAmounts() const { return *m_spiralAmounts; }
-    shapes::frmShapesList &shapesList() const { return *m_shapesList; }
+    ~OrderWindows();
+
+    frmOrders &orders() const;
+    frmOrderItemsAdd &itemEntry() const;
+    frmCopyItems &copyItems() const;
+    shapes::frmPiles &piles() const;
+    shapes::frmSperalAmounts &spiralAmounts() const;
+    shapes::frmShapesList &shapesList() const;
 
 private:
     QPointer<frmOrders> m_orders;
