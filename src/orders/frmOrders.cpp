@@ -281,11 +281,13 @@ void frmOrders::build()
     ItemsListGrid->setAlternatingRowColors(false);
     ItemsListGrid->verticalHeader()->hide();
     ItemsListGrid->verticalHeader()->setDefaultSectionSize(ItemsListGrid->fontMetrics().height() + 6);
-    ItemsListGrid->horizontalHeader()->setStretchLastSection(true);
     const int charWidth = ItemsListGrid->fontMetrics().horizontalAdvance(u'0');
     for (int c = 0; c < m_model->columnCount(); ++c)
         ItemsListGrid->setColumnWidth(c,
                                       (OrderLinesModel::columnChars(m_model->columnAt(c)) + 2) * charWidth);
+    // The remarks take what the window's width leaves, so the grid needs no sideways scrolling.
+    ItemsListGrid->horizontalHeader()->setSectionResizeMode(m_model->columnOf(LineColumn::ItemsMemo),
+                                                            QHeaderView::Stretch);
     prepareGrid(ItemsListGrid);
     ItemsListGrid->installEventFilter(this);
     ItemsListGrid->viewport()->installEventFilter(this);
