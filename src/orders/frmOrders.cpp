@@ -82,8 +82,11 @@ frmOrders::frmOrders(db::DatabaseSource database, QWidget *parent)
     retranslate();
     // The screen height less 150 pixels, never below 600; the grid takes what the height gives.
     const QScreen *screen = QApplication::primaryScreen();
-    const int height = std::max(600, (screen ? screen->availableGeometry().height() : 900) - 150);
-    resize(std::max(sizeHint().width(), 1100), height);
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 900);
+    const int height = std::max(600, desktop.height() - 150);
+    // Wide enough for every column of the grid when the desktop allows it.
+    const int width = std::max(sizeHint().width(), std::min(desktop.width() - 60, 1320));
+    resize(width, height);
 }
 
 frmOrders::~frmOrders() = default;
