@@ -110,22 +110,30 @@ class TestOrderForm : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { base::CurrentUser::set(7, u"tester"_s, base::UserRights::fullRights()); }
-    void newOrderWithCustomerAndSite_data() { testing::addEngineRows(); }
+    void initTestCase_data() { testing::addEngineRows(); }
+    void init();
+    void cleanup() { m_f.reset(); }
     void newOrderWithCustomerAndSite();
-    void linesGrid_data() { testing::addEngineRows(); }
     void linesGrid();
-    void loadingDocument_data() { testing::addEngineRows(); }
     void loadingDocument();
-    void readOnlyRight_data() { testing::addEngineRows(); }
     void readOnlyRight();
-    void lockedSearchList_data() { testing::addEngineRows(); }
     void lockedSearchList();
-    void unsavedChangesAsk_data() { testing::addEngineRows(); }
     void unsavedChangesAsk();
     void typedDates_data();
     void typedDates();
+
+private:
+    std::unique_ptr<Fixture> m_f;
 };
+
+void TestOrderForm::init()
+{
+    base::CurrentUser::set(7, u"tester"_s, base::UserRights::fullRights());
+    m_f = std::make_unique<Fixture>(testing::currentEngine());
+    BW_REQUIRE_DB(m_f->scratch);
+    m_f->db = m_f->scratch.open();
+    fill(*m_f);
+}
 
 void TestOrderForm::typedDates_data()
 {
@@ -154,11 +162,7 @@ void TestOrderForm::typedDates()
 
 void TestOrderForm::newOrderWithCustomerAndSite()
 {
-    QFETCH(int, engine);
-    Fixture f{db::Engine(engine)};
-    BW_REQUIRE_DB(f.scratch);
-    f.db = f.scratch.open();
-    fill(f);
+    Fixture &f = *m_f;
 
     orders::frmOrders form([&]() -> db::Database & { return *f.db; });
     form.show();
@@ -243,11 +247,7 @@ void TestOrderForm::newOrderWithCustomerAndSite()
 
 void TestOrderForm::linesGrid()
 {
-    QFETCH(int, engine);
-    Fixture f{db::Engine(engine)};
-    BW_REQUIRE_DB(f.scratch);
-    f.db = f.scratch.open();
-    fill(f);
+    Fixture &f = *m_f;
 
     orders::frmOrders form([&]() -> db::Database & { return *f.db; });
     form.show();
@@ -321,11 +321,7 @@ void TestOrderForm::linesGrid()
 
 void TestOrderForm::loadingDocument()
 {
-    QFETCH(int, engine);
-    Fixture f{db::Engine(engine)};
-    BW_REQUIRE_DB(f.scratch);
-    f.db = f.scratch.open();
-    fill(f);
+    Fixture &f = *m_f;
 
     orders::frmOrders form([&]() -> db::Database & { return *f.db; });
     form.show();
@@ -360,11 +356,7 @@ void TestOrderForm::loadingDocument()
 
 void TestOrderForm::readOnlyRight()
 {
-    QFETCH(int, engine);
-    Fixture f{db::Engine(engine)};
-    BW_REQUIRE_DB(f.scratch);
-    f.db = f.scratch.open();
-    fill(f);
+    Fixture &f = *m_f;
     base::CurrentUser::set(7, u"viewer"_s,
                            base::UserRights::withRight(base::UserRights::fullRights(), 1, u'1'));
 
@@ -399,11 +391,7 @@ void TestOrderForm::readOnlyRight()
 
 void TestOrderForm::lockedSearchList()
 {
-    QFETCH(int, engine);
-    Fixture f{db::Engine(engine)};
-    BW_REQUIRE_DB(f.scratch);
-    f.db = f.scratch.open();
-    fill(f);
+    Fixture &f = *m_f;
     const qint64 third = db::OrderRepository(*f.db).insert(db::OrderHeader{});
 
     orders::frmOrders form([&]() -> db::Database & { return *f.db; });
@@ -428,11 +416,7 @@ void TestOrderForm::lockedSearchList()
 
 void TestOrderForm::unsavedChangesAsk()
 {
-    QFETCH(int, engine);
-    Fixture f{db::Engine(engine)};
-    BW_REQUIRE_DB(f.scratch);
-    f.db = f.scratch.open();
-    fill(f);
+    Fixture &f = *m_f;
 
     orders::frmOrders form([&]() -> db::Database & { return *f.db; });
     form.show();
