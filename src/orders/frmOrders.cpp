@@ -615,11 +615,6 @@ void frmOrders::updateControls()
     OrderMemoEdit->setReadOnly(!editable);
     DBRadioGroup1->setEnabled(editable);
 
-    const QString stateText = state == widgets::RecordState::Insert ? tr("New", "editing state")
-                              : state == widgets::RecordState::Edit ? tr("Edit")
-                                                                    : tr("Browse");
-    commands()->stateLabel()->setText(stateText);
-
     const bool hasLines = m_model->rowCount() > 0;
     OrderItemsAddBtn->setEnabled(browsing && !readOnly);
     OrderItemsDelBtn->setEnabled(browsing && !readOnly && hasLines);
