@@ -46,7 +46,7 @@ TEXTS = {
     "Duplicate": ("שיכפול ", "تكرار"),
     "Duplicate current item (F4)": ("שיכפול פריט נוכחי (F4)", "تكرار الصنف الحالي (F4)"),
     "Next": ("הבא", "التالي"),
-    "Pervious": ("קודם", "السابق"),
+    "Previous": ("קודם", "السابق"),
     # ItemEntryDialogs
     "This window is not available yet.": ("חלון זה עדיין אינו זמין.", "هذه النافذة غير متاحة بعد."),
     # frmChngAddItems

@@ -144,10 +144,6 @@
             <translation>التالي</translation>
         </message>
         <message>
-            <source>Pervious</source>
-            <translation>السابق</translation>
-        </message>
-        <message>
             <source>Ticket colour</source>
             <translation>لون البطاقة</translation>
         </message>
@@ -162,6 +158,10 @@
         <message>
             <source>Add items to order</source>
             <translation>إضافة أصناف إلى الطلبية</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>السابق</translation>
         </message>
     </context>
 </TS>

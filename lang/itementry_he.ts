@@ -144,10 +144,6 @@
             <translation>הבא</translation>
         </message>
         <message>
-            <source>Pervious</source>
-            <translation>קודם</translation>
-        </message>
-        <message>
             <source>Ticket colour</source>
             <translation>צבע כרטיס</translation>
         </message>
@@ -162,6 +158,10 @@
         <message>
             <source>Add items to order</source>
             <translation>הוספת פריטים להזמנה</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>קודם</translation>
         </message>
     </context>
 </TS>

@@ -286,7 +286,7 @@ void frmOrderItemsAdd::retranslate()
     btnDuplicate->setText(tr("Duplicate"));
     btnDuplicate->setToolTip(tr("Duplicate current item (F4)"));
     NextBtn->setText(tr("Next"));
-    PriorBtn->setText(tr("Pervious"));
+    PriorBtn->setText(tr("Previous"));
     ColorBox->setToolTip(tr("Ticket colour"));
 
     const int status = statusBOX->currentIndex();
