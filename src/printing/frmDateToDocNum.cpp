@@ -3,8 +3,10 @@
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -21,10 +23,13 @@ frmDateToDocNum::frmDateToDocNum(db::DatabaseSource database, QWidget *parent)
     setObjectName(u"frmDateToDocNum"_s);
     dtpDate = new QDateEdit(this);
     dtpDate->setObjectName(u"dtpDate"_s);
-    dtpDate->setDisplayFormat(u"dd/MM/yyyy"_s);
-    dtpDate->setCalendarPopup(true);
-    // A date reads left to right in every language.
+    // A date reads dd/MM/yyyy from the left in every language. QDateTimeEdit turns the sections of the
+    // format around while the application runs right to left, so there it is given them turned already.
+    dtpDate->setDisplayFormat(QGuiApplication::isRightToLeft() ? u"yyyy/MM/dd"_s : u"dd/MM/yyyy"_s);
     dtpDate->setLayoutDirection(Qt::LeftToRight);
+    dtpDate->setCalendarPopup(true);
+    // The calendar itself follows the language.
+    dtpDate->calendarWidget()->setLayoutDirection(QGuiApplication::layoutDirection());
 
     btnDone = new QPushButton(this);
     btnDone->setObjectName(u"btnDone"_s);
@@ -90,6 +95,8 @@ void frmDateToDocNum::retranslate()
 {
     setWindowTitle(tr("Date >> document number"));
     btnDone->setText(tr("Update"));
+    // Wide enough for the caption to show whole in the title bar.
+    dtpDate->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 4 * fontMetrics().height());
 }
 
 } // namespace printing

@@ -3,6 +3,7 @@
 // driven by the keyboard.
 #include "TestDatabases.h"
 
+#include "app/LanguageManager.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,6 +48,8 @@ private slots:
     void storedTimeOfDayStillCounts();
     void windowByKeyboard();
     void windowWithNothingAfterTheDate();
+    void languages_data();
+    void languages();
 
 private:
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
@@ -182,6 +187,58 @@ void TestDateToDocNum::windowWithNothingAfterTheDate()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     QVERIFY(messages.messages.isEmpty());
+}
+
+void TestDateToDocNum::languages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("hebrew") << int(app::Language::Hebrew) << u"תאריך >> מספר מסמך"_s << u"עדכון"_s;
+    QTest::newRow("arabic") << int(app::Language::Arabic) << u"تاريخ >> رقم المستند"_s << u"تحديث"_s;
+    QTest::newRow("english") << int(app::Language::English) << u"Date >> document number"_s << u"Update"_s;
+}
+
+// The caption and the button in each language, the layout direction with it, nothing cut short; with
+// BENDWRIGHT_GRAB_DIR set the dialog is saved as a PNG for a look.
+void TestDateToDocNum::languages()
+{
+    QFETCH(int, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, button);
+    const auto lang = app::Language(language);
+    app::LanguageManager::apply(lang);
+    {
+        printing::frmDateToDocNum dialog([this]() -> db::Database & { return *m_db; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), caption);
+        auto *done = dialog.findChild<QPushButton *>(u"btnDone"_s);
+        auto *date = dialog.findChild<QDateEdit *>(u"dtpDate"_s);
+        QCOMPARE(done->text(), button);
+        QCOMPARE(dialog.layoutDirection(),
+                 lang == app::Language::English ? Qt::LeftToRight : Qt::RightToLeft);
+        QVERIFY(done->width() >= done->sizeHint().width());
+        QVERIFY(date->width() >= date->sizeHint().width());
+        QVERIFY(dialog.width() > dialog.fontMetrics().horizontalAdvance(caption));
+        // The date reads day/month/year from the left in every language.
+        QCOMPARE(date->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(date->findChild<QLineEdit *>()->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(date->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+        QCOMPARE(date->displayFormat(), u"dd/MM/yyyy"_s);
+        // Typed day first, as it shows.
+        QTest::qWait(50);
+        date->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(date, u"01022026"_s);
+        QCOMPARE(date->date(), QDate(2026, 2, 1));
+        const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            dialog.grab().save(dir + u"/frmDateToDocNum_"_s + QString::fromLatin1(QTest::currentDataTag()) +
+                               u".png"_s);
+        }
+    }
+    app::LanguageManager::apply(app::Language::English);
 }
 
 QTEST_MAIN(TestDateToDocNum)

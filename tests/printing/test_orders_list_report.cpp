@@ -3,11 +3,14 @@
 // list, right to left in Hebrew, and the file put in place only when complete.
 // With BENDWRIGHT_GRAB_DIR set, the pages are also saved as PNGs for a look.
 #include "app/LanguageManager.h"
+#include "printing/OrdersListPreview.h"
 #include "printing/OrdersListReport.h"
 #include "report/PageCollector.h"
 #include "report/PagePainter.h"
 #include "report/ReportLabel.h"
+#include "report/ReportPreview.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using orders::OrderListRow;
@@ -115,6 +119,7 @@ private slots:
     void rightToLeftInHebrew();
     void longNamesStayInTheirColumn();
     void fileOnlyWhenComplete();
+    void preview();
 
 private:
     void grab(const QString &pdf, const QString &name);
@@ -388,6 +393,35 @@ void TestOrdersListReport::fileOnlyWhenComplete()
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"list.pdf"_s});
+}
+
+// The search window's print button: the list in the modal preview, laid out in its parent's direction.
+void TestOrdersListReport::preview()
+{
+    QWidget parent;
+    parent.setLayoutDirection(Qt::RightToLeft);
+    int pages = -1;
+    bool mirrored = false;
+    bool maximised = false, fitted = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto *preview = qobject_cast<report::ReportPreview *>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible())
+            return;
+        poll.stop();
+        pages = preview->pageCount();
+        mirrored = pages > 0 && preview->pages().front().rightToLeft;
+        maximised = preview->windowState() & Qt::WindowMaximized;
+        fitted = preview->isFitToWidth();
+        preview->reject();
+    });
+    poll.start();
+    printing::showOrdersList(threeOrders(), SixthColumn::Closed, u"Co"_s, &parent);
+    QCOMPARE(pages, 1);
+    QVERIFY(mirrored);
+    QVERIFY(maximised);
+    QVERIFY(fitted);
 }
 
 QTEST_MAIN(TestOrdersListReport)
