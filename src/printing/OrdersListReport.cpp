@@ -126,6 +126,7 @@ void OrdersListReport::build(const QString &companyName)
     auto &company = header.add<ReportLabel>(u"QRCompName"_s, mmRect(0, 1, kTableWidth, 8), companyName);
     company.setFont(kFont, 12);
     company.setAlignment(Qt::AlignCenter);
+    company.setCaption(fitted(company, companyName.trimmed()));
     auto &credit = header.add<ReportLabel>(u"CreditLbl"_s, mmRect(kTableWidth + 1, 12, 4, 160),
                                            tr("Issued Using  Bendwright System - Drusk Software"));
     credit.setFont(kFont, 8);

@@ -336,7 +336,7 @@ void TestOrdersListReport::longNamesStayInTheirColumn()
 {
     QList<OrderListRow> rows{
         row(1, QDate(2026, 5, 5), QString(200, u'W'), 1, QString(200, u'ש'), QString(200, u'M'), 1)};
-    OrdersListReport list(rows, SixthColumn::Address, u"X"_s);
+    OrdersListReport list(rows, SixthColumn::Address, QString(200, u'C'));
     const auto pages = layOut(list);
     QCOMPARE(pages.size(), size_t(1));
     const report::PlacedBand *detail = pages.front().find(u"DetailBand"_s);
@@ -345,18 +345,21 @@ void TestOrdersListReport::longNamesStayInTheirColumn()
     const int dpm = int(1200 / 0.0254);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
-    for (const QString &name : {u"CstmrName"_s, u"SiteName"_s, u"QRAdrrT2"_s}) {
+    const auto fitsIn = [&image](const report::PlacedBand *band, const QString &name) {
         const report::ReportLabel *label = nullptr;
-        for (const auto &e : detail->elements) {
+        for (const auto &e : band->elements) {
             if (e->name() == name)
                 label = dynamic_cast<const report::ReportLabel *>(e.get());
         }
-        QVERIFY(label);
+        if (!label)
+            return false;
         const QString text = label->text({});
-        QVERIFY2(text.endsWith(u'…'), qPrintable(text));
         const double widthMm = QFontMetricsF(label->font(), &image).horizontalAdvance(text) * 25.4 / 1200;
-        QVERIFY2(widthMm <= label->geometry().width(), qPrintable(name));
-    }
+        return text.endsWith(u'…') && widthMm <= label->geometry().width();
+    };
+    for (const QString &name : {u"CstmrName"_s, u"SiteName"_s, u"QRAdrrT2"_s})
+        QVERIFY2(fitsIn(detail, name), qPrintable(name));
+    QVERIFY(fitsIn(pages.front().find(u"PageHeaderBand"_s), u"QRCompName"_s));
 }
 
 void TestOrdersListReport::fileOnlyWhenComplete()
