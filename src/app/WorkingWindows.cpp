@@ -13,6 +13,7 @@
 #include "orders/OrderWindows.h"
 #include "orders/frmOrderItemsAdd.h"
 #include "orders/frmOrders.h"
+#include "printing/frmDateToDocNum.h"
 #include "shapes/frmShapes.h"
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,8 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         w.setReadOnly(CurrentUser::isReadOnly(UserRights::Orders));
         w.exec();
     });
+
+    m_dateToDocNum = new printing::frmDateToDocNum(database, &menu);
 }
 
 WorkingWindows::~WorkingWindows() = default;
@@ -82,6 +85,11 @@ shapes::frmShapes &WorkingWindows::shapesEditor() const
 frmUsers &WorkingWindows::users() const
 {
     return *m_users;
+}
+
+printing::frmDateToDocNum &WorkingWindows::dateToDocNum() const
+{
+    return *m_dateToDocNum;
 }
 
 } // namespace app

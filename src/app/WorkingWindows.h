@@ -17,6 +17,9 @@ class MasterDataWindows;
 namespace orders {
 class OrderWindows;
 }
+namespace printing {
+class frmDateToDocNum;
+}
 namespace shapes {
 class frmShapes;
 }
@@ -43,6 +46,8 @@ public:
     shapes::frmShapes &shapesEditor() const;
     orders::OrderWindows &orderWindows() const { return *m_orders; }
     frmUsers &users() const;
+    // For the printing dialog's order-number fields.
+    printing::frmDateToDocNum &dateToDocNum() const;
 
 private:
     // Built once from the settings; every window that draws shapes shares it.
@@ -51,6 +56,7 @@ private:
     QPointer<shapes::frmShapes> m_shapesEditor;
     QPointer<frmUsers> m_users;
     std::unique_ptr<orders::OrderWindows> m_orders;
+    QPointer<printing::frmDateToDocNum> m_dateToDocNum;
 };
 
 } // namespace app

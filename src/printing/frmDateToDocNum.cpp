@@ -1,0 +1,102 @@
+#include "printing/frmDateToDocNum.h"
+
+#include "widgets/EditKeys.h"
+#include "widgets/Messages.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace printing {
+
+frmDateToDocNum::frmDateToDocNum(db::DatabaseSource database, QWidget *parent)
+    : QDialog(parent), m_database(std::move(database))
+{
+    setObjectName(u"frmDateToDocNum"_s);
+    dtpDate = new QDateEdit(this);
+    dtpDate->setObjectName(u"dtpDate"_s);
+    // A date reads dd/MM/yyyy from the left in every language. QDateTimeEdit turns the sections of the
+    // format around while the application runs right to left, so there it is given them turned already.
+    dtpDate->setDisplayFormat(QGuiApplication::isRightToLeft() ? u"yyyy/MM/dd"_s : u"dd/MM/yyyy"_s);
+    dtpDate->setLayoutDirection(Qt::LeftToRight);
+    dtpDate->setCalendarPopup(true);
+    // The calendar itself follows the language.
+    dtpDate->calendarWidget()->setLayoutDirection(QGuiApplication::layoutDirection());
+
+    btnDone = new QPushButton(this);
+    btnDone->setObjectName(u"btnDone"_s);
+    connect(btnDone, &QPushButton::clicked, this, &frmDateToDocNum::btnDoneClick);
+
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(dtpDate);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnDone);
+    buttons->addStretch();
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(dtpDate, btnDone);
+    // Enter in the date moves on to the button.
+    widgets::EditKeys::install(this);
+    retranslate();
+}
+
+void frmDateToDocNum::setMode(int mode)
+{
+    m_mode = mode == 2 ? DateToNumberMode::LastUpTo : DateToNumberMode::FirstFrom;
+}
+
+void frmDateToDocNum::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_result = -1;
+    // At the top of the screen, so the printing dialog's order fields below stay in sight.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        move(area.center().x() - frameGeometry().width() / 2, area.top());
+    }
+    dtpDate->setDate(QDate::currentDate());
+    dtpDate->setFocus();
+}
+
+void frmDateToDocNum::btnDoneClick()
+{
+    std::optional<qint64> number;
+    const QDate date = dtpDate->date();
+    if (!widgets::Messages::guard(this, [&] { number = orderNumberByDate(m_database(), m_mode, date); }))
+        return;
+    if (!number) {
+        widgets::Messages::information(this, tr("No Data"));
+        return;
+    }
+    m_result = *number;
+    accept();
+}
+
+void frmDateToDocNum::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void frmDateToDocNum::retranslate()
+{
+    setWindowTitle(tr("Date >> document number"));
+    btnDone->setText(tr("Update"));
+    // Wide enough for the caption to show whole in the title bar.
+    dtpDate->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 4 * fontMetrics().height());
+}
+
+} // namespace printing
