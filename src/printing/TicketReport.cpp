@@ -59,9 +59,8 @@ QString field(const QString &line, int from, int count)
 
 // Writes the text at the designed size, or smaller when it would run out of its box (a long customer
 // name, a translation longer than the designed caption), so that nothing printed is cut off.
-void setFitted(ReportLabel *label, const QString &text, double designSize)
+void fitFont(ReportLabel *label, const QString &text, double designSize)
 {
-    label->setCaption(text);
     QFont font = label->font();
     font.setPointSizeF(designSize);
     label->setFont(font);
@@ -85,6 +84,12 @@ void setFitted(ReportLabel *label, const QString &text, double designSize)
         font.setPointSizeF(std::max(4.0, std::floor(designSize * roomMm / widthMm * 2) / 2));
         label->setFont(font);
     }
+}
+
+void setFitted(ReportLabel *label, const QString &text, double designSize)
+{
+    label->setCaption(text);
+    fitFont(label, text, designSize);
 }
 
 // The names of ticket 1's elements whose text or picture depends on the row; the rest of the ticket
@@ -183,12 +188,12 @@ void TicketReport::addTicket(ReportBand &band, int side)
     auto &frame = band.add<ReportShape>(nameOf(u"QRShape2"_s, side), rect(152, 18, 47, 23));
     frame.setPenWidthMm(0.3);
     label("LineNum1", rect(155, 20, 42, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
-    label("QROrderDate", rect(200, 21, 107, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
-    label("QRCstmrName", rect(67, 44, 240, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
-    label("QRSiteName", rect(67, 67, 240, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
-    label("LblDate1", rect(309, 20, 54, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
-    label("LblCstmr1", rect(309, 43, 54, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
-    label("LblSite1", rect(309, 66, 54, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
+    label("QROrderDate", rect(200, 21, 89, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("QRCstmrName", rect(67, 44, 222, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("QRSiteName", rect(67, 67, 222, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("LblDate1", rect(291, 20, 71, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
+    label("LblCstmr1", rect(291, 43, 71, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
+    label("LblSite1", rect(291, 66, 71, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
 
     const struct
     {
@@ -402,6 +407,7 @@ void TicketReport::fillTicket(ReportBand &band, int side)
     } else if (type == shapes::ShapeTypes::Pile) {
         const QString data = lines.value(2);
         section->setText(lines.value(3));
+        fitFont(section, lines.value(3), 11);
         section->setEnabled(true);
         pileDiameter->setCaption(u"-"_s + field(data, 11, 3).trimmed() + u"-"_s);
         pileDiameter->setEnabled(true);
@@ -410,13 +416,11 @@ void TicketReport::fillTicket(ReportBand &band, int side)
         if (m_options.spiralInCentre) {
             summary->setTop(unitsToMm(155));
             summary->setHeight(unitsToMm(34));
-            summary->setFontSize(10);
             pileDiameter->setEnabled(false);
             separator = u"\n"_s;
         } else {
             summary->setTop(unitsToMm(216));
             summary->setHeight(unitsToMm(14));
-            summary->setFontSize(8);
             separator = u" , "_s;
         }
         QString extras;
@@ -431,8 +435,11 @@ void TicketReport::fillTicket(ReportBand &band, int side)
         QString spiralText = field(data, 41, 15);
         while (spiralText.endsWith(u' '))
             spiralText.chop(1);
-        summary->setText(tr("bars#:") + field(data, 1, 3).trimmed() + extras + separator + tr("Spiral: ") +
-                         spiralText + tr(", diameter ") + field(data, 11, 3).trimmed() + tr("cm"));
+        const QString summaryText = tr("bars#:") + field(data, 1, 3).trimmed() + extras + separator +
+                                    tr("Spiral: ") + spiralText + tr(", diameter ") +
+                                    field(data, 11, 3).trimmed() + tr("cm");
+        summary->setText(summaryText);
+        fitFont(summary, summaryText, m_options.spiralInCentre ? 10 : 8);
     }
 
     auto *barcode = text("QRBarCode1");
