@@ -130,6 +130,10 @@ private slots:
     void pileCountdown();
     void flatLengthAndPin();
     void labelPaperOneTicketPerLabel();
+    void spiralMemo_data();
+    void spiralMemo();
+    void qualityImage_data();
+    void qualityImage();
     void groupedAndUngroupedRows_data() { testing::addEngineRows(); }
     void groupedAndUngroupedRows();
     void stampOnlyAfterTheFile_data() { testing::addEngineRows(); }
@@ -254,6 +258,55 @@ void TestTicketsReport::labelPaperOneTicketPerLabel()
     QCOMPARE(lineNumber(pdf, 1, 0, 0), u"1"_s);
     QCOMPARE(lineNumber(pdf, 2, 0, 0), u"2"_s);
     QVERIFY(allText(pdf).contains(u"#42"_s));
+}
+
+void TestTicketsReport::spiralMemo_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("poles and turns") << u"7    36   "_s << u"|7|x36"_s;
+    QTest::newRow("no poles") << u"0    36   "_s << QString();
+    QTest::newRow("no turns") << u"7    0    "_s << QString();
+}
+
+void TestTicketsReport::spiralMemo()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, memo);
+    QTemporaryDir dir;
+    const QString pdf = writePdf(dir, {row(61, 10, 0.7, 5, u"TT0  0  302 \r\n"_s + line, 999)}, {}, a4());
+    // The spiral's diameter in the middle of the picture, then its poles and turns when it has both.
+    const QString picture = textIn(pdf, 1, 62, 130, 283, 123);
+    QVERIFY2(picture.contains(u"-70-"_s), qPrintable(picture));
+    QCOMPARE(picture.contains(u'|'), !memo.isEmpty());
+    if (!memo.isEmpty())
+        QVERIFY2(picture.contains(memo), qPrintable(picture));
+}
+
+void TestTicketsReport::qualityImage_data()
+{
+    QTest::addColumn<QString>("iso");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("width"); // of the picture loaded; 0 for none
+    QTest::newRow("standard mark") << u"2"_s << QStringList{u"tavt.bmp"_s, u"iso.bmp"_s} << 30;
+    QTest::newRow("ISO mark") << u"1"_s << QStringList{u"tavt.bmp"_s, u"iso.bmp"_s} << 40;
+    QTest::newRow("missing file") << u"3"_s << QStringList{u"tavt.bmp"_s} << 0;
+    QTest::newRow("switched off") << u"0"_s << QStringList{u"tavt.bmp"_s, u"iso.bmp"_s} << 0;
+}
+
+void TestTicketsReport::qualityImage()
+{
+    QFETCH(QString, iso);
+    QFETCH(QStringList, files);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    for (const QString &f : files) {
+        QImage image(f == u"tavt.bmp" ? 30 : 40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(dir.filePath(f), "BMP"));
+    }
+    const auto settings = printing::TicketSettings::fromSettings(base::Settings::fromText(u"ISO="_s + iso));
+    QCOMPARE(printing::TicketReport::qualityImage(settings, dir.path()).width(), width);
 }
 
 void TestTicketsReport::groupedAndUngroupedRows()
