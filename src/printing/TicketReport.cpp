@@ -147,12 +147,26 @@ void TicketReport::build()
     m_report.setTitle(tr("Tickets"));
     m_report.setPageSetup(m_page.setup);
     m_report.setBeforeRun([this] {
+        m_runIsPreview = m_previewPass;
+        m_previewPass = false;
+        // The preview's Print button stays off while a real print run lasts.
+        m_report.setPrintEnabled(m_runIsPreview);
+        if (m_reprintCheck && !m_reprintCheck(m_runIsPreview)) {
+            m_report.setPrintEnabled(true);
+            return false;
+        }
         m_pos = 0;
         m_running = 1;
         m_countdown = 0;
         return true;
     });
     m_report.setNeedData([this] { return m_pos < m_rows.size(); });
+    m_report.setAfterRun([this] {
+        m_report.setPrintEnabled(true);
+        // Only a completed print counts: an order merely looked at is not printed.
+        if (!m_runIsPreview && m_printed)
+            m_printed();
+    });
 
     ReportBand &band = m_report.addBand(BandKind::Detail, u"QRBandDetails"_s, m_page.bandHeightMm);
     band.setBackground(Qt::white);

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QList>
 
+#include <functional>
+
 namespace shapes {
 class MandrelDiameters;
 }
@@ -59,6 +61,16 @@ public:
     // asked for or the file is missing or unreadable.
     static QImage qualityImage(const TicketSettings &settings, const QString &folder);
 
+    // Set just before the preview lays the tickets out: that run is no print. Every run clears it.
+    void setPreviewPass(bool previewPass) { m_previewPass = previewPass; }
+    bool previewPass() const { return m_previewPass; }
+    // Asked at the start of every run with whether it is the preview's: false cancels the run. The
+    // printing dialog shows the reprint note on the preview pass and asks before a real print.
+    void setReprintCheck(std::function<bool(bool previewPass)> check) { m_reprintCheck = std::move(check); }
+    // Called when a real print run has completed (never after the preview's run): the place to stamp
+    // the order. exportTicketsPdf() stamps by itself.
+    void setPrintedHandler(std::function<void()> handler) { m_printed = std::move(handler); }
+
     // The reprint texts: the note shown while previewing and the question before a real print.
     static QString reprintNote(const QDate &printed, const QString &userName);
     static QString reprintQuestion(const QDate &printed, const QString &userName);
@@ -76,6 +88,11 @@ private:
     TicketPage m_page;
     const shapes::MandrelDiameters &m_mandrels;
     QString m_imprint;
+
+    bool m_previewPass = false;
+    bool m_runIsPreview = false;
+    std::function<bool(bool)> m_reprintCheck;
+    std::function<void()> m_printed;
 
     // Run state.
     int m_pos = 0;       // current row

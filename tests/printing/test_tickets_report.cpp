@@ -132,6 +132,7 @@ private slots:
     void labelPaperOneTicketPerLabel();
     void spiralMemo_data();
     void spiralMemo();
+    void previewPassIsNoPrint();
     void qualityImage_data();
     void qualityImage();
     void groupedAndUngroupedRows_data() { testing::addEngineRows(); }
@@ -281,6 +282,42 @@ void TestTicketsReport::spiralMemo()
     QCOMPARE(picture.contains(u'|'), !memo.isEmpty());
     if (!memo.isEmpty())
         QVERIFY2(picture.contains(memo), qPrintable(picture));
+}
+
+void TestTicketsReport::previewPassIsNoPrint()
+{
+    const shapes::MandrelDiameters mandrels;
+    printing::TicketReport tickets({row(71, 12, 2, 4, shapeText({{100, 0}, {100, 90}}))}, header(), {}, a4(),
+                                   mandrels);
+    QList<bool> asked;
+    bool answer = true;
+    int printed = 0;
+    tickets.setReprintCheck([&](bool previewPass) {
+        asked << previewPass;
+        return answer;
+    });
+    tickets.setPrintedHandler([&] { ++printed; });
+
+    tickets.setPreviewPass(true);
+    report::PageCollector preview;
+    QCOMPARE(tickets.report().run(preview), report::RunResult::Completed);
+    QCOMPARE(asked, QList<bool>{true});
+    QCOMPARE(printed, 0);
+    QVERIFY(!tickets.previewPass());
+
+    // Printing from the preview is a real run.
+    report::PageCollector printer;
+    QCOMPARE(tickets.report().run(printer), report::RunResult::Completed);
+    QCOMPARE(asked, (QList<bool>{true, false}));
+    QCOMPARE(printed, 1);
+    QVERIFY(tickets.report().isPrintEnabled());
+
+    // "No" to the reprint question prints nothing and leaves the Print button on.
+    answer = false;
+    report::PageCollector refused;
+    QCOMPARE(tickets.report().run(refused), report::RunResult::Cancelled);
+    QCOMPARE(printed, 1);
+    QVERIFY(tickets.report().isPrintEnabled());
 }
 
 void TestTicketsReport::qualityImage_data()
