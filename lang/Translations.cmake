@@ -24,4 +24,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/itementry_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/printing_he.ts
     ${PROJECT_SOURCE_DIR}/lang/printing_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/tickets_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/tickets_ar.ts
 )

@@ -57,6 +57,7 @@ private slots:
     void initWritesMissingSettings();
     void failures_data();
     void failures();
+    void tickets();
 };
 
 void TestCli::demoThenCheckBackupUpgrade()
@@ -382,6 +383,97 @@ void TestCli::failures()
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!r.err.contains(u"QStandardPaths"_s));
+}
+
+// The order's tickets as a PDF: written whole or not at all, the order stamped only for a written file,
+// an unknown order or user refused.
+void TestCli::tickets()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    qint64 order = 0, unprinted = 0, user = 0, firstLine = 0;
+    int lineCount = 0;
+    auto stampOf = [&](qint64 key) {
+        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        return db::OrderRepository(*db).find(key);
+    };
+    {
+        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        order = db::Query::scalar(
+                    *db, u"SELECT OrderNum FROM OrderItems GROUP BY OrderNum ORDER BY COUNT(*) DESC, "
+                         "OrderNum LIMIT 1"_s)
+                    .toLongLong();
+        unprinted = db::Query::scalar(*db, u"SELECT MAX(OrderKey) FROM \"Order\" WHERE OrderKey <> :o"_s,
+                                      {{u"o"_s, order}})
+                        .toLongLong();
+        user = db::Query::scalar(*db, u"SELECT MIN(UKey) FROM Users"_s).toLongLong();
+        lineCount = db::OrderRepository(*db).lineCount(order);
+        firstLine = db::Query::scalar(*db, u"SELECT MIN(OrdrItemsKey) FROM OrderItems WHERE OrderNum = :o"_s,
+                                      {{u"o"_s, order}})
+                        .toLongLong();
+    }
+    QVERIFY(order > 0 && unprinted > 0 && user > 0);
+    const QString pdf = dir.filePath(u"tickets.pdf"_s);
+    const QString config = u"--config"_s;
+
+    Run r = cli({config, ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--user"_s,
+                 QString::number(user), u"--out"_s, pdf});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(!QFile::exists(pdf + u".part"_s));
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(text.waitForFinished(60000));
+    const QString tickets = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(tickets.contains(u"#"_s + QString::number(firstLine)), qPrintable(tickets.left(400)));
+    auto h = stampOf(order);
+    QCOMPARE(h->cardPrintDate, QDate::currentDate());
+    QCOMPARE(qint64(h->cardPrintUser), user);
+
+    // Grouped: never more tickets than lines.
+    const QString groupedPdf = dir.filePath(u"grouped.pdf"_s);
+    r = cli({config, ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--group"_s, u"--out"_s,
+             groupedPdf});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(QFile::exists(groupedPdf));
+    const auto groups = QRegularExpression(u"\\((\\d+) groups\\)"_s).match(r.out);
+    QVERIFY2(groups.hasMatch(), qPrintable(r.out));
+    QVERIFY(groups.captured(1).toInt() >= 1 && groups.captured(1).toInt() <= lineCount);
+
+    // Refusals leave the file that was there and stamp nothing.
+    const auto before = stampOf(unprinted);
+    QFile keep(pdf);
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("old");
+    keep.close();
+    const struct
+    {
+        QStringList args;
+        int code;
+        QString message;
+    } refusals[] = {
+        {{u"--order"_s, u"99999999"_s}, 1, u"No order 99999999"_s},
+        {{u"--order"_s, QString::number(unprinted), u"--user"_s, u"99999"_s}, 1, u"No user 99999"_s},
+        {{u"--order"_s, QString::number(unprinted), u"--paper"_s, u"letter"_s}, 2, u"--paper"_s},
+        {{u"--order"_s, QString::number(unprinted), u"--from-package"_s, u"5"_s, u"--to-package"_s, u"2"_s},
+         2,
+         u"package range"_s},
+        {{u"--order"_s, QString::number(unprinted), u"--from-package"_s, u"998"_s, u"--to-package"_s,
+          u"999"_s},
+         1,
+         u"No data"_s},
+        {{u"--order"_s, u"x"_s}, 2, u"Usage"_s},
+    };
+    for (const auto &refusal : refusals) {
+        r = cli(QStringList{config, ini, u"tickets"_s} + refusal.args + QStringList{u"--out"_s, pdf});
+        QVERIFY2(r.code == refusal.code && r.err.contains(refusal.message),
+                 qPrintable(refusal.args.join(u' ') + u" -> "_s + QString::number(r.code) + u" "_s + r.err));
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), QByteArray("old"));
+        keep.close();
+    }
+    QCOMPARE(stampOf(unprinted)->cardPrintDate, before->cardPrintDate);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

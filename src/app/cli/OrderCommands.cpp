@@ -3,6 +3,15 @@
 #include "db/Database.h"
 #include "db/OrderRepository.h"
 #include "db/SettingsConnection.h"
+#include "db/UserRepository.h"
+#include "printing/TicketPdf.h"
+#include "printing/TicketQuery.h"
+#include "printing/TicketReport.h"
+#include "printing/TicketSettings.h"
+#include "shapes/MandrelDiameters.h"
+
+#include <QCoreApplication>
+#include <QDate>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +99,115 @@ int runOrder(CliContext &ctx)
     return 0;
 }
 
+bool wholeNumber(const QString &text, qint64 &value)
+{
+    bool ok = false;
+    value = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+// tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] [--user UKEY]
+//         --out FILE.pdf: the order's production tickets as a PDF; the order is then stamped as printed.
+int runTickets(CliContext &ctx)
+{
+    QStringList args = ctx.args;
+    bool found = false;
+    const QString orderText = takeOption(args, u"--order"_s, &found);
+    const QString out = takeOption(args, u"--out"_s);
+    const QString fromText = takeOption(args, u"--from-package"_s);
+    const QString toText = takeOption(args, u"--to-package"_s);
+    const QString paperText = takeOption(args, u"--paper"_s).toLower();
+    bool userGiven = false;
+    const QString userText = takeOption(args, u"--user"_s, &userGiven);
+    const bool grouped = args.removeAll(u"--group"_s) > 0;
+    if (!args.isEmpty()) {
+        ctx.err << "Unknown argument: " << args.first() << '\n';
+        return 2;
+    }
+    qint64 orderKey = 0;
+    if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
+        ctx.err << "Usage: bendwright-cli tickets --order N [--group] [--from-package A --to-package B] "
+                   "[--paper a4|a3|label] [--user UKEY] --out FILE.pdf\n";
+        return 2;
+    }
+    printing::TicketSelection selection;
+    selection.orderKey = orderKey;
+    selection.grouped = grouped;
+    qint64 from = selection.fromPackage, to = selection.toPackage;
+    if ((!fromText.isEmpty() && !wholeNumber(fromText, from)) ||
+        (!toText.isEmpty() && !wholeNumber(toText, to)) || from < 0 || to > 999 || from > to) {
+        ctx.err << "The package range takes whole numbers from 0 to 999, the first not above the second.\n";
+        return 2;
+    }
+    selection.fromPackage = int(from);
+    selection.toPackage = int(to);
+    qint64 userKey = 0;
+    if (userGiven && !wholeNumber(userText, userKey)) {
+        ctx.err << "--user needs a user's key, not \"" << userText << "\"\n";
+        return 2;
+    }
+
+    const base::Settings &settings = ctx.settings();
+    const auto ticketSettings = printing::TicketSettings::fromSettings(settings);
+    printing::TicketPaper paper = ticketSettings.initialPaper();
+    if (paperText == u"a4") {
+        paper = printing::TicketPaper::A4;
+    } else if (paperText == u"a3") {
+        paper = printing::TicketPaper::A3;
+    } else if (paperText == u"label") {
+        if (!(ticketSettings.pLength > 0 && ticketSettings.pWidth > 0)) {
+            ctx.err << "--paper label needs pLength and pWidth (mm) in the settings file.\n";
+            return 2;
+        }
+        paper = printing::TicketPaper::Custom;
+    } else if (!paperText.isEmpty()) {
+        ctx.err << "--paper takes a4, a3 or label, not \"" << paperText << "\"\n";
+        return 2;
+    }
+
+    auto dbase = db::Database::open(db::connectionOptions(settings));
+    db::OrderRepository orders(*dbase);
+    const auto order = orders.find(orderKey);
+    if (!order) {
+        ctx.err << "No order " << orderKey << '\n';
+        return 1;
+    }
+    if (userGiven && !db::UserRepository(*dbase).find(userKey)) {
+        ctx.err << "No user " << userKey << '\n';
+        return 1;
+    }
+    const QList<printing::TicketRow> rows = printing::loadTicketRows(*dbase, selection);
+    if (rows.isEmpty()) {
+        ctx.err << "No data to display: order " << orderKey << " has no lines in packages "
+                << selection.fromPackage << " to " << selection.toPackage << "; nothing was written.\n";
+        return 1;
+    }
+
+    printing::TicketHeader header;
+    header.orderNum = order->orderKey;
+    header.orderDate = order->orderDate;
+    header.customer = order->cstmrName;
+    header.site = order->siteName;
+    if (!settings.companyName().trimmed().isEmpty())
+        header.companyTitle = settings.companyName().trimmed();
+    header.makerWebSite = settings.value(u"MakerWebSite"_s);
+    header.qualityImage =
+        printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath());
+    printing::TicketOptions options;
+    options.grouped = grouped;
+    options.flatLength = ticketSettings.flatLengthChecked();
+    options.bigFlatLength = ticketSettings.flatLengthChecked();
+    const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
+    printing::TicketReport tickets(rows, header, options, ticketSettings.page(paper), mandrels);
+    QString error;
+    if (!printing::exportTicketsPdf(tickets, out, *dbase, orderKey, userKey, QDate::currentDate(), &error)) {
+        ctx.err << error << '\n';
+        return 1;
+    }
+    ctx.out << "Wrote " << out << " (" << rows.size() << (grouped ? " groups" : " lines") << ")\n";
+    return 0;
+}
+
 } // namespace
 
 void registerOrderCommands(CliCommandList &commands)
@@ -97,6 +215,11 @@ void registerOrderCommands(CliCommandList &commands)
     commands << CliCommand{
         u"order"_s, u"order show N          an order: header name=value, one line per order line, totals"_s,
         runOrder};
+    commands << CliCommand{
+        u"tickets"_s,
+        u"tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] "
+        "[--user UKEY] --out FILE.pdf   the order's tickets as PDF; stamps the order"_s,
+        runTickets, [](const QStringList &) { return true; }};
 }
 
 } // namespace cli

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Fills the Hebrew and Arabic texts of the production tickets into lang/tickets_he.ts and _ar.ts.
+
+Run after lupdate:
+  lupdate -locations none -I src src/printing/BendingBarcode.cpp src/printing/BendingBarcode.h \
+          src/printing/Ticket*.cpp src/printing/Ticket*.h \
+          -ts lang/tickets_he.ts lang/tickets_ar.ts -no-obsolete
+then:     python3 lang/fill_tickets_texts.py
+"""
+import sys
+
+from tsfill import fill_pair
+
+TEXTS = {
+    "Tickets": ("פתקיות", "البطاقات"),
+    # Ticket header and headings.
+    "Date:": ("תאריך:", "التاريخ:"),
+    "Customer:": ("לקוח:", "الزبون:"),
+    "Site:": ("אתר:", "الموقع:"),
+    "Diam.": ("קוטר", "القطر"),
+    "Type": ("סוג", "نوع"),
+    "Length": ("אורך", "الطول"),
+    "Amount": ("כמות", "الكمية"),
+    "Remarks": ("        הערות       ", "      ملاحظات      "),
+    # Pile summary.
+    "bars#:": ("מס' מוטות : ", "عدد القضبان : "),
+    "Spiral: ": ("ספיראלה: ", "الحلزون: "),
+    ", diameter ": (", קוטר ", "، القطر "),
+    "cm": (" ס\"מ", " سم"),
+    "Strength':": ("חיזוק:", "تقوية:"),
+    "Edge:": ("קצה:", "الطرف:"),
+    # Reprint.
+    "Note! This tickets on this order were printed in the past on : ": (
+        "שים לב ! פתקיות הזמנה זו הודפסו בעבר בתאריך :",
+        "انتبه! بطاقات هذه الطلبية طُبعت في الماضي بتاريخ : ",
+    ),
+    " , By : ": (" , ע\"י : ", " ، بواسطة : "),
+    "Do keep printing?": ("האם להמשיך בהדפסה ?", "هل تريد متابعة الطباعة؟"),
+    # Writing the file.
+    "The tickets were not written completely.": ("הפתקיות לא נכתבו במלואן.", "لم تُكتب البطاقات بالكامل."),
+    "Cannot write %1.": ("לא ניתן לכתוב את %1.", "تعذّرت كتابة %1."),
+}
+
+if __name__ == "__main__":
+    sys.exit(fill_pair("tickets", TEXTS))

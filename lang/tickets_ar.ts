@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+    <context>
+        <name>printing::TicketReport</name>
+        <message>
+            <source>The tickets were not written completely.</source>
+            <translation>لم تُكتب البطاقات بالكامل.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>تعذّرت كتابة %1.</translation>
+        </message>
+        <message>
+            <source>Note! This tickets on this order were printed in the past on : </source>
+            <translation>انتبه! بطاقات هذه الطلبية طُبعت في الماضي بتاريخ : </translation>
+        </message>
+        <message>
+            <source> , By : </source>
+            <translation> ، بواسطة : </translation>
+        </message>
+        <message>
+            <source>Do keep printing?</source>
+            <translation>هل تريد متابعة الطباعة؟</translation>
+        </message>
+        <message>
+            <source>Tickets</source>
+            <translation>البطاقات</translation>
+        </message>
+        <message>
+            <source>Date:</source>
+            <translation>التاريخ:</translation>
+        </message>
+        <message>
+            <source>Customer:</source>
+            <translation>الزبون:</translation>
+        </message>
+        <message>
+            <source>Site:</source>
+            <translation>الموقع:</translation>
+        </message>
+        <message>
+            <source>Diam.</source>
+            <translation>القطر</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>نوع</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>الطول</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>الكمية</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>      ملاحظات      </translation>
+        </message>
+        <message>
+            <source>Strength':</source>
+            <translation>تقوية:</translation>
+        </message>
+        <message>
+            <source>Edge:</source>
+            <translation>الطرف:</translation>
+        </message>
+        <message>
+            <source>bars#:</source>
+            <translation>عدد القضبان : </translation>
+        </message>
+        <message>
+            <source>Spiral: </source>
+            <translation>الحلزون: </translation>
+        </message>
+        <message>
+            <source>, diameter </source>
+            <translation>، القطر </translation>
+        </message>
+        <message>
+            <source>cm</source>
+            <translation> سم</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,474 @@
+#include "printing/TicketReport.h"
+
+#include "base/NumberFormat.h"
+#include "printing/BendingBarcode.h"
+#include "report/ReportDrawArea.h"
+#include "report/ReportImage.h"
+#include "report/ReportLabel.h"
+#include "report/ReportMemo.h"
+#include "report/ReportShape.h"
+#include "report/ReportUnits.h"
+#include "shapes/DrawShape.h"
+#include "shapes/FontSubstitutions.h"
+#include "shapes/LineCodes.h"
+#include "shapes/MandrelDiameters.h"
+#include "shapes/ShapeCardSheet.h"
+#include "shapes/ShapeHeader.h"
+#include "shapes/ShapeText.h"
+#include "shapes/ShapeTypes.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace report;
+
+namespace printing {
+
+namespace {
+
+const QString Tahoma = u"Tahoma"_s;
+const QString Arial = u"Arial"_s;
+constexpr double TicketShift = 397; // ticket 2 is ticket 1 moved half the band to the right
+// The ticket drawing's picture in its own units (DrawShape places the shape in 283 × 114).
+constexpr double PictureWidth = 283;
+constexpr double PictureHeight = 114;
+
+// Ticket 1's names end in "1" (or have none); ticket 2's end in "2".
+QString nameOf(const QString &base, int side)
+{
+    if (side == 0)
+        return base;
+    // The pile texts carry the ticket's digit before their own: TxtPilesInfo11 -> TxtPilesInfo21.
+    if (base.startsWith(u"TxtPilesInfo1"_s) && base.size() == 14)
+        return u"TxtPilesInfo2"_s + base.back();
+    if (base.endsWith(u'1'))
+        return base.left(base.size() - 1) + u'2';
+    return base + u'2';
+}
+
+QString field(const QString &line, int from, int count)
+{
+    return line.mid(from - 1, count);
+}
+
+// Writes the text at the designed size, or smaller when it would run out of its box (a long customer
+// name, a translation longer than the designed caption), so that nothing printed is cut off.
+void fitFont(ReportLabel *label, const QString &text, double designSize)
+{
+    QFont font = label->font();
+    font.setPointSizeF(designSize);
+    label->setFont(font);
+    if (text.isEmpty())
+        return;
+    // Measured at 72 dpi, where a pixel is a point.
+    static const QImage measure = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(72 / 0.0254));
+        image.setDotsPerMeterY(qRound(72 / 0.0254));
+        return image;
+    }();
+    const QRectF box = label->geometry();
+    const bool turned = label->rotation() == 90 || label->rotation() == 270;
+    const double roomMm = (turned ? box.height() : box.width()) - 0.6;
+    double widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, QFontMetricsF(font, &measure).horizontalAdvance(line));
+    const double widthMm = widest * 25.4 / 72;
+    if (widthMm > roomMm && roomMm > 0) {
+        font.setPointSizeF(std::max(4.0, std::floor(designSize * roomMm / widthMm * 2) / 2));
+        label->setFont(font);
+    }
+}
+
+void setFitted(ReportLabel *label, const QString &text, double designSize)
+{
+    label->setCaption(text);
+    fitFont(label, text, designSize);
+}
+
+// The names of ticket 1's elements whose text or picture depends on the row; the rest of the ticket
+// (frames, headings, imprint) only follows whether the ticket is printed at all.
+const char *const RowElements[] = {"LineNum1",       "ItemCode1",      "Diameter1",      "ItemType1",
+                                   "Length1",        "Amount1",        "ItemsMemo1",     "QRFlatLenght1",
+                                   "QRPinDim1",      "QRDrawImage1",   "QRTxtInfo1",     "TxtPilesInfo12",
+                                   "TxtSperalInfo1", "TxtPilesInfo13", "TxtPilesInfo11", "QRBarCode1"};
+const char *const FixedElements[] = {"QROrderNum", "QROrderDate", "QRCstmrName", "QRSiteName",   "QRShape2",
+                                     "LblDate1",   "LblCstmr1",   "LblSite1",    "LblDiameter1", "LblType1",
+                                     "LblLength1", "LblAmount1",  "LblMemo1",    "Imprint1"};
+
+} // namespace
+
+TicketReport::TicketReport(QList<TicketRow> rows, TicketHeader header, TicketOptions options,
+                           const TicketPage &page, const shapes::MandrelDiameters &mandrels)
+    : m_rows(std::move(rows)), m_header(std::move(header)), m_options(options), m_page(page),
+      m_mandrels(mandrels), m_imprint(shapes::ShapeCardSheet::imprint(m_header.makerWebSite))
+{
+    shapes::installFontSubstitutions();
+    build();
+}
+
+QImage TicketReport::qualityImage(const TicketSettings &settings, const QString &folder)
+{
+    QString file;
+    switch (settings.qualityMark()) {
+    case TicketSettings::QualityMark::None:
+        return {};
+    case TicketSettings::QualityMark::Standard:
+        file = u"tavt.bmp"_s;
+        break;
+    case TicketSettings::QualityMark::Iso:
+        file = u"iso.bmp"_s;
+        break;
+    }
+    QImageReader reader(QDir(folder).filePath(file));
+    return reader.read(); // a missing or unreadable file gives a null image: no mark
+}
+
+QString TicketReport::reprintNote(const QDate &printed, const QString &userName)
+{
+    return tr("Note! This tickets on this order were printed in the past on : ") +
+           printed.toString(u"dd/MM/yyyy"_s) + tr(" , By : ") + userName;
+}
+
+QString TicketReport::reprintQuestion(const QDate &printed, const QString &userName)
+{
+    return tr("Note! This tickets on this order were printed in the past on : ") +
+           printed.toString(u"dd/MM/yyyy"_s) + tr(" , By : ") + userName + u'\n' + tr("Do keep printing?");
+}
+
+void TicketReport::build()
+{
+    m_report.setTitle(tr("Tickets"));
+    m_report.setPageSetup(m_page.setup);
+    m_report.setBeforeRun([this] {
+        m_runIsPreview = m_previewPass;
+        m_previewPass = false;
+        // The preview's Print button stays off while a real print run lasts.
+        m_report.setPrintEnabled(m_runIsPreview);
+        if (m_reprintCheck && !m_reprintCheck(m_runIsPreview)) {
+            m_report.setPrintEnabled(true);
+            return false;
+        }
+        m_pos = 0;
+        m_running = 1;
+        m_countdown = 0;
+        return true;
+    });
+    m_report.setNeedData([this] { return m_pos < m_rows.size(); });
+    m_report.setAfterRun([this] {
+        m_report.setPrintEnabled(true);
+        // Only a completed print counts: an order merely looked at is not printed.
+        if (!m_runIsPreview && m_printed)
+            m_printed();
+    });
+
+    ReportBand &band = m_report.addBand(BandKind::Detail, u"QRBandDetails"_s, m_page.bandHeightMm);
+    band.setBackground(Qt::white);
+    addTicket(band, 0);
+    addTicket(band, 1);
+    band.setBeforePrint([this](ReportBand &b, bool &) {
+        fillTicket(b, 0);
+        if (m_page.twoTickets && m_pos < m_rows.size())
+            fillTicket(b, 1);
+        else
+            clearTicket(b, 1);
+    });
+}
+
+void TicketReport::addTicket(ReportBand &band, int side)
+{
+    const double x = side * TicketShift;
+    auto rect = [x](double left, double top, double width, double height) {
+        return unitsRect(x + left, top, width, height);
+    };
+    auto label = [&](const char *name, QRectF r, const QString &font, double size, bool bold = true,
+                     Qt::Alignment align = Qt::AlignCenter) -> ReportLabel & {
+        auto &l = band.add<ReportLabel>(nameOf(QString::fromLatin1(name), side), r);
+        l.setFont(font, size, bold);
+        l.setAlignment(align);
+        return l;
+    };
+
+    // The picture first: everything written over it stays readable.
+    band.add<ReportDrawArea>(nameOf(u"QRDrawImage1"_s, side), rect(62, 130, PictureWidth, 123));
+
+    label("QROrderNum", rect(22, 16, 126, 33), Arial, 27, true, Qt::AlignLeft | Qt::AlignVCenter);
+    auto &frame = band.add<ReportShape>(nameOf(u"QRShape2"_s, side), rect(152, 18, 47, 23));
+    frame.setPenWidthMm(0.3);
+    label("LineNum1", rect(155, 20, 42, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("QROrderDate", rect(200, 21, 89, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("QRCstmrName", rect(67, 44, 222, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("QRSiteName", rect(67, 67, 222, 19), Tahoma, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    label("LblDate1", rect(291, 20, 71, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
+    label("LblCstmr1", rect(291, 43, 71, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
+    label("LblSite1", rect(291, 66, 71, 21), Tahoma, 16, false, Qt::AlignRight | Qt::AlignVCenter);
+
+    const struct
+    {
+        const char *name;
+        double left, width;
+    } headings[] = {{"LblDiameter1", 321, 42},
+                    {"LblType1", 291, 29},
+                    {"LblLength1", 223, 65},
+                    {"LblAmount1", 162, 60},
+                    {"LblMemo1", 20, 136}};
+    for (const auto &h : headings) {
+        auto &l = label(h.name, rect(h.left, 88, h.width, 18), Tahoma, 13);
+        l.setFont(Tahoma, 13, true, true);
+    }
+
+    label("Diameter1", rect(324, 107, 36, 19), Tahoma, 15);
+    label("ItemType1", rect(294, 107, 24, 19), Tahoma, 15);
+    label("Length1", rect(223, 107, 65, 19), Tahoma, 15);
+    label("Amount1", rect(162, 105, 60, 19), Tahoma, 15);
+    label("ItemsMemo1", rect(20, 108, 136, 17), Tahoma, 13, true, Qt::AlignLeft | Qt::AlignVCenter);
+
+    label("ItemCode1", rect(23, 42, 16, 86), Tahoma, 11).setRotation(90);
+    label("QRFlatLenght1", rect(23, 129, 17, 124), Tahoma, m_options.bigFlatLength ? 12 : 10).setRotation(90);
+    label("QRPinDim1", rect(43, 129, 15, 124), Tahoma, 12).setRotation(90);
+
+    auto &meshText = label("QRTxtInfo1", rect(71, 171, 260, 20), Tahoma, 15);
+    meshText.setAutoSize(true);
+    meshText.setBackground(Qt::white);
+    label("TxtPilesInfo12", rect(275, 163, 60, 20), Tahoma, 13, true, Qt::AlignLeft | Qt::AlignVCenter)
+        .setAutoSize(true);
+    auto &spiralText = label("TxtSperalInfo1", rect(155, 189, 93, 15), Tahoma, 12);
+    spiralText.setAutoSize(true);
+    spiralText.setBackground(Qt::white);
+    // The pile texts are wider than the designed 83 units: centred on the same point so that a whole
+    // summary fits on the ticket.
+    auto &summary = band.add<ReportMemo>(nameOf(u"TxtPilesInfo13"_s, side), rect(70, 216, 263, 14));
+    summary.setFont(Tahoma, 8, true);
+    summary.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    summary.setBackground(Qt::white);
+    auto &section = band.add<ReportMemo>(nameOf(u"TxtPilesInfo11"_s, side), rect(70, 232, 263, 14));
+    section.setFont(Tahoma, 11, true);
+    section.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    section.setBackground(Qt::white);
+
+    // The quality mark sits under the flat-length column, clear of the texts beside the picture.
+    auto &mark =
+        band.add<ReportImage>(nameOf(u"QRISOImg1"_s, side), rect(20, 254, 42, 22), m_header.qualityImage);
+    mark.setEnabled(!m_header.qualityImage.isNull());
+
+    auto &title = label("QRCompTitle1", rect(62, 253, 283, 18), Tahoma, 11);
+    title.setFont(Tahoma, 11, true, true);
+    setFitted(&title, m_header.companyTitle, 11);
+    title.setEnabled(!m_header.verticalTitle);
+    auto &barcode = label("QRBarCode1", rect(99, 255, 129, 19), Tahoma, 11);
+    barcode.setBackground(QColor(0xd3, 0xd3, 0xd3));
+    barcode.setEnabled(false);
+    auto &vertical = label("QRCompTitleV1", rect(373, 14, 13, 255), Tahoma, 11);
+    vertical.setRotation(90);
+    setFitted(&vertical, m_header.companyTitle, 11);
+    vertical.setEnabled(m_header.verticalTitle);
+    auto &imprint = label("Imprint1", rect(363, 14, 12, 255), Tahoma, 9, false);
+    imprint.setRotation(90);
+    setFitted(&imprint, m_imprint, 9);
+    // The imprint is Latin text: it reads left to right in every language.
+    imprint.setTextDirection(Qt::LeftToRight);
+}
+
+void TicketReport::clearTicket(ReportBand &band, int side)
+{
+    for (const char *name : RowElements)
+        band.element(nameOf(QString::fromLatin1(name), side))->setEnabled(false);
+    for (const char *name : FixedElements)
+        band.element(nameOf(QString::fromLatin1(name), side))->setEnabled(false);
+    for (const QString &name : {u"QRCompTitle1"_s, u"QRCompTitleV1"_s, u"QRISOImg1"_s})
+        band.element(nameOf(name, side))->setEnabled(false);
+}
+
+void TicketReport::fillTicket(ReportBand &band, int side)
+{
+    auto text = [&](const char *name) {
+        return band.find<ReportLabel>(nameOf(QString::fromLatin1(name), side));
+    };
+    const TicketRow &row = m_rows.at(m_pos);
+    const bool pile = row.shapeNum == shapes::ReservedShapeNumbers::Pile;
+
+    for (const char *name : FixedElements)
+        band.element(nameOf(QString::fromLatin1(name), side))->setEnabled(true);
+    // Ticket 2's titles and mark follow their ticket-1 twins.
+    band.element(nameOf(u"QRCompTitle1"_s, side))->setEnabled(!m_header.verticalTitle);
+    band.element(nameOf(u"QRCompTitleV1"_s, side))->setEnabled(m_header.verticalTitle);
+    band.element(nameOf(u"QRISOImg1"_s, side))->setEnabled(!m_header.qualityImage.isNull());
+
+    setFitted(text("QROrderNum"), QString::number(m_header.orderNum), 27);
+    setFitted(text("QROrderDate"),
+              m_header.orderDate.isValid() ? m_header.orderDate.toString(u"dd/MM/yyyy"_s) : QString(), 15);
+    setFitted(text("QRCstmrName"), m_header.customer, 15);
+    setFitted(text("QRSiteName"), m_header.site, 15);
+    setFitted(text("LblDate1"), tr("Date:"), 16);
+    setFitted(text("LblCstmr1"), tr("Customer:"), 16);
+    setFitted(text("LblSite1"), tr("Site:"), 16);
+    setFitted(text("LblDiameter1"), tr("Diam."), 13);
+    setFitted(text("LblType1"), tr("Type"), 13);
+    setFitted(text("LblLength1"), tr("Length"), 13);
+    setFitted(text("LblAmount1"), tr("Amount"), 13);
+    setFitted(text("LblMemo1"), tr("Remarks"), 13);
+
+    if (m_options.perPile && pile && m_countdown == 0)
+        m_countdown = int(std::clamp(std::trunc(row.amount), 0.0, 1.0e6));
+
+    for (const char *name : {"LineNum1", "ItemCode1", "Diameter1", "ItemType1", "Length1", "Amount1",
+                             "ItemsMemo1", "QRDrawImage1"})
+        band.element(nameOf(QString::fromLatin1(name), side))->setEnabled(true);
+
+    setFitted(text("LineNum1"), m_options.itemCodeRunning ? row.itemCode : QString::number(m_running), 15);
+    QString key;
+    if (m_options.grouped)
+        key = u"#<"_s + QString::number(m_pos + 1) + u">"_s;
+    else if (m_options.weight)
+        key = u" "_s + base::FormatNumber(u"0"_s, row.weight) + u" kg"_s;
+    else if (m_options.itemCode)
+        key = row.itemCode;
+    else
+        key = u"#"_s + QString::number(row.ordrItemsKey);
+    setFitted(text("ItemCode1"), key, 11);
+    setFitted(text("Diameter1"), base::FormatNumber(u"0"_s, row.diameter), 15);
+    setFitted(text("ItemType1"), shapes::LineCodes::itemTypeText(row.itemType), 15);
+    setFitted(text("Length1"), row.length > 0 ? base::FormatNumber(u"0.00"_s, row.length) : QString(), 15);
+    QString amount = base::FormatNumber(u"0"_s, row.amount);
+    if (m_options.perPile && pile && m_countdown > 0)
+        amount += u"\\"_s + base::FormatNumber(u"0"_s, std::trunc(row.amount) - m_countdown);
+    setFitted(text("Amount1"), amount, 15);
+    setFitted(text("ItemsMemo1"), row.itemsMemo, 13);
+
+    // The drawing.
+    QStringList lines = shapes::ShapeText::fromMemo(row.shapeInfo).lines();
+    if (row.shapeInfo.trimmed().isEmpty())
+        lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
+    auto *spiral = text("TxtSperalInfo1");
+    spiral->setCaption({});
+    spiral->setEnabled(false);
+    QString centre;
+    if (shapes::ReservedShapeNumbers::isSpiral(row.shapeNum)) {
+        centre = u"-"_s + QString::number(row.length * 100.0, 'g', 12) + u"-"_s;
+        const QString first = lines.value(1);
+        bool okPoles = false, okTurns = false;
+        const int poles = field(first, 1, 5).trimmed().toInt(&okPoles);
+        const int turns = field(first, 6, 5).trimmed().toInt(&okTurns);
+        if (okPoles && okTurns && poles >= 1 && turns >= 1) {
+            setFitted(spiral, u"|"_s + QString::number(poles) + u"|"_s + u"x"_s + QString::number(turns), 12);
+            spiral->setEnabled(true);
+        }
+    } else if (pile) {
+        QChar start = u' ', end = u' ';
+        if (lines.size() > 4) {
+            if (lines.at(4).startsWith(u"--"_s))
+                start = u'S';
+            if (lines.last().startsWith(u"--"_s))
+                end = u'E';
+        }
+        centre = QString(start) + end;
+    }
+
+    // The measuring pass gives the developed length now; the drawing itself is painted with the page.
+    double developed = -1;
+    {
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&scratch);
+        shapes::ShapeLayout layout;
+        developed = shapes::DrawShape(lines, p, row.diameter, centre, shapes::DrawMode::Ticket, true, false,
+                                      layout, m_mandrels);
+    }
+    const shapes::MandrelDiameters *mandrels = &m_mandrels;
+    const int diameter = row.diameter;
+    band.find<ReportDrawArea>(nameOf(u"QRDrawImage1"_s, side))
+        ->setDrawFunction([lines, diameter, centre, mandrels](QPainter &p, const QRectF &rect) {
+            p.save();
+            const double scale = std::min(rect.width() / PictureWidth, rect.height() / PictureHeight);
+            p.translate(rect.left() + (rect.width() - PictureWidth * scale) / 2,
+                        rect.top() + (rect.height() - PictureHeight * scale) / 2);
+            p.scale(scale, scale);
+            p.setClipRect(QRectF(0, 0, PictureWidth, PictureHeight));
+            p.setRenderHint(QPainter::Antialiasing);
+            shapes::DrawShapeBothPasses(lines, p, diameter, centre, shapes::DrawMode::Ticket, true,
+                                        *mandrels);
+            p.restore();
+        });
+
+    const bool showFlat = m_options.flatLength && developed != -1;
+    auto *flat = text("QRFlatLenght1");
+    auto *pin = text("QRPinDim1");
+    setFitted(flat, base::FormatNumber(u"* l = 0.0 cm *"_s, developed), m_options.bigFlatLength ? 12 : 10);
+    setFitted(pin, base::FormatNumber(u"* pin = 0 mm *"_s, m_mandrels.at(row.diameter)), 12);
+    flat->setEnabled(showFlat);
+    pin->setEnabled(showFlat);
+
+    auto *mesh = text("QRTxtInfo1");
+    auto *section = band.find<ReportMemo>(nameOf(u"TxtPilesInfo11"_s, side));
+    auto *pileDiameter = text("TxtPilesInfo12");
+    auto *summary = band.find<ReportMemo>(nameOf(u"TxtPilesInfo13"_s, side));
+    for (ReportLabel *l : {mesh, pileDiameter})
+        l->setCaption({});
+    section->setText({});
+    summary->setText({});
+    for (ReportElement *e : std::initializer_list<ReportElement *>{mesh, section, pileDiameter, summary})
+        e->setEnabled(false);
+
+    const int type = lines.isEmpty() ? 0 : shapes::ShapeHeader::read(lines.first()).typeIndex();
+    if (type == shapes::ShapeTypes::Mesh || type == shapes::ShapeTypes::ShelterMesh) {
+        setFitted(mesh, lines.value(1), 15);
+        mesh->setEnabled(true);
+    } else if (type == shapes::ShapeTypes::Pile) {
+        const QString data = lines.value(2);
+        section->setText(lines.value(3));
+        fitFont(section, lines.value(3), 11);
+        section->setEnabled(true);
+        pileDiameter->setCaption(u"-"_s + field(data, 11, 3).trimmed() + u"-"_s);
+        pileDiameter->setEnabled(true);
+        summary->setEnabled(true);
+        QString separator;
+        if (m_options.spiralInCentre) {
+            summary->setTop(unitsToMm(155));
+            summary->setHeight(unitsToMm(34));
+            pileDiameter->setEnabled(false);
+            separator = u"\n"_s;
+        } else {
+            summary->setTop(unitsToMm(216));
+            summary->setHeight(unitsToMm(14));
+            separator = u" , "_s;
+        }
+        QString extras;
+        const QString strength = field(data, 56, 3).trimmed();
+        const QString strengthStep = field(data, 59, 4).trimmed();
+        if (!strength.isEmpty() || !strengthStep.isEmpty())
+            extras += u" , "_s + tr("Strength':") + strength + u"/"_s + strengthStep;
+        const QString edge = field(data, 63, 3).trimmed();
+        // An empty edge field is no edge, as "0" is.
+        if (!edge.isEmpty() && edge != u"0")
+            extras += u" , "_s + tr("Edge:") + edge;
+        QString spiralText = field(data, 41, 15);
+        while (spiralText.endsWith(u' '))
+            spiralText.chop(1);
+        const QString summaryText = tr("bars#:") + field(data, 1, 3).trimmed() + extras + separator +
+                                    tr("Spiral: ") + spiralText + tr(", diameter ") +
+                                    field(data, 11, 3).trimmed() + tr("cm");
+        summary->setText(summaryText);
+        fitFont(summary, summaryText, m_options.spiralInCentre ? 10 : 8);
+    }
+
+    auto *barcode = text("QRBarCode1");
+    barcode->setEnabled(m_options.barcode);
+    barcode->setCaption(m_options.barcode ? BuildBendingBarcode(lines, row.length, row.diameter).trimmed()
+                                          : QString());
+
+    // Advance: a pile stays on its row until each of its tickets is out.
+    if (m_options.perPile && m_countdown > 1) {
+        --m_countdown;
+    } else {
+        m_countdown = 0;
+        ++m_pos;
+    }
+    ++m_running;
+}
+
+} // namespace printing

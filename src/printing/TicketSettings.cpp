@@ -1,0 +1,143 @@
+#include "printing/TicketSettings.h"
+
+#include "base/Settings.h"
+#include "report/ReportUnits.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace printing {
+
+namespace {
+
+// The designed height of the band that holds two tickets, in screen units.
+constexpr double StandardBandUnits = 280;
+// A label-long band stops this short of the label so that it never spills onto the next one.
+constexpr double LabelBandShortfallMm = 0.15;
+
+int integerOf(const base::Settings &s, const QString &key)
+{
+    bool ok = false;
+    const int v = s.value(key).trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+double decimalOf(const base::Settings &s, const QString &key)
+{
+    bool ok = false;
+    const double v = s.value(key).trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace
+
+QString paperName(TicketPaper paper)
+{
+    switch (paper) {
+    case TicketPaper::A4:
+        return u"A4"_s;
+    case TicketPaper::A3:
+        return u"A3"_s;
+    case TicketPaper::Custom:
+        break;
+    }
+    return u"Custom"_s;
+}
+
+TicketSettings TicketSettings::fromSettings(const base::Settings &s)
+{
+    TicketSettings t;
+    t.topM = decimalOf(s, u"TopM"_s);
+    t.cncl = s.value(u"CNCL"_s).trimmed();
+    t.ordl = integerOf(s, u"ORDL"_s);
+    t.iso = integerOf(s, u"ISO"_s);
+    t.smh = integerOf(s, u"SMH"_s);
+    t.flatLenghtChck = integerOf(s, u"FlatLenghtChck"_s);
+    t.pLength = decimalOf(s, u"pLength"_s);
+    t.pWidth = decimalOf(s, u"pWidth"_s);
+    t.bandSize = integerOf(s, u"BandSize"_s);
+    t.pageSize = s.value(u"PageSize"_s).trimmed();
+    t.selPage = integerOf(s, u"SelPage"_s);
+    t.defPage = s.value(u"DefPage"_s).trimmed();
+    return t;
+}
+
+TicketSettings::QualityMark TicketSettings::qualityMark() const
+{
+    if (iso <= 0)
+        return QualityMark::None;
+    return iso == 2 ? QualityMark::Standard : QualityMark::Iso;
+}
+
+QList<double> TicketSettings::nonCuttingLengths() const
+{
+    QList<double> lengths;
+    for (const QString &element : cncl.split(u',')) {
+        bool ok = false;
+        const double v = element.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(v))
+            lengths << v;
+    }
+    if (lengths.isEmpty())
+        lengths << 12.0;
+    return lengths;
+}
+
+QString TicketSettings::nonCuttingCondition() const
+{
+    QString condition;
+    for (const double length : nonCuttingLengths())
+        condition += u" (\"Length\"="_s + QString::number(length, 'g', 15) + u") or "_s;
+    return condition;
+}
+
+QList<TicketPaper> TicketSettings::paperChoices() const
+{
+    QList<TicketPaper> choices{TicketPaper::A4};
+    if (pageSize.compare(u"A3"_s, Qt::CaseInsensitive) == 0)
+        choices << TicketPaper::A3;
+    if (pLength > 0 && pWidth > 0)
+        choices << TicketPaper::Custom;
+    return choices;
+}
+
+TicketPaper TicketSettings::initialPaper() const
+{
+    const QString wanted = defPage.isEmpty() ? u"A4"_s : defPage;
+    const QList<TicketPaper> choices = paperChoices();
+    for (const TicketPaper p : choices) {
+        if (paperName(p) == wanted)
+            return p;
+    }
+    return choices.first();
+}
+
+TicketPage TicketSettings::page(TicketPaper paper) const
+{
+    TicketPage page;
+    page.paper = paper;
+    page.bandHeightMm = report::unitsToMm(StandardBandUnits);
+    switch (paper) {
+    case TicketPaper::A4:
+        page.setup = report::PageSetup::a4();
+        break;
+    case TicketPaper::A3:
+        page.setup = report::PageSetup::a3(QPageLayout::Landscape);
+        page.setup.columns = 2;
+        break;
+    case TicketPaper::Custom:
+        page.setup = report::PageSetup::custom(pWidth, pLength);
+        page.twoTickets = false;
+        if (bandSize != 0)
+            page.bandHeightMm = pLength - LabelBandShortfallMm;
+        break;
+    }
+    // The band is the whole sheet's width: the tickets carry their own white border, so four bands of
+    // two tickets fill an A4 sheet as the perforated stock has them.
+    page.setup.marginsMm = QMarginsF(0, 0, 0, 0);
+    page.setup.columnSpacingMm = 0;
+    return page;
+}
+
+} // namespace printing

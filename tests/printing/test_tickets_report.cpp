@@ -1,0 +1,460 @@
+// The production tickets: the printing keys of the settings file, the tickets' texts as they come out
+// in the PDF (read back with pdftotext), grouped and ungrouped rows and the print stamp on both engines.
+#include "TestDatabases.h"
+
+#include "base/Settings.h"
+#include "db/OrderRepository.h"
+#include "db/SchemaSetup.h"
+#include "db/UserRepository.h"
+#include "printing/TicketPdf.h"
+#include "printing/TicketQuery.h"
+#include "printing/TicketReport.h"
+#include "printing/TicketSettings.h"
+#include "printing/TicketStamp.h"
+#include "report/PageCollector.h"
+#include "report/PdfExport.h"
+#include "shapes/MandrelDiameters.h"
+#include "shapes/ShapeHeader.h"
+#include "shapes/ShapeRib.h"
+#include "shapes/ShapeText.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using printing::TicketPaper;
+
+namespace {
+
+QString shapeText(const QList<std::pair<int, int>> &ribs)
+{
+    QStringList lines{shapes::ShapeHeader().write()};
+    for (const auto &[length, angle] : ribs)
+        lines << shapes::ShapeRib::straight(length, angle).write();
+    return shapes::ShapeText(lines).toMemo();
+}
+
+printing::TicketRow row(qint64 key, int diameter, double length, double amount, const QString &shape,
+                        int shapeNum = 1)
+{
+    printing::TicketRow r;
+    r.ordrItemsKey = key;
+    r.orderNum = 7001;
+    r.itemKey = diameter;
+    r.diameter = diameter;
+    r.length = length;
+    r.amount = amount;
+    r.shapeNum = shapeNum;
+    r.shapeType = u"כ"_s;
+    r.itemType = u"מ"_s;
+    r.shapeInfo = shape;
+    r.weight = amount * length * 0.888;
+    r.itemsMemo = u"קומה 2"_s;
+    return r;
+}
+
+printing::TicketHeader header()
+{
+    printing::TicketHeader h;
+    h.orderNum = 7001;
+    h.orderDate = QDate(2026, 3, 14);
+    h.customer = u"אלון בנייה"_s;
+    h.site = u"אתר חיפה"_s;
+    h.companyTitle = u"Steel Works"_s;
+    return h;
+}
+
+// The text pdftotext finds on one page inside a rectangle given in the ticket's screen units
+// (72-dpi points are three quarters of them).
+QString textIn(const QString &pdf, int page, double left, double top, double width, double height)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), u"-x"_s,
+                             QString::number(int(left * 0.75)), u"-y"_s, QString::number(int(top * 0.75)),
+                             u"-W"_s, QString::number(int(width * 0.75)), u"-H"_s,
+                             QString::number(int(height * 0.75)), u"-layout"_s, pdf, u"-"_s});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(u'\f').trimmed();
+}
+
+QString allText(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+constexpr double Band = 280;  // units
+constexpr double Shift = 397; // units
+
+QString lineNumber(const QString &pdf, int page, int band, int side)
+{
+    return textIn(pdf, page, 154 + side * Shift, 20 + band * Band, 44, 20);
+}
+
+QString amountText(const QString &pdf, int band, int side)
+{
+    return textIn(pdf, 1, 162 + side * Shift, 107 + band * Band, 60, 19);
+}
+
+// A report of the rows straight into a PDF in the folder.
+QString writePdf(const QTemporaryDir &dir, const QList<printing::TicketRow> &rows,
+                 const printing::TicketOptions &options, const printing::TicketPage &page)
+{
+    const shapes::MandrelDiameters mandrels;
+    printing::TicketReport tickets(rows, header(), options, page, mandrels);
+    const QString path = dir.filePath(u"tickets.pdf"_s);
+    QString error;
+    if (report::PdfExport::write(tickets.report(), path, &error) != report::RunResult::Completed)
+        qWarning() << error;
+    return path;
+}
+
+printing::TicketPage a4()
+{
+    return printing::TicketSettings().page(TicketPaper::A4);
+}
+
+} // namespace
+
+class TestTicketsReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settings_data();
+    void settings();
+    void threeLinesRunningNumbers();
+    void pileCountdown();
+    void flatLengthAndPin();
+    void labelPaperOneTicketPerLabel();
+    void spiralMemo_data();
+    void spiralMemo();
+    void previewPassIsNoPrint();
+    void qualityImage_data();
+    void qualityImage();
+    void groupedAndUngroupedRows_data() { testing::addEngineRows(); }
+    void groupedAndUngroupedRows();
+    void stampOnlyAfterTheFile_data() { testing::addEngineRows(); }
+    void stampOnlyAfterTheFile();
+};
+
+void TestTicketsReport::settings_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<double>("bandMm");
+    QTest::addColumn<int>("mark");
+
+    const double standard = 280 * 25.4 / 96;
+    QTest::newRow("no keys") << QString() << u" (\"Length\"=12) or "_s << QStringList{u"A4"_s} << u"A4"_s
+                             << standard << 0;
+    QTest::newRow("CNCL fragments in list order")
+        << u"CNCL= 6,12 \n"_s << u" (\"Length\"=6) or  (\"Length\"=12) or "_s << QStringList{u"A4"_s}
+        << u"A4"_s << standard << 0;
+    // A text that is no length never reaches the SQL.
+    QTest::newRow("CNCL element that is no number") << u"CNCL=6,1) or (1=1\n"_s << u" (\"Length\"=6) or "_s
+                                                    << QStringList{u"A4"_s} << u"A4"_s << standard << 0;
+    QTest::newRow("A3 offered, no custom without a length")
+        << u"PageSize=A3\npWidth=60\nDefPage=A3\n"_s << u" (\"Length\"=12) or "_s
+        << QStringList{u"A4"_s, u"A3"_s} << u"A3"_s << standard << 0;
+    QTest::newRow("DefPage names an absent choice")
+        << u"DefPage=Custom\nISO=2\n"_s << u" (\"Length\"=12) or "_s << QStringList{u"A4"_s} << u"A4"_s
+        << standard << 1;
+    QTest::newRow("custom band 99.85 mm")
+        << u"pLength=100\npWidth= 105 \nBandSize=1\nDefPage=Custom\nISO=1\n"_s << u" (\"Length\"=12) or "_s
+        << QStringList{u"A4"_s, u"Custom"_s} << u"Custom"_s << 99.85 << 2;
+    QTest::newRow("non-numbers read as 0")
+        << u"pLength=abc\npWidth=60\nBandSize=x\nISO=yes\n"_s << u" (\"Length\"=12) or "_s
+        << QStringList{u"A4"_s} << u"A4"_s << standard << 0;
+}
+
+void TestTicketsReport::settings()
+{
+    QFETCH(QString, ini);
+    QFETCH(QString, condition);
+    QFETCH(QStringList, choices);
+    QFETCH(QString, initial);
+    QFETCH(double, bandMm);
+    QFETCH(int, mark);
+
+    const auto s = printing::TicketSettings::fromSettings(base::Settings::fromText(ini));
+    QCOMPARE(s.nonCuttingCondition(), condition);
+    QStringList names;
+    for (const auto p : s.paperChoices())
+        names << printing::paperName(p);
+    QCOMPARE(names, choices);
+    QCOMPARE(printing::paperName(s.initialPaper()), initial);
+    const auto page = s.page(s.initialPaper());
+    QVERIFY2(qAbs(page.bandHeightMm - bandMm) < 1e-9, qPrintable(QString::number(page.bandHeightMm)));
+    QCOMPARE(page.twoTickets, s.initialPaper() != TicketPaper::Custom);
+    QCOMPARE(int(s.qualityMark()), mark);
+}
+
+void TestTicketsReport::threeLinesRunningNumbers()
+{
+    QTemporaryDir dir;
+    const QString bent = shapeText({{100, 0}, {100, 90}});
+    const QString pdf = writePdf(
+        dir, {row(11, 12, 2, 4, bent), row(12, 10, 6, 8, bent), row(13, 8, 1.5, 20, bent)}, {}, a4());
+    QCOMPARE(lineNumber(pdf, 1, 0, 0), u"1"_s);
+    QCOMPARE(lineNumber(pdf, 1, 0, 1), u"2"_s);
+    QCOMPARE(lineNumber(pdf, 1, 1, 0), u"3"_s);
+    // The last band's right half is empty: no header, no headings, no imprint.
+    QCOMPARE(textIn(pdf, 1, Shift, Band, Shift, Band), QString());
+    const QString text = allText(pdf);
+    for (const QString &key : {u"#11"_s, u"#12"_s, u"#13"_s})
+        QVERIFY2(text.contains(key), qPrintable(text));
+    QCOMPARE(text.count(u"7001"_s), 3);
+    QCOMPARE(text.count(u"14/03/2026"_s), 3);
+    QCOMPARE(text.count(u"Steel Works"_s), 3);
+}
+
+void TestTicketsReport::pileCountdown()
+{
+    QTemporaryDir dir;
+    printing::TicketOptions options;
+    options.perPile = true;
+    const QString pdf = writePdf(dir,
+                                 {row(21, 12, 8, 2, shapes::ShapeText::newPileShapeText(), 666),
+                                  row(22, 10, 6, 3, shapeText({{100, 0}, {100, 90}}))},
+                                 options, a4());
+    QCOMPARE(amountText(pdf, 0, 0), u"2\\0"_s);
+    QCOMPARE(amountText(pdf, 0, 1), u"2\\1"_s);
+    // The line after the pile gets its own ticket without a suffix, and the running number goes on.
+    QCOMPARE(amountText(pdf, 1, 0), u"3"_s);
+    QCOMPARE(lineNumber(pdf, 1, 1, 0), u"3"_s);
+}
+
+void TestTicketsReport::flatLengthAndPin()
+{
+    QTemporaryDir dir;
+    printing::TicketOptions options;
+    options.flatLength = true;
+    const QString pdf = writePdf(
+        dir, {row(31, 12, 2, 4, shapeText({{100, 0}, {100, 90}})), row(32, 12, 6, 4, shapeText({{600, 0}}))},
+        options, a4());
+    const QString left = textIn(pdf, 1, 0, 0, Shift, Band);
+    QVERIFY2(left.contains(u"* l = 198.4 cm *"_s), qPrintable(left));
+    QVERIFY2(left.contains(u"* pin = 50 mm *"_s), qPrintable(left));
+    // The straight bar shows neither, whatever the option.
+    const QString right = textIn(pdf, 1, Shift, 0, Shift, Band);
+    QVERIFY2(right.contains(u"#32"_s), qPrintable(right));
+    QVERIFY2(!right.contains(u"l ="_s) && !right.contains(u"pin"_s), qPrintable(right));
+}
+
+void TestTicketsReport::labelPaperOneTicketPerLabel()
+{
+    QTemporaryDir dir;
+    const auto settings = printing::TicketSettings::fromSettings(
+        base::Settings::fromText(u"pLength=100\npWidth=105\nBandSize=1\n"_s));
+    const QString bent = shapeText({{100, 0}, {100, 90}});
+    const QString pdf = writePdf(dir, {row(41, 12, 2, 4, bent), row(42, 10, 6, 8, bent)}, {},
+                                 settings.page(TicketPaper::Custom));
+    QCOMPARE(allText(pdf).count(u'\f'), 2);
+    QCOMPARE(lineNumber(pdf, 1, 0, 0), u"1"_s);
+    QCOMPARE(lineNumber(pdf, 2, 0, 0), u"2"_s);
+    QVERIFY(allText(pdf).contains(u"#42"_s));
+}
+
+void TestTicketsReport::spiralMemo_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("poles and turns") << u"7    36   "_s << u"|7|x36"_s;
+    QTest::newRow("no poles") << u"0    36   "_s << QString();
+    QTest::newRow("no turns") << u"7    0    "_s << QString();
+}
+
+void TestTicketsReport::spiralMemo()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, memo);
+    QTemporaryDir dir;
+    const QString pdf = writePdf(dir, {row(61, 10, 0.7, 5, u"TT0  0  302 \r\n"_s + line, 999)}, {}, a4());
+    // The spiral's diameter in the middle of the picture, then its poles and turns when it has both.
+    const QString picture = textIn(pdf, 1, 62, 130, 283, 123);
+    QVERIFY2(picture.contains(u"-70-"_s), qPrintable(picture));
+    QCOMPARE(picture.contains(u'|'), !memo.isEmpty());
+    if (!memo.isEmpty())
+        QVERIFY2(picture.contains(memo), qPrintable(picture));
+}
+
+void TestTicketsReport::previewPassIsNoPrint()
+{
+    const shapes::MandrelDiameters mandrels;
+    printing::TicketReport tickets({row(71, 12, 2, 4, shapeText({{100, 0}, {100, 90}}))}, header(), {}, a4(),
+                                   mandrels);
+    QList<bool> asked;
+    bool answer = true;
+    int printed = 0;
+    tickets.setReprintCheck([&](bool previewPass) {
+        asked << previewPass;
+        return answer;
+    });
+    tickets.setPrintedHandler([&] { ++printed; });
+
+    tickets.setPreviewPass(true);
+    report::PageCollector preview;
+    QCOMPARE(tickets.report().run(preview), report::RunResult::Completed);
+    QCOMPARE(asked, QList<bool>{true});
+    QCOMPARE(printed, 0);
+    QVERIFY(!tickets.previewPass());
+
+    // Printing from the preview is a real run.
+    report::PageCollector printer;
+    QCOMPARE(tickets.report().run(printer), report::RunResult::Completed);
+    QCOMPARE(asked, (QList<bool>{true, false}));
+    QCOMPARE(printed, 1);
+    QVERIFY(tickets.report().isPrintEnabled());
+
+    // "No" to the reprint question prints nothing and leaves the Print button on.
+    answer = false;
+    report::PageCollector refused;
+    QCOMPARE(tickets.report().run(refused), report::RunResult::Cancelled);
+    QCOMPARE(printed, 1);
+    QVERIFY(tickets.report().isPrintEnabled());
+}
+
+void TestTicketsReport::qualityImage_data()
+{
+    QTest::addColumn<QString>("iso");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("width"); // of the picture loaded; 0 for none
+    QTest::newRow("standard mark") << u"2"_s << QStringList{u"tavt.bmp"_s, u"iso.bmp"_s} << 30;
+    QTest::newRow("ISO mark") << u"1"_s << QStringList{u"tavt.bmp"_s, u"iso.bmp"_s} << 40;
+    QTest::newRow("missing file") << u"3"_s << QStringList{u"tavt.bmp"_s} << 0;
+    QTest::newRow("switched off") << u"0"_s << QStringList{u"tavt.bmp"_s, u"iso.bmp"_s} << 0;
+}
+
+void TestTicketsReport::qualityImage()
+{
+    QFETCH(QString, iso);
+    QFETCH(QStringList, files);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    for (const QString &f : files) {
+        QImage image(f == u"tavt.bmp" ? 30 : 40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(dir.filePath(f), "BMP"));
+    }
+    const auto settings = printing::TicketSettings::fromSettings(base::Settings::fromText(u"ISO="_s + iso));
+    QCOMPARE(printing::TicketReport::qualityImage(settings, dir.path()).width(), width);
+}
+
+void TestTicketsReport::groupedAndUngroupedRows()
+{
+    QFETCH(int, engine);
+    testing::ScratchDatabase scratch{db::Engine(engine)};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::OrderRepository orders(*db);
+    db::OrderHeader h;
+    h.orderDate = QDate(2026, 3, 14);
+    h.cstmrName = u"אלון"_s;
+    const qint64 order = orders.insert(h);
+    const qint64 other = orders.insert(h);
+
+    auto line = [&](qint64 orderKey, double amount, const QString &memo, int package, double length = 6) {
+        db::OrderLine l;
+        l.orderNum = orderKey;
+        l.itemKey = 12;
+        l.diameter = 12;
+        l.length = length;
+        l.amount = amount;
+        l.weight = amount * length * 0.888;
+        l.shapeNum = 1;
+        l.shapeInfo = shapeText({{300, 0}, {300, 90}});
+        l.shapeType = u"כ"_s;
+        l.itemType = u"מ"_s;
+        l.itemsMemo = memo;
+        l.packgNum = package;
+        return orders.insertLine(l);
+    };
+    line(order, 4, u"קומה 1"_s, 1);
+    line(order, 6, u"קומה 2'"_s, 1); // differs only in remarks
+    line(order, 5, u"קומה 1"_s, 2, 4);
+    line(order, 9, u"קומה 1"_s, 7); // outside the package range
+    line(other, 3, u"קומה 1"_s, 1);
+
+    printing::TicketSelection sel;
+    sel.orderKey = order;
+    sel.fromPackage = 0;
+    sel.toPackage = 5;
+    const auto plain = printing::loadTicketRows(*db, sel);
+    QCOMPARE(plain.size(), 3);
+    QVERIFY(plain[0].ordrItemsKey < plain[1].ordrItemsKey && plain[1].ordrItemsKey < plain[2].ordrItemsKey);
+    QCOMPARE(plain[1].itemsMemo, u"קומה 2'"_s);
+
+    sel.grouped = true;
+    const auto merged = printing::loadTicketRows(*db, sel);
+    QCOMPARE(merged.size(), 2);
+    QCOMPARE(merged[0].amount, 10.0);
+    QCOMPARE(merged[0].weight, 10 * 6 * 0.888);
+    QCOMPARE(merged[0].itemsMemo, u" "_s);
+    QCOMPARE(merged[1].amount, 5.0);
+
+    sel.ignoreRemarks = false;
+    const auto kept = printing::loadTicketRows(*db, sel);
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept[0].itemsMemo, u"קומה 1"_s);
+
+    sel.grouped = false;
+    sel.fromPackage = 7;
+    sel.toPackage = 7;
+    QCOMPARE(printing::loadTicketRows(*db, sel).size(), 1);
+}
+
+void TestTicketsReport::stampOnlyAfterTheFile()
+{
+    QFETCH(int, engine);
+    testing::ScratchDatabase scratch{db::Engine(engine)};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::OrderRepository orders(*db);
+    db::OrderHeader h;
+    h.orderDate = QDate(2026, 3, 14);
+    const qint64 order = orders.insert(h);
+    db::UserRow user;
+    user.userName = u"דנה"_s;
+    user.userCode = u"dana"_s;
+    const qint64 userKey = db::UserRepository(*db).insert(user);
+
+    const shapes::MandrelDiameters mandrels;
+    printing::TicketReport tickets({row(51, 12, 2, 4, shapeText({{100, 0}, {100, 90}}))}, header(), {}, a4(),
+                                   mandrels);
+    // Looking at the tickets is no print.
+    report::PageCollector preview;
+    QCOMPARE(tickets.report().run(preview), report::RunResult::Completed);
+    QVERIFY(!printing::readTicketStamp(*db, order));
+
+    // A file that cannot be written is no print either.
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!printing::exportTicketsPdf(tickets, dir.filePath(u"missing/tickets.pdf"_s), *db, order, userKey,
+                                        QDate(2026, 5, 2), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!printing::readTicketStamp(*db, order));
+
+    const QString path = dir.filePath(u"tickets.pdf"_s);
+    QVERIFY2(printing::exportTicketsPdf(tickets, path, *db, order, userKey, QDate(2026, 5, 2), &error),
+             qPrintable(error));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + u".part"_s));
+    const auto stamp = printing::readTicketStamp(*db, order);
+    QVERIFY(stamp);
+    QCOMPARE(stamp->date, QDate(2026, 5, 2));
+    QCOMPARE(stamp->userKey, userKey);
+    QCOMPARE(stamp->userName, u"דנה"_s);
+    QVERIFY(printing::TicketReport::reprintQuestion(stamp->date, stamp->userName)
+                .endsWith(u"02/05/2026 , By : דנה\nDo keep printing?"_s));
+}
+
+QTEST_MAIN(TestTicketsReport)
+#include "test_tickets_report.moc"
