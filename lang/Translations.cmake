@@ -22,4 +22,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/copyitems_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/itementry_he.ts
     ${PROJECT_SOURCE_DIR}/lang/itementry_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordersearch_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordersearch_ar.ts
 )
