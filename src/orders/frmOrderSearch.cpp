@@ -111,10 +111,11 @@ void frmOrderSearch::build()
     label(m_dateToLabel);
     for (QDateEdit **d : {&dtpDate1, &dtpDate2}) {
         *d = new QDateEdit(this);
+        // A date reads day first, left to right, in every language. The direction goes first: the edit
+        // orders the format's sections by the direction it has when the format is set.
+        (*d)->setLayoutDirection(Qt::LeftToRight);
         (*d)->setCalendarPopup(true);
         (*d)->setDisplayFormat(u"dd/MM/yyyy"_s);
-        // A date reads left to right in every language.
-        (*d)->setLayoutDirection(Qt::LeftToRight);
     }
     dtpDate1->setObjectName(u"dtpDate1"_s);
     dtpDate2->setObjectName(u"dtpDate2"_s);
