@@ -117,23 +117,33 @@ QString OrderSearch::pattern(const QString &typed, bool contains)
     return p + u'%';
 }
 
-OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c)
+OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engine engine)
 {
+    // SQLite's planner has no statistics of value ranges: left alone it walks the whole table in key
+    // order for the always-present number ranges. A range wide enough to hold most orders is marked
+    // with a unary "+", which keeps its index out of the choice; a narrow one stays usable. Without a
+    // narrow range the table is read once in key order. PostgreSQL plans from its own statistics.
+    const bool sqlite = engine == db::Engine::SqlCipher;
+    auto hint = [sqlite](bool narrow) { return sqlite && !narrow ? u"+"_s : QString(); };
+    const bool narrowKeys = c.orderTo - c.orderFrom <= 50000;
+    const bool narrowCustomers = c.customerTo - c.customerFrom <= 1000;
+    const bool narrowDates = c.dateFrom.isValid() && c.dateTo.isValid() && c.dateFrom.daysTo(c.dateTo) <= 731;
+
     Statement s;
     QStringList where;
-    where << u"o.OrderKey BETWEEN :orderFrom AND :orderTo"_s;
+    where << QString(hint(narrowKeys) + u"o.OrderKey BETWEEN :orderFrom AND :orderTo"_s);
     s.params.insert(u"orderFrom"_s, c.orderFrom);
     s.params.insert(u"orderTo"_s, c.orderTo);
     // An unset date leaves that end open.
     if (c.dateFrom.isValid()) {
-        where << u"o.OrderDate >= :dateFrom"_s;
+        where << QString(hint(narrowDates) + u"o.OrderDate >= :dateFrom"_s);
         s.params.insert(u"dateFrom"_s, c.dateFrom);
     }
     if (c.dateTo.isValid()) {
-        where << u"o.OrderDate <= :dateTo"_s;
+        where << QString(hint(narrowDates) + u"o.OrderDate <= :dateTo"_s);
         s.params.insert(u"dateTo"_s, c.dateTo);
     }
-    where << u"o.CstmrKey BETWEEN :customerFrom AND :customerTo"_s;
+    where << QString(hint(narrowCustomers) + u"o.CstmrKey BETWEEN :customerFrom AND :customerTo"_s);
     s.params.insert(u"customerFrom"_s, c.customerFrom);
     s.params.insert(u"customerTo"_s, c.customerTo);
 
@@ -175,7 +185,7 @@ OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c)
 
 QList<OrderListRow> OrderSearch::run(const OrderSearchCriteria &criteria)
 {
-    const Statement s = build(criteria);
+    const Statement s = build(criteria, m_db.engine());
     db::Query q(m_db, s.sql);
     for (auto it = s.params.cbegin(); it != s.params.cend(); ++it)
         q.bind(it.key(), it.value());

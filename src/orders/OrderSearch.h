@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ConnectionOptions.h"
 #include "orders/OrderSearchCriteria.h"
 
 #include <QList>
@@ -30,13 +31,13 @@ public:
     // One order as a row of the list, TotalClosed summed as the criteria's weight switch says.
     std::optional<OrderListRow> orderRow(qint64 orderKey, const OrderSearchCriteria &criteria);
 
-    // The statement and its parameters for the criteria (shown by the benchmark).
+    // The statement and its parameters for the criteria on an engine.
     struct Statement
     {
         QString sql;
         QVariantHash params;
     };
-    static Statement build(const OrderSearchCriteria &criteria);
+    static Statement build(const OrderSearchCriteria &criteria, db::Engine engine);
 
     // The LIKE pattern of a typed text: the text, then "%" (and "%" in front for contains). "%" and "_"
     // stay wildcards; the escape character "!" is doubled so that it matches itself.
