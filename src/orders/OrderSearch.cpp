@@ -147,12 +147,14 @@ OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engi
     s.params.insert(u"customerFrom"_s, c.customerFrom);
     s.params.insert(u"customerTo"_s, c.customerTo);
 
-    // lower() on both sides: PostgreSQL's LIKE minds case, SQLite's does not; with an explicit escape
-    // character a backslash is an ordinary character on both.
+    // Latin letters match in either case: SQLite's LIKE folds them itself, PostgreSQL's needs lower() on
+    // both sides. With an explicit escape character a backslash is an ordinary character on both.
     auto like = [&](const QString &column, const QString &name, const QString &typed, bool contains) {
         if (typed.trimmed().isEmpty())
             return;
-        where << u"lower("_s + column + u") LIKE lower(:"_s + name + u") ESCAPE '!'"_s;
+        const QString match = sqlite ? QString(column + u" LIKE :"_s + name)
+                                     : QString(u"lower("_s + column + u") LIKE lower(:"_s + name + u')');
+        where << match + u" ESCAPE '!'"_s;
         s.params.insert(name, pattern(typed, contains));
     };
     like(u"o.SiteCity"_s, u"siteCity"_s, c.siteCity, c.siteContains);
