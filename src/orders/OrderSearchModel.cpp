@@ -26,16 +26,6 @@ void OrderSearchModel::setRows(QList<OrderListRow> rows, SixthColumn sixth)
     endResetModel();
 }
 
-void OrderSearchModel::setSixthColumn(SixthColumn sixth)
-{
-    if (sixth == m_sixth)
-        return;
-    m_sixth = sixth;
-    emit headerDataChanged(Qt::Horizontal, Sixth, Sixth);
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, Sixth), index(int(m_rows.size()) - 1, Sixth));
-}
-
 void OrderSearchModel::clear()
 {
     setRows({}, m_sixth);

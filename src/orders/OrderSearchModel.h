@@ -21,8 +21,6 @@ public:
     explicit OrderSearchModel(QObject *parent = nullptr);
 
     void setRows(QList<OrderListRow> rows, SixthColumn sixth);
-    // The sixth column changes without a new search (the weight switch turned off).
-    void setSixthColumn(SixthColumn sixth);
     void clear();
     const QList<OrderListRow> &rows() const { return m_rows; }
     SixthColumn sixthColumn() const { return m_sixth; }

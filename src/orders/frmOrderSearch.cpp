@@ -512,7 +512,6 @@ void frmOrderSearch::ChCalcCloseClick()
         return;
     }
     // Off: the address comes back without a new search.
-    m_model->setSixthColumn(SixthColumn::Address);
     m_listCriteria.computeClosed = false;
     QList<OrderListRow> rows = m_model->rows();
     for (auto &r : rows)
