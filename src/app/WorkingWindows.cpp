@@ -12,7 +12,9 @@
 #include "masterdata/frmSpaks.h"
 #include "orders/OrderWindows.h"
 #include "orders/frmOrderItemsAdd.h"
+#include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
+#include "printing/OrdersListPreview.h"
 #include "printing/frmDateToDocNum.h"
 #include "shapes/frmShapes.h"
 
@@ -71,6 +73,13 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         w.setReadOnly(CurrentUser::isReadOnly(UserRights::Orders));
         w.exec();
     });
+    // The search's print button shows the orders list of what is on screen.
+    auto &search = m_orders->orderSearch();
+    search.setPrintList(
+        [&search, company = settings.companyName()](const QList<orders::OrderListRow> &rows,
+                                                    const orders::OrderSearchCriteria &criteria) {
+            printing::showOrdersList(rows, orders::sixthColumnOf(criteria), company, &search);
+        });
 
     m_dateToDocNum = new printing::frmDateToDocNum(database, &menu);
 }

@@ -8,6 +8,7 @@
 #include "orders/ItemEntryOpeners.h"
 #include "orders/frmCopyItems.h"
 #include "orders/frmOrderItemsAdd.h"
+#include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
 #include "shapes/frmPiles.h"
 #include "shapes/frmShapes.h"
@@ -23,6 +24,7 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
     m_orders = new frmOrders(database, parent);
     m_itemEntry = new frmOrderItemsAdd(database, mandrels, settings, parent);
     m_copyItems = new frmCopyItems(database, parent);
+    m_orderSearch = new frmOrderSearch(database, parent);
     m_piles = new shapes::frmPiles(database, parent);
     m_spiralAmounts = new shapes::frmSperalAmounts(parent);
     m_shapesList = new shapes::frmShapesList(database, mandrels, parent);
@@ -30,6 +32,7 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
     frmOrders *form = m_orders;
     frmOrderItemsAdd *entry = m_itemEntry;
     frmCopyItems *copy = m_copyItems;
+    frmOrderSearch *orderSearch = m_orderSearch;
     shapes::frmPiles *piles = m_piles;
     shapes::frmSperalAmounts *spirals = m_spiralAmounts;
     shapes::frmShapesList *shapesList = m_shapesList;
@@ -63,6 +66,12 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
         search.exec();
         return search.RetSiteNo();
     };
+    tools.search = [orderSearch] {
+        orderSearch->setTag(0);
+        orderSearch->exec();
+        return orderSearch->outcome();
+    };
+    orderSearch->setPickCustomer(tools.pickCustomer);
     form->setTools(tools);
 
     ItemEntryOpeners openers;
@@ -94,6 +103,11 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
 }
 
 OrderWindows::~OrderWindows() = default;
+
+frmOrderSearch &OrderWindows::orderSearch() const
+{
+    return *m_orderSearch;
+}
 
 frmOrders &OrderWindows::orders() const
 {

@@ -24,12 +24,13 @@ namespace orders {
 
 class frmCopyItems;
 class frmOrderItemsAdd;
+class frmOrderSearch;
 class frmOrders;
 
 // The order windows, one instance each for the whole run, children of `parent`, wired to each other and
-// to the lookups and shape windows they open: the order form to the item entry form, the copy dialog and
-// the customer and site lookups; the item entry form to the shape editor in order mode, the piles
-// calculator, the spiral amounts, the item picker and the shapes list.
+// to the lookups and shape windows they open: the order form to the item entry form, the copy dialog, the
+// order search and the customer and site lookups; the item entry form to the shape editor in order mode, the
+// piles calculator, the spiral amounts, the item picker and the shapes list.
 class OrderWindows final
 {
     Q_DISABLE_COPY_MOVE(OrderWindows)
@@ -44,6 +45,7 @@ public:
     frmOrders &orders() const;
     frmOrderItemsAdd &itemEntry() const;
     frmCopyItems &copyItems() const;
+    frmOrderSearch &orderSearch() const;
     shapes::frmPiles &piles() const;
     shapes::frmSperalAmounts &spiralAmounts() const;
     shapes::frmShapesList &shapesList() const;
@@ -52,6 +54,7 @@ private:
     QPointer<frmOrders> m_orders;
     QPointer<frmOrderItemsAdd> m_itemEntry;
     QPointer<frmCopyItems> m_copyItems;
+    QPointer<frmOrderSearch> m_orderSearch;
     QPointer<shapes::frmPiles> m_piles;
     QPointer<shapes::frmSperalAmounts> m_spiralAmounts;
     QPointer<shapes::frmShapesList> m_shapesList;

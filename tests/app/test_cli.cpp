@@ -51,6 +51,7 @@ class TestCli : public QObject
 private slots:
     void demoThenCheckBackupUpgrade();
     void demoOrdersAndOrderShow();
+    void ordersSearch();
     void initOnSqlCipher();
     void initOnPostgres();
     void initWritesMissingSettings_data();
@@ -343,6 +344,84 @@ void TestCli::initWritesMissingSettings()
     QCOMPARE(base::Settings::load(ini).companyName(), u"Rebar & Co"_s);
 }
 
+// orders: the search's criteria from the command line, checked against the database itself.
+void TestCli::ordersSearch()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+    db::OrderRepository repo(*db);
+    const QStringList all{u"--config"_s,   ini,       u"orders"_s,    u"--from"_s,
+                          u"01/01/1900"_s, u"--to"_s, u"31/12/2999"_s};
+    auto lines = [](const Run &r) { return r.out.split(u'\n', Qt::SkipEmptyParts); };
+
+    // Every order, newest number first, seven columns.
+    Run r = cli(all);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QStringList out = lines(r);
+    QCOMPARE(out.size(), repo.count());
+    QVERIFY(out.size() > 3);
+    QCOMPARE(out.first().split(u'\t').first().toLongLong(), *repo.lastKey());
+    for (const QString &l : out)
+        QCOMPARE(l.split(u'\t').size(), 7);
+
+    // One order by number: its date, customer, site and address as stored.
+    const qint64 key = *repo.firstKey();
+    const auto h = *repo.find(key);
+    r = cli(all + QStringList{u"--orders"_s, u"%1-%1"_s.arg(key)});
+    const QStringList expected{QString::number(key),
+                               h.orderDate.toString(u"dd/MM/yyyy"_s),
+                               h.cstmrName,
+                               QString::number(h.cstmrOrderNum),
+                               h.siteName,
+                               h.siteAddrs,
+                               QString::number(h.totalWeight, 'f', 0)};
+    QCOMPARE(lines(r), QStringList{expected.join(u'\t')});
+
+    // The weight switch: the loaded weight of each order.
+    r = cli(all + QStringList{u"--weights"_s, u"--closing"_s, u"partial"_s, u"--by"_s, u"loading"_s});
+    out = lines(r);
+    QVERIFY2(!out.isEmpty(), qPrintable(r.err));
+    for (const QString &l : out) {
+        const QStringList f = l.split(u'\t');
+        const qint64 k = f.first().toLongLong();
+        QCOMPARE(f.at(5), QString::number(std::round(repo.sums(k).loaded), 'f', 0));
+        // Partly loaded: some line in a document and some not.
+        int in = 0, notIn = 0;
+        for (const auto &line : repo.lines(k))
+            ++(line.inLoadingDocument() ? in : notIn);
+        QVERIFY(in > 0 && notIn > 0);
+    }
+
+    // A site text anywhere, and the sort by date oldest first.
+    const QString part = h.siteName.mid(1, 3);
+    r = cli(all + QStringList{u"--site"_s, part, u"--contains"_s, u"--sort"_s, u"date"_s, u"--ascending"_s});
+    out = lines(r);
+    QVERIFY(!out.isEmpty());
+    QDate previous;
+    for (const QString &l : out) {
+        const QStringList f = l.split(u'\t');
+        QVERIFY2(f.at(4).contains(part), qPrintable(l));
+        const QDate d = QDate::fromString(f.at(1), u"dd/MM/yyyy"_s);
+        QVERIFY(!previous.isValid() || previous <= d);
+        previous = d;
+    }
+    // Starting with that text (it sits inside the name): none of the orders above unless it starts so.
+    r = cli(all + QStringList{u"--site"_s, part});
+    for (const QString &l : lines(r))
+        QVERIFY(l.split(u'\t').at(4).startsWith(part));
+
+    // The default dates: the last three months to today.
+    r = cli({u"--config"_s, ini, u"orders"_s});
+    QVERIFY(r.code == 0);
+    const QDate today = QDate::currentDate();
+    for (const QString &l : lines(r)) {
+        const QDate d = QDate::fromString(l.split(u'\t').at(1), u"dd/MM/yyyy"_s);
+        QVERIFY(d >= today.addMonths(-3) && d <= today);
+    }
+}
+
 void TestCli::failures_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -356,6 +435,17 @@ void TestCli::failures_data()
         << QStringList{u"--config"_s, u"/nonexistent/b.ini"_s, u"check"_s} << 1 << u"does not exist"_s;
     QTest::newRow("wrong password") << QStringList{u"WRONGPW"_s, u"check"_s} << 1 << u"password"_s;
     QTest::newRow("missing database") << QStringList{u"NODB"_s, u"check"_s} << 1 << u"does not exist"_s;
+    QTest::newRow("orders: no such date")
+        << QStringList{u"orders"_s, u"--from"_s, u"31/02/2026"_s} << 2 << u"dd/MM/yyyy"_s;
+    QTest::newRow("orders: date not dd/MM/yyyy")
+        << QStringList{u"orders"_s, u"--to"_s, u"2026-03-01"_s} << 2 << u"dd/MM/yyyy"_s;
+    QTest::newRow("orders: bad range") << QStringList{u"orders"_s, u"--orders"_s, u"5-x"_s} << 2 << u"N-M"_s;
+    QTest::newRow("orders: bad closing")
+        << QStringList{u"orders"_s, u"--closing"_s, u"most"_s} << 2 << u"none, partial or full"_s;
+    QTest::newRow("orders: bad by") << QStringList{u"orders"_s, u"--by"_s, u"weight"_s} << 2
+                                    << u"loading or status"_s;
+    QTest::newRow("orders: unknown option")
+        << QStringList{u"orders"_s, u"--colour"_s, u"red"_s} << 2 << u"Unexpected"_s;
     QTest::newRow("unreadable password file")
         << QStringList{u"NODB"_s, u"init"_s, u"--password-file"_s, u"/nonexistent/pw"_s} << 1
         << u"password file"_s;

@@ -4,12 +4,15 @@
 #include "db/OrderRepository.h"
 #include "db/SettingsConnection.h"
 #include "db/UserRepository.h"
+#include "printing/OrdersListReport.h"
 #include "printing/TicketPdf.h"
 #include "printing/TicketQuery.h"
 #include "printing/TicketReport.h"
 #include "printing/TicketSettings.h"
 #include "shapes/MandrelDiameters.h"
 
+#include "orders/OrderSearch.h"
+#include "orders/OrderSearchModel.h"
 #include <QCoreApplication>
 #include <QDate>
 
@@ -208,6 +211,153 @@ int runTickets(CliContext &ctx)
     return 0;
 }
 
+// "N-M" (or a single N): a range of whole numbers.
+bool numberRange(const QString &text, qint64 &from, qint64 &to)
+{
+    const QStringList parts = text.split(u'-');
+    if (parts.isEmpty() || parts.size() > 2)
+        return false;
+    bool ok1 = false, ok2 = false;
+    from = parts.first().trimmed().toLongLong(&ok1);
+    to = parts.last().trimmed().toLongLong(&ok2);
+    return ok1 && ok2 && from >= 0 && to >= 0;
+}
+
+bool takeFlag(QStringList &args, const QString &name)
+{
+    return args.removeAll(name) > 0;
+}
+
+const char OrdersUsage[] =
+    "Usage: bendwright-cli orders [--from DATE] [--to DATE] [--orders N-M] [--customers N-M]\n"
+    "  [--customer TEXT] [--site TEXT] [--city TEXT] [--address TEXT] [--contact TEXT] [--phone TEXT]\n"
+    "  [--contains] [--customer-order N] [--closing none|partial|full] [--by loading|status] [--weights]\n"
+    "  [--worker UKEY] [--sort key|date|customer|name] [--ascending] [--out FILE.pdf]\n"
+    "Dates are dd/MM/yyyy; by default the last three months to today.\n";
+
+// orders [criteria]: the order search of the window, one tab-separated line per order in the list's
+// columns (number, date, customer, customer's order, site, address or loaded/closed weight, weight).
+int runOrders(CliContext &ctx)
+{
+    QStringList args = ctx.args;
+    orders::OrderSearchCriteria c = orders::OrderSearchCriteria::defaults(QDate::currentDate());
+
+    for (const auto &[option, date] :
+         {std::pair{u"--from"_s, &c.dateFrom}, std::pair{u"--to"_s, &c.dateTo}}) {
+        bool found = false;
+        const QString text = takeOption(args, option, &found);
+        if (!found)
+            continue;
+        *date = QDate::fromString(text.trimmed(), u"dd/MM/yyyy"_s);
+        if (!date->isValid()) {
+            ctx.err << option << " takes a date as dd/MM/yyyy, not \"" << text << "\"\n";
+            return 2;
+        }
+    }
+    for (const auto &[option, from, to] : {std::tuple{u"--orders"_s, &c.orderFrom, &c.orderTo},
+                                           std::tuple{u"--customers"_s, &c.customerFrom, &c.customerTo}}) {
+        bool found = false;
+        const QString text = takeOption(args, option, &found);
+        if (found && !numberRange(text, *from, *to)) {
+            ctx.err << option << " takes a range of numbers N-M, not \"" << text << "\"\n";
+            return 2;
+        }
+    }
+    c.customerName = takeOption(args, u"--customer"_s);
+    c.siteName = takeOption(args, u"--site"_s);
+    c.siteCity = takeOption(args, u"--city"_s);
+    c.siteAddrs = takeOption(args, u"--address"_s);
+    c.siteMan = takeOption(args, u"--contact"_s);
+    c.sitePhone = takeOption(args, u"--phone"_s);
+    c.customerNameContains = c.siteContains = takeFlag(args, u"--contains"_s);
+
+    bool found = false;
+    QString text = takeOption(args, u"--customer-order"_s, &found);
+    if (found) {
+        bool ok = false;
+        c.cstmrOrderNum = text.trimmed().toLongLong(&ok);
+        if (!ok || c.cstmrOrderNum < 0) {
+            ctx.err << "--customer-order takes a whole number, not \"" << text << "\"\n";
+            return 2;
+        }
+    }
+    text = takeOption(args, u"--closing"_s, &found);
+    if (found) {
+        static const QHash<QString, orders::OrderSearchCriteria::Closing> closings = {
+            {u"all"_s, orders::OrderSearchCriteria::Closing::All},
+            {u"none"_s, orders::OrderSearchCriteria::Closing::None},
+            {u"partial"_s, orders::OrderSearchCriteria::Closing::Partial},
+            {u"full"_s, orders::OrderSearchCriteria::Closing::Full}};
+        if (!closings.contains(text)) {
+            ctx.err << "--closing takes none, partial or full, not \"" << text << "\"\n";
+            return 2;
+        }
+        c.closing = closings.value(text);
+    }
+    text = takeOption(args, u"--by"_s, &found);
+    if (found) {
+        if (text != u"loading" && text != u"status") {
+            ctx.err << "--by takes loading or status, not \"" << text << "\"\n";
+            return 2;
+        }
+        c.byStatus = text == u"status";
+    }
+    c.computeClosed = takeFlag(args, u"--weights"_s);
+    text = takeOption(args, u"--worker"_s, &found);
+    if (found) {
+        bool ok = false;
+        c.worker = text.trimmed().toLongLong(&ok);
+        if (!ok) {
+            ctx.err << "--worker takes a user number, not \"" << text << "\"\n";
+            return 2;
+        }
+    }
+    text = takeOption(args, u"--sort"_s, &found);
+    if (found) {
+        static const QHash<QString, orders::OrderSearchCriteria::Sort> sorts = {
+            {u"key"_s, orders::OrderSearchCriteria::Sort::OrderKey},
+            {u"date"_s, orders::OrderSearchCriteria::Sort::OrderDate},
+            {u"customer"_s, orders::OrderSearchCriteria::Sort::CustomerKey},
+            {u"name"_s, orders::OrderSearchCriteria::Sort::CustomerName}};
+        if (!sorts.contains(text)) {
+            ctx.err << "--sort takes key, date, customer or name, not \"" << text << "\"\n";
+            return 2;
+        }
+        c.sort = sorts.value(text);
+    }
+    c.descending = !takeFlag(args, u"--ascending"_s);
+    const QString out = takeOption(args, u"--out"_s, &found);
+    if (found && out.trimmed().isEmpty()) {
+        ctx.err << "--out takes the PDF file to write\n";
+        return 2;
+    }
+    if (!args.isEmpty()) {
+        ctx.err << "Unexpected argument \"" << args.first() << "\"\n" << OrdersUsage;
+        return 2;
+    }
+
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
+    const QList<orders::OrderListRow> rows = orders::OrderSearch(*dbase).run(c);
+    const orders::SixthColumn sixth = orders::sixthColumnOf(c);
+    if (!out.isEmpty()) {
+        // The same list as the search window prints, written whole or not at all.
+        QString error;
+        if (!printing::OrdersListReport::writePdf(rows, sixth, ctx.settings().companyName(), out, &error)) {
+            ctx.err << error << '\n';
+            return 1;
+        }
+        ctx.out << "Wrote " << out << " (" << rows.size() << " orders)\n";
+        return 0;
+    }
+    for (const auto &row : rows) {
+        QStringList cells;
+        for (int col = 0; col < orders::OrderSearchModel::ColumnCount; ++col)
+            cells << oneLine(orders::OrderSearchModel::cellText(row, col, sixth)).replace(u'\t', u' ');
+        ctx.out << cells.join(u'\t') << '\n';
+    }
+    return 0;
+}
+
 } // namespace
 
 void registerOrderCommands(CliCommandList &commands)
@@ -220,6 +370,11 @@ void registerOrderCommands(CliCommandList &commands)
         u"tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] "
         "[--user UKEY] --out FILE.pdf   the order's tickets as PDF; stamps the order"_s,
         runTickets, [](const QStringList &) { return true; }};
+    commands << CliCommand{u"orders"_s,
+                           u"orders [--from DATE] [--to DATE] [--customer TEXT] [--site TEXT] [--contains] "
+                           "[--closing none|partial|full --by loading|status] [--weights] ...   the order "
+                           "search, one tab-separated line per order; --out FILE.pdf prints the list"_s,
+                           runOrders, [](const QStringList &args) { return args.contains(u"--out"_s); }};
 }
 
 } // namespace cli

@@ -1,0 +1,226 @@
+#include "orders/OrderSearch.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+
+using namespace Qt::StringLiterals;
+
+namespace orders {
+
+namespace {
+
+const QString Columns =
+    u"o.OrderKey, o.OrderDate, o.CstmrKey, o.CstmrName, o.CstmrOrderNum, o.CstmrOrderName, o.SiteNum, "
+    "o.SiteName, o.SiteAddrs, o.SiteCity, o.SiteManName, o.SitePhone, o.OrderSupplyDate, o.CstmrSupplyDate, "
+    "o.ColorNum, o.TotalWeight, o.OrderMemo, o.InvNum, o.WorkerNum, o.CardPrintDate, o.CardPrintUser"_s;
+
+// The lines that count as loaded (in a loading document) or, by status, as closed.
+QString closedLine(bool byStatus)
+{
+    return byStatus ? u"i.cFlag = 4"_s : u"i.WKey > 0"_s;
+}
+
+// TotalClosed of the order on the current row; NULL when the order has no such line.
+QString totalClosedColumn(const OrderSearchCriteria &c)
+{
+    if (!c.computeClosed)
+        return u"NULL"_s;
+    return u"(SELECT SUM(i.Weight) FROM OrderItems i WHERE i.OrderNum = o.OrderKey AND "_s +
+           closedLine(c.byStatus) + u')';
+}
+
+QString linesWhere(const QString &condition)
+{
+    return u"EXISTS (SELECT 1 FROM OrderItems i WHERE i.OrderNum = o.OrderKey AND "_s + condition + u')';
+}
+
+// The closing filter. "Some line is X" is an EXISTS; an order without lines has no line of either
+// kind, so it is "none" and "full" at once. A line without a status (upgraded, cFlag NULL) is New, and
+// a line without a document (WKey NULL) is in none.
+QString closingCondition(const OrderSearchCriteria &c)
+{
+    const QString done = c.byStatus ? u"i.cFlag = 4"_s : u"i.WKey > -1"_s;
+    const QString open = c.byStatus ? u"COALESCE(i.cFlag, 0) <> 4"_s : u"COALESCE(i.WKey, -1) = -1"_s;
+    switch (c.closing) {
+    case OrderSearchCriteria::Closing::All:
+        return {};
+    case OrderSearchCriteria::Closing::None:
+        return u"NOT "_s + linesWhere(done);
+    case OrderSearchCriteria::Closing::Partial:
+        return linesWhere(open) + u" AND "_s + linesWhere(done);
+    case OrderSearchCriteria::Closing::Full:
+        return u"NOT "_s + linesWhere(open);
+    }
+    return {};
+}
+
+QString sortColumn(OrderSearchCriteria::Sort sort)
+{
+    switch (sort) {
+    case OrderSearchCriteria::Sort::OrderKey:
+        return u"o.OrderKey"_s;
+    case OrderSearchCriteria::Sort::OrderDate:
+        return u"o.OrderDate"_s;
+    case OrderSearchCriteria::Sort::CustomerKey:
+        return u"o.CstmrKey"_s;
+    case OrderSearchCriteria::Sort::CustomerName:
+        return u"o.CstmrName"_s;
+    }
+    return u"o.OrderKey"_s;
+}
+
+qint64 int64Or(const db::Query &q, int i, qint64 fallback)
+{
+    return q.isNull(i) ? fallback : q.toInt64(i);
+}
+
+OrderListRow rowAt(const db::Query &q)
+{
+    OrderListRow r;
+    db::OrderHeader &h = r.header;
+    h.orderKey = q.toInt64(0);
+    h.orderDate = q.toDate(1);
+    h.cstmrKey = int64Or(q, 2, 0);
+    h.cstmrName = q.toText(3);
+    h.cstmrOrderNum = int64Or(q, 4, 0);
+    h.cstmrOrderName = q.toText(5);
+    h.siteNum = int(int64Or(q, 6, 0));
+    h.siteName = q.toText(7);
+    h.siteAddrs = q.toText(8);
+    h.siteCity = q.toText(9);
+    h.siteManName = q.toText(10);
+    h.sitePhone = q.toText(11);
+    h.orderSupplyDate = q.toDate(12);
+    h.cstmrSupplyDate = q.toDate(13);
+    h.colorNum = int(int64Or(q, 14, 0));
+    h.totalWeight = q.isNull(15) ? 0 : q.toDouble(15);
+    h.orderMemo = q.toText(16);
+    h.invNum = int64Or(q, 17, -1);
+    h.workerNum = int(int64Or(q, 18, 0));
+    h.cardPrintDate = q.toDate(19);
+    h.cardPrintUser = int(int64Or(q, 20, 0));
+    if (!q.isNull(21))
+        r.totalClosed = q.toDouble(21);
+    return r;
+}
+
+} // namespace
+
+OrderSearch::OrderSearch(db::Database &db) : m_db(db) {}
+
+QString OrderSearch::pattern(const QString &typed, bool contains)
+{
+    QString p = typed;
+    p.replace(u'!', u"!!"_s);
+    if (contains)
+        p.prepend(u'%');
+    return p + u'%';
+}
+
+OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engine engine)
+{
+    // SQLite's planner has no statistics of value ranges: left alone it walks the whole table in key
+    // order for the always-present number ranges. A range wide enough to hold most orders is marked
+    // with a unary "+", which keeps its index out of the choice; a narrow one stays usable. Without a
+    // narrow range the table is read once in key order. PostgreSQL plans from its own statistics.
+    const bool sqlite = engine == db::Engine::SqlCipher;
+    auto hint = [sqlite](bool narrow) { return sqlite && !narrow ? u"+"_s : QString(); };
+    const bool narrowKeys = c.orderTo - c.orderFrom <= 50000;
+    const bool narrowCustomers = c.customerTo - c.customerFrom <= 1000;
+    const bool narrowDates = c.dateFrom.isValid() && c.dateTo.isValid() && c.dateFrom.daysTo(c.dateTo) <= 731;
+
+    Statement s;
+    QStringList where;
+    where << QString(hint(narrowKeys) + u"o.OrderKey BETWEEN :orderFrom AND :orderTo"_s);
+    s.params.insert(u"orderFrom"_s, c.orderFrom);
+    s.params.insert(u"orderTo"_s, c.orderTo);
+    // An unset date leaves that end open.
+    if (c.dateFrom.isValid()) {
+        where << QString(hint(narrowDates) + u"o.OrderDate >= :dateFrom"_s);
+        s.params.insert(u"dateFrom"_s, c.dateFrom);
+    }
+    if (c.dateTo.isValid()) {
+        where << QString(hint(narrowDates) + u"o.OrderDate <= :dateTo"_s);
+        s.params.insert(u"dateTo"_s, c.dateTo);
+    }
+    where << QString(hint(narrowCustomers) + u"o.CstmrKey BETWEEN :customerFrom AND :customerTo"_s);
+    s.params.insert(u"customerFrom"_s, c.customerFrom);
+    s.params.insert(u"customerTo"_s, c.customerTo);
+
+    // Latin letters match in either case: SQLite's LIKE folds them itself, PostgreSQL's needs lower() on
+    // both sides. With an explicit escape character a backslash is an ordinary character on both.
+    auto like = [&](const QString &column, const QString &name, const QString &typed, bool contains) {
+        if (typed.trimmed().isEmpty())
+            return;
+        const QString match = sqlite ? QString(column + u" LIKE :"_s + name)
+                                     : QString(u"lower("_s + column + u") LIKE lower(:"_s + name + u')');
+        where << match + u" ESCAPE '!'"_s;
+        s.params.insert(name, pattern(typed, contains));
+    };
+    like(u"o.SiteCity"_s, u"siteCity"_s, c.siteCity, c.siteContains);
+    like(u"o.SitePhone"_s, u"sitePhone"_s, c.sitePhone, c.siteContains);
+    like(u"o.SiteName"_s, u"siteName"_s, c.siteName, c.siteContains);
+    like(u"o.SiteManName"_s, u"siteMan"_s, c.siteMan, c.siteContains);
+    like(u"o.SiteAddrs"_s, u"siteAddrs"_s, c.siteAddrs, c.siteContains);
+    if (c.cstmrOrderNum != 0) {
+        where << u"o.CstmrOrderNum = :cstmrOrderNum"_s;
+        s.params.insert(u"cstmrOrderNum"_s, c.cstmrOrderNum);
+    }
+    const QString closing = closingCondition(c);
+    if (!closing.isEmpty())
+        where << closing;
+    like(u"o.CstmrName"_s, u"customerName"_s, c.customerName, c.customerNameContains);
+    if (c.worker) {
+        where << u"o.WorkerNum = :worker"_s;
+        s.params.insert(u"worker"_s, *c.worker);
+    }
+
+    const QString direction = c.descending ? u" DESC"_s : QString();
+    QString order = sortColumn(c.sort) + direction;
+    // Equal sort values keep a stable order, the same on both engines.
+    if (c.sort != OrderSearchCriteria::Sort::OrderKey)
+        order += u", o.OrderKey"_s + direction;
+    s.sql = u"SELECT "_s + Columns + u", "_s + totalClosedColumn(c) +
+            u" AS TotalClosed FROM \"Order\" o WHERE "_s + where.join(u" AND "_s) + u" ORDER BY "_s + order;
+    return s;
+}
+
+QList<OrderListRow> OrderSearch::run(const OrderSearchCriteria &criteria)
+{
+    const Statement s = build(criteria, m_db.engine());
+    db::Query q(m_db, s.sql);
+    for (auto it = s.params.cbegin(); it != s.params.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
+    QList<OrderListRow> rows;
+    while (q.next())
+        rows << rowAt(q);
+    return rows;
+}
+
+std::optional<qint64> OrderSearch::orderOfLoadingDocument(qint64 wKey)
+{
+    // -1 marks the lines in no document; documents are numbered from 1.
+    if (wKey <= 0)
+        return std::nullopt;
+    const QVariant v = db::Query::scalar(
+        m_db, u"SELECT OrderNum FROM OrderItems WHERE WKey = :doc ORDER BY OrdrItemsKey LIMIT 1"_s,
+        {{u"doc"_s, wKey}});
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<OrderListRow> OrderSearch::orderRow(qint64 orderKey, const OrderSearchCriteria &criteria)
+{
+    db::Query q(m_db, u"SELECT "_s + Columns + u", "_s + totalClosedColumn(criteria) +
+                          u" AS TotalClosed FROM \"Order\" o WHERE o.OrderKey = :key"_s);
+    q.bind(u"key"_s, orderKey).exec();
+    if (!q.next())
+        return std::nullopt;
+    OrderListRow r = rowAt(q);
+    q.reset();
+    return r;
+}
+
+} // namespace orders

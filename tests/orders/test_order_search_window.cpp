@@ -1,0 +1,512 @@
+// The order search window on both engines: its defaults when shown, a search by keyboard, the customer
+// lookup by double-click, the weight switch and the sixth column, the search by loading document, the
+// locked list walked by the order form, selection mode for the printing dialog and the print hook; and
+// the window in Hebrew, Arabic and English (saved as PNGs with BENDWRIGHT_GRAB_DIR).
+#include "TestDatabases.h"
+
+#include "app/LanguageManager.h"
+#include "base/CurrentUser.h"
+#include "base/UserRights.h"
+#include "db/OrderRepository.h"
+#include "db/SchemaSetup.h"
+#include "orders/frmOrderSearch.h"
+#include "orders/frmOrders.h"
+#include "widgets/Messages.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using orders::frmOrderSearch;
+using widgets::MessageCatcher;
+
+namespace {
+
+// Four orders: one older than three months, three recent ones; the newest has a line in loading
+// document 5 and a closed line.
+struct Fixture
+{
+    testing::ScratchDatabase scratch;
+    std::unique_ptr<db::Database> db;
+    qint64 old = 0, a = 0, b = 0, c = 0;
+    explicit Fixture(db::Engine engine) : scratch(engine) {}
+    db::DatabaseSource source()
+    {
+        return [this]() -> db::Database & { return *db; };
+    }
+};
+
+void fill(Fixture &f)
+{
+    db::SchemaSetup::createMain(*f.db);
+    db::OrderRepository repo(*f.db);
+    const QDate today = QDate::currentDate();
+    auto add = [&](int daysAgo, qint64 customer, const QString &name, const QString &site,
+                   const QString &addrs) {
+        db::OrderHeader h;
+        h.orderDate = today.addDays(-daysAgo);
+        h.cstmrKey = customer;
+        h.cstmrName = name;
+        h.siteName = site;
+        h.siteAddrs = addrs;
+        h.workerNum = 7;
+        return repo.insert(h);
+    };
+    f.old = add(200, 10, u"Old Works"_s, u"Far"_s, u"Road 1"_s);
+    f.a = add(10, 10, u"Alon"_s, u"North"_s, u"Herzl 5"_s);
+    f.b = add(5, 20, u"Beta"_s, u"South"_s, u"Herzl 9"_s);
+    f.c = add(0, 30, u"Gamma"_s, u"Tower"_s, u"Main 3"_s);
+    db::OrderLine l;
+    l.orderNum = f.c;
+    l.itemKey = 12;
+    l.weight = 250.4;
+    l.wKey = 5;
+    l.cFlag = 4;
+    repo.insertLine(l);
+    l.weight = 100;
+    l.wKey = -1;
+    l.cFlag = 0;
+    repo.insertLine(l);
+    repo.RefreshOrderTotals(f.c);
+}
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    auto *c = w->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+QStringList column(QTableView *grid, int col)
+{
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        out << grid->model()->index(r, col).data().toString();
+    return out;
+}
+
+QStringList keys(std::initializer_list<qint64> list)
+{
+    QStringList out;
+    for (qint64 k : list)
+        out << QString::number(k);
+    return out;
+}
+
+void doubleClickRow(QTableView *grid, int row)
+{
+    const QRect r = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Runs `act` once the modal dialog is up.
+void whenShown(QDialog *dlg, std::function<void()> act)
+{
+    auto *timer = new QTimer(dlg);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, dlg, [dlg, timer, act] {
+        if (!dlg->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestOrderSearchWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { testing::addEngineRows(); }
+    void init();
+    void cleanup() { m_f.reset(); }
+    void defaultsWhenShown();
+    void searchByKeyboard();
+    void customerLookup();
+    void weightSwitch();
+    void byLoadingDocument();
+    void lockedListWalkedByOrderForm();
+    void selectionModeAndPrint();
+    void languages_data();
+    void languages();
+
+private:
+    std::unique_ptr<Fixture> m_f;
+};
+
+void TestOrderSearchWindow::init()
+{
+    base::CurrentUser::set(7, u"tester"_s, base::UserRights::fullRights());
+    m_f = std::make_unique<Fixture>(testing::currentEngine());
+    BW_REQUIRE_DB(m_f->scratch);
+    m_f->db = m_f->scratch.open();
+    fill(*m_f);
+}
+
+void TestOrderSearchWindow::defaultsWhenShown()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    // Whatever was typed before, showing an unlocked window starts over.
+    child<QLineEdit>(&w, "SiteNameEdit")->setText(u"x"_s);
+    child<QRadioButton>(&w, "SiteIncRadio")->setChecked(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    const QDate today = QDate::currentDate();
+    QCOMPARE(child<QLineEdit>(&w, "OrderNumEdit1")->text(), u"0"_s);
+    QCOMPARE(child<QLineEdit>(&w, "OrderNumEdit2")->text(), u"999999999"_s);
+    QCOMPARE(child<QLineEdit>(&w, "CstmrEdit1")->text(), u"0"_s);
+    QCOMPARE(child<QLineEdit>(&w, "CstmrEdit2")->text(), u"999999999"_s);
+    QCOMPARE(child<QDateEdit>(&w, "dtpDate1")->date(), today.addMonths(-3));
+    QCOMPARE(child<QDateEdit>(&w, "dtpDate2")->date(), today);
+    QCOMPARE(child<QLineEdit>(&w, "SiteNameEdit")->text(), QString());
+    QVERIFY(child<QRadioButton>(&w, "SitePreRadio")->isChecked());
+    QVERIFY(child<QRadioButton>(&w, "CstmrsNamePreRadio")->isChecked());
+    QVERIFY(child<QRadioButton>(&w, "OrderType0")->isChecked());
+    QVERIFY(child<QRadioButton>(&w, "OrderType0")->hasFocus());
+    QVERIFY(child<QRadioButton>(&w, "SortRadioGroup0")->isChecked());
+    QVERIFY(child<QCheckBox>(&w, "OrderDESCBox")->isChecked());
+    QCOMPARE(child<QLineEdit>(&w, "WNumEdit")->text(), u"0"_s);
+    QCOMPARE(child<QLineEdit>(&w, "CstmrOrderNumEdit")->text(), u"0"_s);
+    QCOMPARE(w.chosenKey(), -1);
+    // The last three months, newest number first.
+    auto *grid = child<QTableView>(&w, "OrdersListGrid");
+    QCOMPARE(column(grid, 0), keys({f.c, f.b, f.a}));
+    QVERIFY(child<QPushButton>(&w, "PrintsBtn")->isEnabled());
+    QCOMPARE(w.height(), std::max(600, w.screen()->geometry().height() - 150));
+
+    // Nothing found: no printing, no grid.
+    child<QLineEdit>(&w, "OrderNumEdit1")->setText(u"900"_s);
+    QTest::mouseClick(child<QPushButton>(&w, "DoneBtn"), Qt::LeftButton);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QVERIFY(!child<QPushButton>(&w, "PrintsBtn")->isEnabled());
+    QVERIFY(!grid->isEnabled());
+}
+
+void TestOrderSearchWindow::searchByKeyboard()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *grid = child<QTableView>(&w, "OrdersListGrid");
+    auto *from = child<QLineEdit>(&w, "OrderNumEdit1");
+    auto *to = child<QLineEdit>(&w, "OrderNumEdit2");
+
+    // Enter in the first number copies it into the second and moves there; Enter there searches.
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, QString::number(f.b));
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(to->text(), QString::number(f.b));
+    QVERIFY(to->hasFocus());
+    QCOMPARE(column(grid, 0), keys({f.c, f.b, f.a})); // not yet searched
+    QTest::keyClick(to, Qt::Key_Return);
+    QCOMPARE(column(grid, 0), keys({f.b}));
+
+    // The customer numbers likewise.
+    from->setText(u"0"_s);
+    to->setText(u"999999999"_s);
+    auto *c1 = child<QLineEdit>(&w, "CstmrEdit1");
+    auto *c2 = child<QLineEdit>(&w, "CstmrEdit2");
+    c1->setFocus();
+    c1->selectAll();
+    QTest::keyClicks(c1, u"10"_s);
+    QTest::keyClick(c1, Qt::Key_Return);
+    QCOMPARE(c2->text(), u"10"_s);
+    QVERIFY(c2->hasFocus());
+    QTest::keyClick(c2, Qt::Key_Return);
+    QCOMPARE(column(grid, 0), keys({f.a}));
+}
+
+void TestOrderSearchWindow::customerLookup()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    qint64 answer = 30;
+    int asked = 0;
+    w.setPickCustomer([&] {
+        ++asked;
+        return answer;
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *c2 = child<QLineEdit>(&w, "CstmrEdit2");
+    QTest::mouseDClick(c2, Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(c2->text(), u"30"_s);
+    answer = -1; // nothing chosen: the box keeps its number
+    QTest::mouseDClick(c2, Qt::LeftButton);
+    QCOMPARE(asked, 2);
+    QCOMPARE(c2->text(), u"30"_s);
+    auto *c1 = child<QLineEdit>(&w, "CstmrEdit1");
+    answer = 20;
+    QTest::mouseDClick(c1, Qt::LeftButton);
+    QCOMPARE(c1->text(), u"20"_s);
+    QTest::keyClick(c2, Qt::Key_Return);
+    QCOMPARE(column(child<QTableView>(&w, "OrdersListGrid"), 0), keys({f.c, f.b}));
+}
+
+void TestOrderSearchWindow::weightSwitch()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *grid = child<QTableView>(&w, "OrdersListGrid");
+    auto *calc = child<QCheckBox>(&w, "ChCalcClose");
+    auto *byStatus = child<QCheckBox>(&w, "ChCalcCloseOR");
+    auto title = [grid] { return grid->model()->headerData(5, Qt::Horizontal).toString(); };
+    QCOMPARE(title(), u"Address"_s);
+    QCOMPARE(column(grid, 5), (QStringList{u"Main 3"_s, u"Herzl 9"_s, u"Herzl 5"_s}));
+
+    // On: the loaded weight, searched again; an order without loaded lines is blank.
+    QTest::mouseClick(calc, Qt::LeftButton);
+    QCOMPARE(title(), u"Loaded"_s);
+    QCOMPARE(column(grid, 5), (QStringList{u"250"_s, QString(), QString()}));
+    QVERIFY(w.criteria().computeClosed);
+    // By status: the caption at once, the column at the next search.
+    QTest::mouseClick(byStatus, Qt::LeftButton);
+    QCOMPARE(calc->text(), u"Compute closed weight"_s);
+    QCOMPARE(title(), u"Loaded"_s);
+    QTest::mouseClick(child<QPushButton>(&w, "DoneBtn"), Qt::LeftButton);
+    QCOMPARE(title(), u"Closed"_s);
+    QTest::mouseClick(byStatus, Qt::LeftButton);
+    QCOMPARE(calc->text(), u"Compute loaded weight"_s);
+    // Off: the address again, without a search (a new order would not show).
+    db::OrderHeader h;
+    h.orderDate = QDate::currentDate();
+    const qint64 added = db::OrderRepository(*f.db).insert(h);
+    QTest::mouseClick(calc, Qt::LeftButton);
+    QCOMPARE(title(), u"Address"_s);
+    QCOMPARE(column(grid, 5), (QStringList{u"Main 3"_s, u"Herzl 9"_s, u"Herzl 5"_s}));
+    QVERIFY(!w.criteria().computeClosed);
+    QTest::mouseClick(child<QPushButton>(&w, "DoneBtn"), Qt::LeftButton);
+    QCOMPARE(column(grid, 0).first(), QString::number(added));
+}
+
+void TestOrderSearchWindow::byLoadingDocument()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *grid = child<QTableView>(&w, "OrdersListGrid");
+    auto *wNum = child<QLineEdit>(&w, "WNumEdit");
+    MessageCatcher messages;
+
+    wNum->setText(u"77"_s);
+    QTest::mouseClick(child<QPushButton>(&w, "WBtn"), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{u"No Data"_s});
+    QCOMPARE(column(grid, 0), keys({f.c, f.b, f.a})); // unchanged
+
+    // Enter in the number locates too.
+    wNum->setFocus();
+    wNum->selectAll();
+    QTest::keyClicks(wNum, u"5"_s);
+    QTest::keyClick(wNum, Qt::Key_Return);
+    QCOMPARE(column(grid, 0), keys({f.c}));
+    QCOMPARE(messages.texts().size(), 1);
+    // Printing this list prints this order: the criteria select exactly it.
+    const auto c = w.criteria();
+    QCOMPARE(c.orderFrom, f.c);
+    QCOMPARE(c.orderTo, f.c);
+    QVERIFY(!c.dateFrom.isValid());
+}
+
+void TestOrderSearchWindow::lockedListWalkedByOrderForm()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch search(f.source());
+    orders::frmOrders form(f.source());
+    orders::OrderFormTools tools;
+    tools.search = [&] {
+        search.exec();
+        return search.outcome();
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *number = child<QLabel>(&form, "OrederNumDBText");
+
+    // Customers 10 to 20 of the last three months, locked; the user double-clicks the first (b).
+    whenShown(&search, [&] {
+        child<QLineEdit>(&search, "CstmrEdit1")->setText(u"10"_s);
+        child<QLineEdit>(&search, "CstmrEdit2")->setText(u"20"_s);
+        QTest::mouseClick(child<QPushButton>(&search, "DoneBtn"), Qt::LeftButton);
+        child<QCheckBox>(&search, "LockListCheckBox")->setChecked(true);
+        doubleClickRow(child<QTableView>(&search, "OrdersListGrid"), 0);
+    });
+    QTest::keyClick(&form, Qt::Key_F7);
+    QCOMPARE(search.outcome().keys, (QList<qint64>{f.b, f.a}));
+    QCOMPARE(number->text(), QString::number(f.b));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(child<QLabel>(&form, "lblSearchList")->isVisible());
+    // Next walks the found orders and stops at the last; c (not found) is never reached.
+    QTest::keyClick(&form, Qt::Key_F6);
+    QCOMPARE(number->text(), QString::number(f.a));
+    QTest::keyClick(&form, Qt::Key_F6);
+    QCOMPARE(number->text(), QString::number(f.a));
+    QTest::keyClick(&form, Qt::Key_F5);
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(number->text(), QString::number(f.b));
+
+    // Shown again while locked: the list and the criteria stay; closing keeps the chosen order.
+    QStringList seen;
+    QString typed;
+    whenShown(&search, [&] {
+        seen = column(child<QTableView>(&search, "OrdersListGrid"), 0);
+        typed = child<QLineEdit>(&search, "CstmrEdit2")->text();
+        search.reject();
+    });
+    QTest::keyClick(&form, Qt::Key_F7);
+    QCOMPARE(seen, keys({f.b, f.a}));
+    QCOMPARE(typed, u"20"_s);
+    QCOMPARE(number->text(), QString::number(f.b));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // Unlocked and closed: the order form leaves the list.
+    whenShown(&search, [&] {
+        child<QCheckBox>(&search, "LockListCheckBox")->setChecked(false);
+        search.reject();
+    });
+    QTest::keyClick(&form, Qt::Key_F7);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!search.outcome().lockList);
+    QVERIFY(!child<QLabel>(&form, "lblSearchList")->isVisible());
+    // The next showing starts over: the defaults, nothing chosen, and the form stays where it is.
+    const QString before = number->text();
+    whenShown(&search, [&] {
+        seen = column(child<QTableView>(&search, "OrdersListGrid"), 0);
+        search.reject();
+    });
+    QTest::keyClick(&form, Qt::Key_F7);
+    QCOMPARE(seen, keys({f.c, f.b, f.a}));
+    QCOMPARE(search.chosenKey(), -1);
+    QCOMPARE(number->text(), before);
+}
+
+void TestOrderSearchWindow::selectionModeAndPrint()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    MessageCatcher messages;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *print = child<QPushButton>(&w, "PrintsBtn");
+
+    // Normal mode without the report: said so.
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{u"This window is not available yet."_s});
+    // With it: the rows on screen and the criteria that made them.
+    QList<orders::OrderListRow> printed;
+    orders::OrderSearchCriteria printedCriteria;
+    w.setPrintList([&](const QList<orders::OrderListRow> &rows, const orders::OrderSearchCriteria &c) {
+        printed = rows;
+        printedCriteria = c;
+    });
+    child<QLineEdit>(&w, "SiteAddrsEdit")->setText(u"HERZL"_s);
+    QTest::mouseClick(child<QPushButton>(&w, "DoneBtn"), Qt::LeftButton);
+    // Typed after the search: not part of the printed list.
+    child<QLineEdit>(&w, "SiteNameEdit")->setText(u"zzz"_s);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(printed.size(), 2);
+    QCOMPARE(printed.first().header.orderKey, f.b);
+    QCOMPARE(printedCriteria.siteAddrs, u"HERZL"_s);
+    QCOMPARE(printedCriteria.siteName, QString());
+    QVERIFY(w.isVisible());
+    w.hide();
+
+    // Selection mode: the print button chooses the whole list, clears the lock and closes.
+    w.setTag(1);
+    child<QCheckBox>(&w, "LockListCheckBox")->setChecked(true);
+    w.show(); // locked: the list stays
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.rows().size(), 2);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.outcome().key, 8);
+    QCOMPARE(w.outcome().lockList, false);
+    QCOMPARE(w.criteria().siteAddrs, u"HERZL"_s);
+    QCOMPARE(w.tag(), 0);
+    QCOMPARE(messages.texts().size(), 1);
+}
+
+void TestOrderSearchWindow::languages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("he") << int(app::Language::Hebrew);
+    QTest::newRow("ar") << int(app::Language::Arabic);
+    QTest::newRow("en") << int(app::Language::English);
+}
+
+void TestOrderSearchWindow::languages()
+{
+    QFETCH(int, language);
+    if (testing::currentEngine() != db::Engine::SqlCipher)
+        QSKIP("the layout does not depend on the engine");
+    const auto lang = app::Language(language);
+    app::LanguageManager::apply(lang);
+    const bool english = lang == app::Language::English;
+    {
+        frmOrderSearch w(m_f->source());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.layoutDirection(), english ? Qt::LeftToRight : Qt::RightToLeft);
+        auto latinOnly = [](const QString &t) {
+            for (QChar c : t) {
+                if (c.isLetter() && c.script() != QChar::Script_Latin)
+                    return false;
+            }
+            return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
+        };
+        QStringList texts{w.windowTitle()};
+        for (auto *l : w.findChildren<QLabel *>()) {
+            texts << l->text();
+            QVERIFY2(l->width() >= l->minimumSizeHint().width(), qPrintable(l->text()));
+        }
+        for (auto *b : w.findChildren<QAbstractButton *>()) {
+            texts << b->text();
+            QVERIFY2(b->width() >= b->minimumSizeHint().width(), qPrintable(b->objectName()));
+        }
+        for (auto *g : w.findChildren<QGroupBox *>())
+            texts << g->title();
+        auto *grid = child<QTableView>(&w, "OrdersListGrid");
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            texts << grid->model()->headerData(c, Qt::Horizontal).toString();
+        if (!english) {
+            for (const QString &t : texts)
+                QVERIFY2(t.isEmpty() || !latinOnly(t), qPrintable(t));
+        }
+        if (const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            w.grab().save(dir + u"/frmOrderSearch_"_s + QString::number(language) + u".png"_s);
+        }
+    }
+    app::LanguageManager::apply(app::Language::English);
+}
+
+QTEST_MAIN(TestOrderSearchWindow)
+#include "test_order_search_window.moc"
