@@ -9,6 +9,8 @@
 //   bench_order_form --config Bendwright.ini [--rounds N]
 #include "../common/AlternatingRounds.h"
 
+#include "../common/ConfigArgs.h"
+
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "base/UserRights.h"
@@ -43,21 +45,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString config;
-    int rounds = 11;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--config" && i + 1 < args.size())
-            config = args[++i];
-        else if (args[i] == u"--rounds" && i + 1 < args.size())
-            rounds = qMax(3, args[++i].toInt());
-        else
-            config.clear(), i = int(args.size());
-    }
-    if (config.isEmpty()) {
-        fprintf(stderr, "usage: bench_order_form --config Bendwright.ini [--rounds N]\n");
+    const auto [config, rounds] = bench::parseConfigArgs(app.arguments(), "bench_order_form");
+    if (config.isEmpty())
         return 2;
-    }
     base::CurrentUser::set(1, u"bench"_s, base::UserRights::fullRights());
     const auto o = db::connectionOptions(base::Settings::load(config));
     auto database = db::Database::open(o);

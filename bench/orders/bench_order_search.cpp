@@ -8,6 +8,8 @@
 // for the closing filter. Rounds alternate the two (A B A B ...); each prints the median with the spread,
 // and the two results are compared row for row before any timing.
 //   bench_order_search --config Bendwright.ini [--rounds N]
+#include "../common/ConfigArgs.h"
+
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -123,21 +125,9 @@ bool sameRows(const QList<OrderListRow> &a, const QList<OrderListRow> &b, QStrin
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString config;
-    int rounds = 11;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--config" && i + 1 < args.size())
-            config = args[++i];
-        else if (args[i] == u"--rounds" && i + 1 < args.size())
-            rounds = qMax(3, args[++i].toInt());
-        else
-            config.clear(), i = int(args.size());
-    }
-    if (config.isEmpty()) {
-        fprintf(stderr, "usage: bench_order_search --config Bendwright.ini [--rounds N]\n");
+    const auto [config, rounds] = bench::parseConfigArgs(app.arguments(), "bench_order_search");
+    if (config.isEmpty())
         return 2;
-    }
     const auto o = db::connectionOptions(base::Settings::load(config));
     auto db = db::Database::open(o);
     const QDate newest = db::Query::scalar(*db, u"SELECT MAX(OrderDate) FROM \"Order\""_s).toDate();

@@ -5,6 +5,8 @@
 // Rounds alternate layer and bare (A B, then B A, ...); each prints the median time per order with the
 // spread (fastest and slowest round).
 //   bench_orders --config Bendwright.ini [--rounds N]
+#include "../common/ConfigArgs.h"
+
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/OrderRepository.h"
@@ -383,21 +385,9 @@ void report(const char *what, const Stats &layer, const Stats &bare)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString config;
-    int rounds = 11;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--config" && i + 1 < args.size())
-            config = args[++i];
-        else if (args[i] == u"--rounds" && i + 1 < args.size())
-            rounds = qMax(3, args[++i].toInt());
-        else
-            config.clear(), i = int(args.size());
-    }
-    if (config.isEmpty()) {
-        fprintf(stderr, "usage: bench_orders --config Bendwright.ini [--rounds N]\n");
+    const auto [config, rounds] = bench::parseConfigArgs(app.arguments(), "bench_orders");
+    if (config.isEmpty())
         return 2;
-    }
     const auto o = db::connectionOptions(base::Settings::load(config));
     auto layerDb = db::Database::open(o);
     std::unique_ptr<Bare> bare;
