@@ -3,6 +3,7 @@
 #include "base/CurrentUser.h"
 #include "orders/OrderSearch.h"
 #include "orders/OrderSearchModel.h"
+#include "widgets/DateEdit.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -110,12 +111,7 @@ void frmOrderSearch::build()
     label(m_dateFromLabel);
     label(m_dateToLabel);
     for (QDateEdit **d : {&dtpDate1, &dtpDate2}) {
-        *d = new QDateEdit(this);
-        // A date reads day first, left to right, in every language. The direction goes first: the edit
-        // orders the format's sections by the direction it has when the format is set.
-        (*d)->setLayoutDirection(Qt::LeftToRight);
-        (*d)->setCalendarPopup(true);
-        (*d)->setDisplayFormat(u"dd/MM/yyyy"_s);
+        *d = new widgets::DateEdit(this);
     }
     dtpDate1->setObjectName(u"dtpDate1"_s);
     dtpDate2->setObjectName(u"dtpDate2"_s);

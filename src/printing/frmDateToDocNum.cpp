@@ -1,12 +1,11 @@
 #include "printing/frmDateToDocNum.h"
 
+#include "widgets/DateEdit.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
-#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -21,15 +20,8 @@ frmDateToDocNum::frmDateToDocNum(db::DatabaseSource database, QWidget *parent)
     : QDialog(parent), m_database(std::move(database))
 {
     setObjectName(u"frmDateToDocNum"_s);
-    dtpDate = new QDateEdit(this);
+    dtpDate = new widgets::DateEdit(this);
     dtpDate->setObjectName(u"dtpDate"_s);
-    // A date reads dd/MM/yyyy from the left in every language. QDateTimeEdit turns the sections of the
-    // format around while the application runs right to left, so there it is given them turned already.
-    dtpDate->setDisplayFormat(QGuiApplication::isRightToLeft() ? u"yyyy/MM/dd"_s : u"dd/MM/yyyy"_s);
-    dtpDate->setLayoutDirection(Qt::LeftToRight);
-    dtpDate->setCalendarPopup(true);
-    // The calendar itself follows the language.
-    dtpDate->calendarWidget()->setLayoutDirection(QGuiApplication::layoutDirection());
 
     btnDone = new QPushButton(this);
     btnDone->setObjectName(u"btnDone"_s);
