@@ -28,7 +28,7 @@ struct CliContext
 // Any other failure: clear message, return 1.
 struct CliCommand
 {
-    QString name;
+    QString name;  // one word, or two for a sub-command ("loading-doc print")
     QString usage; // one line, shown by "help"
     std::function<int(CliContext &)> run;
     // Whether the command, given its arguments, paints (fonts, images, PDF) and so needs QtGui's

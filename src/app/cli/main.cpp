@@ -80,6 +80,19 @@ QStringList commandLine(int argc, char *argv[])
     return args;
 }
 
+// How many words of the command line name the command: one ("orders"), two for a command with a
+// sub-command ("loading-doc print"), 0 when it is not this command.
+qsizetype commandWords(const cli::CliCommand &c, const QStringList &words)
+{
+    const QStringList name = c.name.split(u' ');
+    if (words.size() < name.size())
+        return 0;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (words[i] != name[i])
+            return 0;
+    return name.size();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,8 +108,8 @@ int main(int argc, char *argv[])
     bool gui = false;
     const QStringList words = commandLine(argc, argv);
     for (const auto &c : commands) {
-        if (!words.isEmpty() && c.name == words.first() && c.draws)
-            gui = c.draws(words.mid(1));
+        if (const qsizetype n = commandWords(c, words); n > 0 && c.draws)
+            gui = c.draws(words.mid(n));
     }
     // Shapes and reports paint with QtGui; the CLI never needs a display.
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -128,10 +141,12 @@ int main(int argc, char *argv[])
         return args.isEmpty() ? 2 : 0;
     }
 
-    const QString name = args.takeFirst();
+    const QString name = args.first();
     for (const auto &c : commands) {
-        if (c.name != name)
+        const qsizetype n = commandWords(c, args);
+        if (n == 0)
             continue;
+        args = args.mid(n);
         cli::CliContext ctx{args, configPath, out, err};
         try {
             const int rc = c.run(ctx);
