@@ -1,6 +1,7 @@
 #include "app/WorkingWindows.h"
 
 #include "app/frmMainMenu.h"
+#include "app/frmSttings.h"
 #include "app/frmUsers.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
@@ -33,6 +34,10 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         m_users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
         m_users->exec();
     });
+
+    // The tools window (its rights are checked when it is shown).
+    m_settingsWindow = new frmSttings(&menu);
+    menu.setOpener(u"SettingBtn"_s, [this] { m_settingsWindow->exec(); });
 
     m_shapesEditor = new shapes::frmShapes(database, m_mandrels, &menu);
     menu.setOpener(u"ShapesBtn"_s, [this] {
@@ -89,6 +94,11 @@ WorkingWindows::~WorkingWindows() = default;
 shapes::frmShapes &WorkingWindows::shapesEditor() const
 {
     return *m_shapesEditor;
+}
+
+frmSttings &WorkingWindows::settingsWindow() const
+{
+    return *m_settingsWindow;
 }
 
 frmUsers &WorkingWindows::users() const

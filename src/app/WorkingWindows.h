@@ -27,6 +27,7 @@ class frmShapes;
 namespace app {
 
 class frmMainMenu;
+class frmSttings;
 class frmUsers;
 
 // Every working window exists once for the whole run, as a child of the main menu, and keeps its state
@@ -46,6 +47,7 @@ public:
     shapes::frmShapes &shapesEditor() const;
     orders::OrderWindows &orderWindows() const { return *m_orders; }
     frmUsers &users() const;
+    frmSttings &settingsWindow() const;
     // For the printing dialog's order-number fields.
     printing::frmDateToDocNum &dateToDocNum() const;
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<masterdata::MasterDataWindows> m_masterData;
     QPointer<shapes::frmShapes> m_shapesEditor;
     QPointer<frmUsers> m_users;
+    QPointer<frmSttings> m_settingsWindow;
     std::unique_ptr<orders::OrderWindows> m_orders;
     QPointer<printing::frmDateToDocNum> m_dateToDocNum;
 };
