@@ -281,6 +281,26 @@ void TestOrderSheetReport::sameTotalsInEveryLanguage()
         } else {
             QCOMPARE(weights(text), english);
             QVERIFY(!text.contains(u"Cutting(kg):"_s)); // the captions are translated
+            // Arabic comes out as shaped glyphs in visual order; Hebrew reads back as typed.
+            if (language == app::Language::Hebrew)
+                QVERIFY(text.contains(u"חיתוך"_s));
+        }
+        const QString grab = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+        if (!grab.isEmpty()) {
+            // A range's summary with its rows and a loading document, to look at.
+            printing::OrderSheetRequest range = r;
+            range.orderNum2 = order + 1;
+            range.summaryOfAll = true;
+            range.showRows = true;
+            range.options.summaryByProcess = true;
+            writeSheet(*db, range, grab + u"/range_%1.pdf"_s.arg(int(language)));
+            const auto doc = printing::OrderSheet::loadingDocument(*db, 7);
+            QVERIFY(doc);
+            printing::OrderSheetRequest d;
+            d.orderNum = doc->orderNum;
+            d.loadingDocument = doc->print;
+            d.loadingDocument->showWeights = true;
+            writeSheet(*db, d, grab + u"/loading_%1.pdf"_s.arg(int(language)), u"SMH=1"_s);
         }
     }
     app::LanguageManager::apply(app::Language::English);
