@@ -39,9 +39,9 @@ namespace {
 const QString Font = u"DejaVu Sans"_s;
 constexpr double TextSize = 9;
 constexpr double TableWidth = 185; // the last 5 mm carry the credit line
-// The drawing's picture in its own units (DrawShape places the shape in 283 × 114).
-constexpr double PictureWidth = 283;
-constexpr double PictureHeight = 114;
+// The sheet's picture in drawing units: two thirds of the editor's box, as high as a drawn row.
+constexpr double PictureWidth = 188;
+constexpr double PictureHeight = 82;
 
 // The sheet's columns, laid out left to right; right to left mirrors them.
 enum Column { No, Len, Amount, Type, Diam, Process, Shape, Weight, Pack, Code, Remarks, ColumnCount };
@@ -446,11 +446,11 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
         const bool centred = !straight;
         draw->setDrawFunction([lines, diameter, centre, mandrels, centred](QPainter &p, const QRectF &rect) {
             p.save();
-            const double scale = std::min(rect.width() / PictureWidth, rect.height() / PictureHeight);
+            // A little under the full size, so dimension texts above or below the ribs stay in the row.
+            const double scale = 0.9 * std::min(rect.width() / PictureWidth, rect.height() / PictureHeight);
             p.translate(rect.left() + (rect.width() - PictureWidth * scale) / 2,
                         rect.top() + (rect.height() - PictureHeight * scale) / 2);
             p.scale(scale, scale);
-            p.setClipRect(QRectF(0, 0, PictureWidth, PictureHeight));
             p.setRenderHint(QPainter::Antialiasing);
             shapes::DrawShapeBothPasses(lines, p, diameter, centre, shapes::DrawMode::OrderSheet, centred,
                                         *mandrels);
@@ -528,7 +528,7 @@ void OrderSheetReport::buildTotals()
     grid(sums, {u"birds"_s, u"stirrups"_s, u"elements"_s, u"chairs"_s}, 25.5, 4, 25, TextSize);
     sums.setBeforePrint(switchFooterOff);
 
-    ReportBand &byDiameter = sums.addChild(u"OneWeightBand"_s, 20);
+    ReportBand &byDiameter = sums.addChild(u"OneWeightBand"_s, 26);
     byDiameter.setEnabled(m_sheet.request().options.weightByDiameter);
     label(byDiameter, u"QRWeightByDiamLbl"_s, mmRect(0, 1, TableWidth, 5),
           tr("Total order weight by diameter (kg)"), TextSize, true);
@@ -536,7 +536,7 @@ void OrderSheetReport::buildTotals()
     for (int key : OrderSheetTotals::DiameterKeys)
         diameters << u"weight_"_s + QString::number(key);
     diameters << u"weight_above_32"_s;
-    grid(byDiameter, diameters, 7, 7, 12, 8);
+    grid(byDiameter, diameters, 7, 5, 14, TextSize);
     byDiameter.setBeforePrint(switchFooterOff);
 
     ReportBand &extremes = sums.addChild(u"MaxsChildBand"_s, 16);
