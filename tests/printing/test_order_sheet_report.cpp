@@ -12,6 +12,7 @@
 #include "printing/OrderSheetPreview.h"
 #include "printing/OrderSheetReport.h"
 #include "printing/TicketSettings.h"
+#include "report/PageCollector.h"
 #include "report/ReportPreview.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeHeader.h"
@@ -143,6 +144,8 @@ private slots:
     void sheetTotalsMarksRemarks();
     void rangeAndLoadingDocument_data() { testing::addEngineRows(); }
     void rangeAndLoadingDocument();
+    void pageFooterAndSeparators_data() { testing::addEngineRows(); }
+    void pageFooterAndSeparators();
     void sameTotalsInEveryLanguage();
     void previewEntry();
 };
@@ -250,6 +253,52 @@ void TestOrderSheetReport::rangeAndLoadingDocument()
     QVERIFY(text.count(u"10.66"_s) >= 3); // row, totals, summary
     QVERIFY(!text.contains(u"500.00"_s));
     QCOMPARE(valueAfter(text, u"Bending:"_s), u"10.66"_s);
+}
+
+void TestOrderSheetReport::pageFooterAndSeparators()
+{
+    QFETCH(int, engine);
+    testing::ScratchDatabase scratch{db::Engine(engine)};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    const qint64 order = addOrder(*db, {});
+    QList<Line> many;
+    for (int i = 0; i < 30; ++i)
+        many << Line{u"כ"_s, 12, 3, 2, 5.33};
+    addLines(*db, order, many);
+    printing::OrderSheetRequest r;
+    r.orderNum = order;
+    const shapes::MandrelDiameters mandrels;
+
+    for (const bool ordl : {false, true}) {
+        const auto sheet = printing::OrderSheet::load(
+            *db, r,
+            printing::TicketSettings::fromSettings(base::Settings::fromText(ordl ? u"ORDL=1"_s : u""_s)),
+            u"Steel Works"_s);
+        printing::OrderSheetReport report(sheet, mandrels);
+        report::PageCollector pages;
+        QCOMPARE(report.report().run(pages), report::RunResult::Completed);
+        QVERIFY(pages.pages().size() >= 3);
+        int rows = 0, separators = 0;
+        for (std::size_t p = 0; p < pages.pages().size(); ++p) {
+            const report::ReportPage &page = pages.pages()[p];
+            const int detail = page.count(u"QRBandDitails"_s);
+            for (int i = 0; i < detail; ++i) {
+                const report::PlacedBand *band = page.find(u"QRBandDitails"_s, i);
+                for (const auto &e : band->elements)
+                    if (e->name() == u"QRShapeD")
+                        ++separators;
+            }
+            rows += detail;
+            // A page that ends inside the table is closed by the footer; not the page of the last row
+            // (its own line closes the table), nor the totals, nor any page when every row has its line.
+            const bool open = detail > 0 && rows < 30;
+            QCOMPARE(page.count(u"PageFooterBand1"_s), !ordl && open ? 1 : 0);
+        }
+        QCOMPARE(rows, 30);
+        QCOMPARE(separators, ordl ? 30 : 1);
+    }
 }
 
 void TestOrderSheetReport::sameTotalsInEveryLanguage()
