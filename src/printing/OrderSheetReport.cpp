@@ -109,10 +109,15 @@ QString field(const QString &line, int from, int count)
     return line.mid(from - 1, count);
 }
 
-// Lines whose height is a whole number of memo lines.
-double memoHeight(const QString &text)
+// As high as the memo's lines once long ones wrap at its width.
+double memoHeight(const QString &text, const QFont &font, double widthMm)
 {
-    return 4.5 * std::max<qsizetype>(1, text.split(u'\n').size()) + 2;
+    const QFontMetricsF metrics(font, &measureDevice());
+    const double room = widthMm * 1200 / kMmPerInch;
+    qsizetype lines = 0;
+    for (const QString &line : text.split(u'\n'))
+        lines += std::max<qsizetype>(1, qsizetype(std::ceil(metrics.horizontalAdvance(line) / room)));
+    return lines * metrics.lineSpacing() * kMmPerInch / 1200 + 2;
 }
 
 QString credit()
@@ -128,10 +133,12 @@ void addRemarks(ReportBand &band, const QString &memoName, const QString &text)
           QCoreApplication::translate("printing::OrderSheetReport", "Remarks:"), TextSize, true);
     QString lines = text;
     lines.replace(u"\r\n"_s, u"\n"_s);
-    auto &memo = band.add<ReportMemo>(memoName, mmRect(22, 0.5, TableWidth - 22, memoHeight(lines)));
+    auto &memo = band.add<ReportMemo>(memoName, mmRect(22, 0.5, TableWidth - 22, 5));
     memo.setFont(Font, TextSize);
     memo.setText(lines);
-    band.setHeight(memoHeight(lines) + 1);
+    const double height = memoHeight(lines, memo.font(), TableWidth - 22);
+    memo.setHeight(height);
+    band.setHeight(height + 1);
 }
 
 } // namespace
@@ -489,6 +496,8 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
     }
     if ((type == shapes::ShapeTypes::Mesh || type == shapes::ShapeTypes::ShelterMesh) && !hide) {
         setText(band, u"QRTxtInfo1"_s, lines.value(1), 8);
+        // Under the mesh glyph, which takes the upper part of the picture.
+        mesh->setTop(height - 5);
         mesh->setEnabled(true);
     }
 }
