@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -286,7 +287,10 @@ void OrderSheetReport::buildHeader()
     multi.setEnabled(h.multiOrder);
     label(multi, u"QRCompName2"_s, mmRect(0, 0, TableWidth, 7), h.title, 12, true, Qt::AlignCenter);
     label(multi, u"QRSummaryLbl"_s, mmRect(0, 8, 40, 6), tr("Summary of Orders:"), 10, true);
-    label(multi, u"QRTitelNum2"_s, mmRect(40, 8, TableWidth - 40, 6), h.rangeText, 10);
+    auto &range = label(multi, u"QRTitelNum2"_s, mmRect(40, 8, TableWidth - 40, 6), h.rangeText, 10);
+    // An order range ("100 - 120") reads from its lower end in every language.
+    if (!h.rangeText.contains(QRegularExpression(u"[^0-9 -]"_s)))
+        range.setTextDirection(Qt::LeftToRight);
 
     ReportBand &top = head.addChild(u"RemarksChildBand"_s, 8);
     addRemarks(top, u"QRRemarksList1"_s, h.remarks);
@@ -343,7 +347,10 @@ void OrderSheetReport::buildDetail()
     text(u"QRItemCodeTxt"_s, Code);
     text(u"ItemsMemoG"_s, Remarks, Qt::AlignLeft | Qt::AlignVCenter);
     text(u"QRFlatLenght"_s, Len)->setFontSize(8);
-    text(u"QRDublLbl"_s, Process)->setFont(Font, TextSize, true);
+    auto *mark = text(u"QRDublLbl"_s, Process);
+    mark->setFont(Font, TextSize, true);
+    // "*3" reads the same in every language.
+    mark->setTextDirection(Qt::LeftToRight);
     detail.add<ReportDrawArea>(u"QRDrawImage"_s,
                                mmRect(Columns[Shape].left + 1, 0.5, Columns[Shape].width - 2, 20.5));
     auto &pileMark = detail.add<ReportLabel>(u"TxtPilesInfo2"_s, mmRect(Columns[Shape].left + 1, 0.5, 14, 4));
