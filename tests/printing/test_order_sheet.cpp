@@ -10,6 +10,9 @@
 #include "db/UserRepository.h"
 #include "printing/OrderSheet.h"
 #include "printing/TicketSettings.h"
+#include "shapes/ShapeHeader.h"
+#include "shapes/ShapeText.h"
+#include "shapes/ShapeTypes.h"
 
 #include <QTest>
 
@@ -417,6 +420,19 @@ void TestOrderSheet::summaryGroupsAndDescriptions()
              u" Steel Serrate Straight 12 mm"_s);
     QCOMPARE(printing::OrderSheet::summaryDescription(byType.value(u"ס"_s)), u"Spirals Serrate (45) 10 mm"_s);
     QCOMPARE(printing::OrderSheet::summaryDescription(byType.value(u"ח"_s)), u"Single Strrop Serrate 8 mm"_s);
+
+    // A mesh item is described by its mesh line; a unit item without a mesh text keeps the usual one.
+    shapes::ShapeHeader header;
+    header.setTypeIndex(shapes::ShapeTypes::Mesh);
+    printing::SummaryGroup mesh;
+    mesh.shapeType = u"ר"_s;
+    mesh.itemType = u"ר"_s;
+    mesh.diameter = 8;
+    mesh.shapeInfo = shapes::ShapeText({header.write(), u"20x20 8 mm"_s}).toMemo();
+    QCOMPARE(printing::OrderSheet::summaryDescription(mesh), u" 20x20 8 mm"_s);
+    mesh.itemType = u"ש"_s;
+    mesh.shapeInfo.clear();
+    QCOMPARE(printing::OrderSheet::summaryDescription(mesh), u"Welded Mesh  8 mm"_s);
 }
 
 QTEST_MAIN(TestOrderSheet)
