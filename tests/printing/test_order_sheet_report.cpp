@@ -299,6 +299,24 @@ void TestOrderSheetReport::pageFooterAndSeparators()
         QCOMPARE(rows, 30);
         QCOMPARE(separators, ordl ? 30 : 1);
     }
+
+    // TopM leaves room at the top of every page; hidden rows leave the totals alone.
+    r.options.hideRows = true;
+    const auto sheet = printing::OrderSheet::load(
+        *db, r, printing::TicketSettings::fromSettings(base::Settings::fromText(u"TopM=1"_s)),
+        u"Steel Works"_s);
+    printing::OrderSheetReport report(sheet, mandrels);
+    report::PageCollector pages;
+    QCOMPARE(report.report().run(pages), report::RunResult::Completed);
+    QCOMPARE(pages.pages().size(), std::size_t(1));
+    const report::ReportPage &page = pages.pages().front();
+    QCOMPARE(page.setup.marginsMm.top(), 110.0);
+    QCOMPARE(page.count(u"QRBandDitails"_s), 0);
+    QCOMPARE(page.count(u"QRBand2"_s), 0);
+    QCOMPARE(page.count(u"PageFooterBand1"_s), 0);
+    QVERIFY(page.find(u"QRSummaryBand"_s));
+    QVERIFY(page.find(u"QRSummaryBand"_s)->rectMm.top() >= 110);
+    QCOMPARE(sheet.totals().rows, 30);
 }
 
 void TestOrderSheetReport::sameTotalsInEveryLanguage()
