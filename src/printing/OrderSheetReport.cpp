@@ -320,9 +320,12 @@ void OrderSheetReport::buildColumns()
         if (c == Code)
             title.setEnabled(m_sheet.request().options.itemCodeColumn);
         if (c > 0)
-            columns.add<ReportShape>(u"QRHeadCol"_s + QString::number(c),
-                                     mmRect(Columns[c].left - 0.5, 0, 1, height),
-                                     ReportShape::Kind::VerticalLine);
+            columns
+                .add<ReportShape>(u"QRHeadCol"_s + QString::number(c),
+                                  mmRect(Columns[c].left - 0.5, 0, 1, height),
+                                  ReportShape::Kind::VerticalLine)
+                // Without the weight column its cell joins the drawing's.
+                .setEnabled(c != Weight || m_sheet.weightColumn());
     }
 }
 
@@ -362,8 +365,10 @@ void OrderSheetReport::buildDetail()
     mesh.setAlignment(Qt::AlignCenter);
     for (int c = 0; c <= ColumnCount; ++c) {
         const double x = c == ColumnCount ? TableWidth : Columns[c].left;
-        detail.add<ReportShape>(u"QRRowCol"_s + QString::number(c), mmRect(x - 0.5, 0, 1, 21.7),
-                                ReportShape::Kind::VerticalLine);
+        detail
+            .add<ReportShape>(u"QRRowCol"_s + QString::number(c), mmRect(x - 0.5, 0, 1, 21.7),
+                              ReportShape::Kind::VerticalLine)
+            .setEnabled(c != Weight || m_sheet.weightColumn());
     }
     detail.add<ReportShape>(u"QRShapeD"_s, mmRect(0, 21.2, TableWidth, 1), ReportShape::Kind::HorizontalLine);
     detail.setBeforePrint([this](ReportBand &band, bool &print) { fillRow(band, print); });
