@@ -30,4 +30,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/ordersearch_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/maintenance_he.ts
     ${PROJECT_SOURCE_DIR}/lang/maintenance_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordersheet_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordersheet_ar.ts
 )

@@ -53,5 +53,6 @@ void registerReportCommands(CliCommandList &commands);
 void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
 void registerOrderCommands(CliCommandList &commands);
+void registerSheetCommands(CliCommandList &commands);
 
 } // namespace cli
