@@ -6,13 +6,19 @@
 
 #include "app/LanguageManager.h"
 #include "base/CurrentUser.h"
+#include "base/Settings.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
+#include "masterdata/MasterDataWindows.h"
 #include "orders/OrderLinesModel.h"
+#include "orders/OrderWindows.h"
 #include "orders/WeighingDocuments.h"
+#include "orders/frmOrders.h"
 #include "orders/frmRealWDoc.h"
 #include "orders/frmWeightDoc.h"
+#include "shapes/MandrelDiameters.h"
+#include "shapes/frmShapes.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
 
@@ -90,6 +96,7 @@ private slots:
     void onlyFixedLines();
     void lineTakenMeanwhile();
     void statusAndSplit();
+    void fromOrderForm();
     void languages_data();
     void languages();
 
@@ -102,6 +109,7 @@ private:
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
     std::unique_ptr<frmWeightDoc> m_window;
+    frmWeightDoc *m_current = nullptr; // the window the helpers work on
     qint64 m_order = 0;
     QList<qint64> m_keys; // 100 kg, 300 kg balanceable; 50 kg fixed; 5 pieces 50 kg in package 7
     qint64 m_loaded = 0;  // already in document 1
@@ -149,20 +157,21 @@ void TestWeighingWindows::openWindow()
     m_window->setCompanyName(u"Steel Works"_s);
     m_window->setPrintDocument([this](const orders::PrintCall &call) { m_printed << call; });
     m_window->setOrder({QString::number(m_order), 0});
+    m_current = m_window.get();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestWeighingWindows::clickRow(int row, Qt::KeyboardModifiers modifiers)
 {
-    auto *grid = child<MultiSelectGrid>(m_window.get(), "ItemsListGrid");
+    auto *grid = child<MultiSelectGrid>(m_current, "ItemsListGrid");
     const QRect r = grid->visualRect(grid->model()->index(row, 3));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, r.center());
 }
 
 void TestWeighingWindows::createDocument(const std::function<void(frmRealWDoc &)> &answer)
 {
-    frmRealWDoc *dialog = &m_window->realWeightDialog();
+    frmRealWDoc *dialog = &m_current->realWeightDialog();
     // The dialog runs its own loop: work it once it is up.
     QTimer poll;
     poll.setInterval(20);
@@ -176,7 +185,7 @@ void TestWeighingWindows::createDocument(const std::function<void(frmRealWDoc &)
             dialog->reject();
     });
     poll.start();
-    QTest::mouseClick(child<QPushButton>(m_window.get(), "DoneBtn"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m_current, "DoneBtn"), Qt::LeftButton);
     poll.stop();
 }
 
@@ -431,6 +440,57 @@ void TestWeighingWindows::statusAndSplit()
     const int newRow = 4;
     QCOMPARE(grid->model()->index(newRow, 0).data(orders::OrderLinesModel::KeyRole).toLongLong(),
              added.ordrItemsKey);
+}
+
+// The order form's loading button opens the window on the current order; afterwards the form shows the
+// new total and the lines in their document. Without a printing hook the print answer says so.
+void TestWeighingWindows::fromOrderForm()
+{
+    auto source = [this]() -> db::Database & { return *m_db; };
+    QWidget parent;
+    const shapes::MandrelDiameters mandrels;
+    const base::Settings settings;
+    masterdata::MasterDataWindows masterData(source, &parent);
+    auto *shapeEditor = new shapes::frmShapes(source, mandrels, &parent);
+    orders::OrderWindows windows(source, masterData, *shapeEditor, mandrels, settings, &parent);
+    orders::frmOrders &form = windows.orders();
+    widgets::MessageCatcher messages;
+    messages.answers = {true}; // print
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(m_order));
+    auto *button = child<QPushButton>(&form, "WeightDocBtn");
+    QVERIFY(button->isEnabled());
+
+    frmWeightDoc &weighing = windows.weightDoc();
+    QString listed;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!weighing.isVisible())
+            return;
+        poll.stop();
+        m_current = &weighing;
+        listed = QString::number(child<MultiSelectGrid>(&weighing, "ItemsListGrid")->model()->rowCount());
+        clickRow(0);
+        clickRow(1, Qt::ControlModifier);
+        createDocument([](frmRealWDoc &dlg) {
+            typeInto(child<QLineEdit>(&dlg, "WInputEdit"), u"410"_s);
+            QTest::mouseClick(child<QPushButton>(&dlg, "DoneBtn"), Qt::LeftButton);
+        });
+        if (weighing.isVisible())
+            weighing.reject();
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    poll.stop();
+    QCOMPARE(listed, u"4"_s);
+    QCOMPARE(messages.texts(), (QStringList{u"Weighting doc was saved, Do you want to print?"_s,
+                                            u"This window is not available yet."_s}));
+    const qint64 wKey = weighing.createdDocument();
+    QVERIFY(wKey > 1);
+    QCOMPARE(db::OrderRepository(*m_db).line(m_keys[0])->wKey, wKey);
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"590"_s);
 }
 
 void TestWeighingWindows::languages_data()
