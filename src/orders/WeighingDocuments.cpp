@@ -95,9 +95,11 @@ CreatedDocument WeighingDocuments::create(const DocumentRequest &request)
 
     CreatedDocument made;
     db::Transaction tx(m_db);
-    if (!db::Query::scalar(m_db, u"SELECT OrderKey FROM \"Order\" WHERE OrderKey = :key"_s,
-                           {{u"key"_s, request.orderKey}})
-             .isValid())
+    // Takes the order's row first: two documents of one order are made one after the other, so each
+    // recomputes the total from lines the other has finished with (on PostgreSQL a total read before the
+    // other committed would be written over its own).
+    if (db::Query::run(m_db, u"UPDATE \"Order\" SET TotalWeight = TotalWeight WHERE OrderKey = :key"_s,
+                       {{u"key"_s, request.orderKey}}) != 1)
         throw WeighingError(WeighingError::Reason::NoSuchOrder,
                             tr("There is no order %1; nothing was changed.").arg(request.orderKey));
 
