@@ -193,6 +193,12 @@ void frmWeightDoc::showEvent(QShowEvent *event)
                        static_cast<QWidget *>(PetsolButton)})
         w->setEnabled(canEdit);
     sizeToScreen();
+    // As tall as the screen allows, so it must start near its top.
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
     ShowBtnClick();
     ItemsListGrid->setFocus();
 }
