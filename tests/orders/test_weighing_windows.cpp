@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using orders::frmRealWDoc;
@@ -278,6 +279,18 @@ void TestWeighingWindows::createByMouse()
     // The line already in a document is not listed.
     QCOMPARE(grid->model()->rowCount(), 4);
     QVERIFY(m_window->height() >= 600);
+
+    // The package range: package 1 also holds the line in a document, which is never listed.
+    auto *status = child<QComboBox>(m_window.get(), "statusBOX");
+    for (const auto &[from, to, rows] : {std::tuple{u"1"_s, u"1"_s, 2}, std::tuple{u"2"_s, u"7"_s, 2},
+                                         std::tuple{u"8"_s, u"999"_s, 0}, std::tuple{u"0"_s, u"999"_s, 4}}) {
+        typeInto(child<QLineEdit>(m_window.get(), "FromNum"), from);
+        typeInto(child<QLineEdit>(m_window.get(), "ToNum"), to);
+        status->setCurrentIndex(3);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "ShowBtn"), Qt::LeftButton);
+        QCOMPARE(grid->model()->rowCount(), rows);
+        QCOMPARE(status->currentIndex(), 0);
+    }
 
     widgets::MessageCatcher messages;
     QTest::mouseClick(child<QPushButton>(m_window.get(), "DoneBtn"), Qt::LeftButton);
