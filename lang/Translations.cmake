@@ -32,4 +32,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/maintenance_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/ordersheet_he.ts
     ${PROJECT_SOURCE_DIR}/lang/ordersheet_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/weighing_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/weighing_ar.ts
 )

@@ -54,5 +54,6 @@ void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
 void registerOrderCommands(CliCommandList &commands);
 void registerSheetCommands(CliCommandList &commands);
+void registerWeighingCommands(CliCommandList &commands);
 
 } // namespace cli

@@ -129,6 +129,7 @@ int main(int argc, char *argv[])
     cli::registerStockCommands(commands);
     cli::registerOrderCommands(commands);
     cli::registerSheetCommands(commands);
+    cli::registerWeighingCommands(commands);
 
     // Only commands that paint get QtGui (platform plugin, fonts); the rest run on the core alone.
     bool gui = false;
