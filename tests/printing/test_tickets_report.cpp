@@ -384,8 +384,8 @@ void TestTicketsReport::groupedAndUngroupedRows()
 
     printing::TicketSelection sel;
     sel.orderKey = order;
-    sel.fromPackage = 0;
-    sel.toPackage = 5;
+    sel.filter.fromPackage = 0;
+    sel.filter.toPackage = 5;
     const auto plain = printing::loadTicketRows(*db, sel);
     QCOMPARE(plain.size(), 3);
     QVERIFY(plain[0].ordrItemsKey < plain[1].ordrItemsKey && plain[1].ordrItemsKey < plain[2].ordrItemsKey);
@@ -405,8 +405,8 @@ void TestTicketsReport::groupedAndUngroupedRows()
     QCOMPARE(kept[0].itemsMemo, u"קומה 1"_s);
 
     sel.grouped = false;
-    sel.fromPackage = 7;
-    sel.toPackage = 7;
+    sel.filter.fromPackage = 7;
+    sel.filter.toPackage = 7;
     QCOMPARE(printing::loadTicketRows(*db, sel).size(), 1);
 }
 

@@ -136,14 +136,14 @@ int runTickets(CliContext &ctx)
     printing::TicketSelection selection;
     selection.orderKey = orderKey;
     selection.grouped = grouped;
-    qint64 from = selection.fromPackage, to = selection.toPackage;
+    qint64 from = selection.filter.fromPackage, to = selection.filter.toPackage;
     if ((!fromText.isEmpty() && !wholeNumber(fromText, from)) ||
         (!toText.isEmpty() && !wholeNumber(toText, to)) || from < 0 || to > 999 || from > to) {
         ctx.err << "The package range takes whole numbers from 0 to 999, the first not above the second.\n";
         return 2;
     }
-    selection.fromPackage = int(from);
-    selection.toPackage = int(to);
+    selection.filter.fromPackage = int(from);
+    selection.filter.toPackage = int(to);
     qint64 userKey = 0;
     if (userGiven && !wholeNumber(userText, userKey)) {
         ctx.err << "--user needs a user's key, not \"" << userText << "\"\n";
@@ -182,7 +182,8 @@ int runTickets(CliContext &ctx)
     const QList<printing::TicketRow> rows = printing::loadTicketRows(*dbase, selection);
     if (rows.isEmpty()) {
         ctx.err << "No data to display: order " << orderKey << " has no lines in packages "
-                << selection.fromPackage << " to " << selection.toPackage << "; nothing was written.\n";
+                << selection.filter.fromPackage << " to " << selection.filter.toPackage
+                << "; nothing was written.\n";
         return 1;
     }
 
