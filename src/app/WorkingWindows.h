@@ -18,8 +18,9 @@ namespace orders {
 class OrderWindows;
 }
 namespace printing {
+class frmCartPrint;
 class frmDateToDocNum;
-}
+} // namespace printing
 namespace shapes {
 class frmShapes;
 }
@@ -48,6 +49,7 @@ public:
     frmUsers &users() const;
     // For the printing dialog's order-number fields.
     printing::frmDateToDocNum &dateToDocNum() const;
+    printing::frmCartPrint &cartPrint() const;
 
 private:
     // Built once from the settings; every window that draws shapes shares it.
@@ -57,6 +59,7 @@ private:
     QPointer<frmUsers> m_users;
     std::unique_ptr<orders::OrderWindows> m_orders;
     QPointer<printing::frmDateToDocNum> m_dateToDocNum;
+    QPointer<printing::frmCartPrint> m_cartPrint;
 };
 
 } // namespace app
