@@ -143,6 +143,8 @@ void frmCartPrint::buildUi()
     brnAdv = new QPushButton(u"A*"_s, this);
     brnAdv->setObjectName(u"brnAdv"_s);
     brnAdv->setAutoDefault(false);
+    // "A*" and "ADV" are Latin marks: a right-to-left button would show "*A".
+    brnAdv->setLayoutDirection(Qt::LeftToRight);
     auto *top = new QHBoxLayout;
     top->addWidget(OrderNumLbl);
     top->addWidget(OrderNum);
@@ -773,7 +775,7 @@ void frmCartPrint::PrintBtnClick()
     options.itemCodeRunning = cbItemCodeRun->isChecked();
 
     TicketReport tickets(rows, header, options, page, m_mandrels);
-    tickets.report().setLayoutDirection(QApplication::layoutDirection());
+    // The ticket's layout is fixed (the CLI prints the same): its Hebrew texts align themselves.
     const qint64 orderKey = selection.orderKey;
     tickets.setReprintCheck(
         [this, orderKey](bool previewPass) { return reprintCheck(orderKey, previewPass); });
