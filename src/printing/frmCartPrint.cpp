@@ -703,6 +703,9 @@ void frmCartPrint::printLoadingDocument(const orders::PrintCall &call)
     r.weighingOnly = false;
     r.selection.reset();
     r.filter.weighingDoc = call.wKey;
+    // The whole document: a status left chosen from the last showing would drop some of its lines.
+    r.filter.status.reset();
+    r.statusName.clear();
     if (r.title.isEmpty() && !call.titles.isEmpty())
         r.title = call.titles.first();
     LoadingDocumentPrint doc;

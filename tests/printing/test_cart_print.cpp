@@ -377,6 +377,7 @@ void TestCartPrint::loadingDocument()
     w->setOrderSheetPrinter([&got](const printing::OrderSheetRequest &r) { got = r; });
     box(w.get(), "chkFlatLenghtBox")->setChecked(true);
     box(w.get(), "chkPntSumryCheck")->setChecked(false);
+    list(w.get(), "statusBOX")->setCurrentIndex(2); // left from an earlier showing
 
     orders::PrintCall call;
     call.orderNum = u"4410"_s;
