@@ -34,4 +34,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/ordersheet_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/weighing_he.ts
     ${PROJECT_SOURCE_DIR}/lang/weighing_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/cartprint_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/cartprint_ar.ts
 )

@@ -16,7 +16,10 @@
 #include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
 #include "printing/OrdersListPreview.h"
+#include "printing/TicketSettings.h"
+#include "printing/frmCartPrint.h"
 #include "printing/frmDateToDocNum.h"
+#include "shapes/LineCodes.h"
 #include "shapes/frmShapes.h"
 
 using namespace Qt::StringLiterals;
@@ -87,6 +90,45 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         });
 
     m_dateToDocNum = new printing::frmDateToDocNum(database, &menu);
+
+    // The printing dialog, opened by the order form (F12, the print button) and used directly for a
+    // loading document (Ctrl+Enter in the lines grid).
+    m_cartPrint = new printing::frmCartPrint(database, printing::TicketSettings::fromSettings(settings),
+                                             m_mandrels, {}, &menu);
+    m_cartPrint->setMakerWebSite(settings.value(u"MakerWebSite"_s));
+    m_cartPrint->setDateToNumber([this](int mode) {
+        m_dateToDocNum->setMode(mode);
+        m_dateToDocNum->exec();
+        return m_dateToDocNum->result();
+    });
+    m_cartPrint->setAdvancedSelection([&search]() -> std::optional<orders::OrderSearchCriteria> {
+        search.setTag(1);
+        search.exec();
+        search.setTag(0);
+        if (search.chosenKey() < 0)
+            return std::nullopt;
+        return search.criteria();
+    });
+    auto &form = m_orders->orders();
+    orders::OrderFormTools tools = form.tools();
+    tools.print = [this](const orders::PrintCall &call) {
+        if (call.loadingDocument) {
+            m_cartPrint->printLoadingDocument(call);
+            return;
+        }
+        auto &cart = *m_cartPrint;
+        cart.setOrderNum(call.orderNum);
+        cart.setTitles(call.titles);
+        QList<widgets::ColourList::Entry> colours;
+        for (int i = 0; i < shapes::LineCodes::TicketColourCount; ++i)
+            colours.append({shapes::LineCodes::ticketColourText(i), shapes::LineCodes::ticketColour(i)});
+        cart.setColours(colours);
+        cart.setStatusNames(shapes::LineCodes::statusTexts());
+        cart.setTicketPrinter(base::CurrentUser::ticketPrinterName());
+        cart.setDefaultPrinter(base::CurrentUser::defaultPrinterName());
+        cart.exec();
+    };
+    form.setTools(tools);
 }
 
 WorkingWindows::~WorkingWindows() = default;
@@ -109,6 +151,11 @@ frmUsers &WorkingWindows::users() const
 printing::frmDateToDocNum &WorkingWindows::dateToDocNum() const
 {
     return *m_dateToDocNum;
+}
+
+printing::frmCartPrint &WorkingWindows::cartPrint() const
+{
+    return *m_cartPrint;
 }
 
 } // namespace app

@@ -18,8 +18,9 @@ namespace orders {
 class OrderWindows;
 }
 namespace printing {
+class frmCartPrint;
 class frmDateToDocNum;
-}
+} // namespace printing
 namespace shapes {
 class frmShapes;
 }
@@ -50,6 +51,7 @@ public:
     frmSttings &settingsWindow() const;
     // For the printing dialog's order-number fields.
     printing::frmDateToDocNum &dateToDocNum() const;
+    printing::frmCartPrint &cartPrint() const;
 
 private:
     // Built once from the settings; every window that draws shapes shares it.
@@ -60,6 +62,7 @@ private:
     QPointer<frmSttings> m_settingsWindow;
     std::unique_ptr<orders::OrderWindows> m_orders;
     QPointer<printing::frmDateToDocNum> m_dateToDocNum;
+    QPointer<printing::frmCartPrint> m_cartPrint;
 };
 
 } // namespace app

@@ -9,18 +9,20 @@ namespace printing {
 
 namespace {
 
-const QString Filter = u" FROM OrderItems WHERE OrderNum = :order AND PackgNum BETWEEN :from AND :to"_s;
+const QString From = u" FROM OrderItems WHERE OrderNum = :order"_s;
 
-QString ungroupedSql()
+// The line key ends every order, so equal sort keys still come out the same way every time.
+QString ungroupedSql(const QString &filter, const QList<std::optional<LineColumn>> &sort)
 {
+    const QString clause = sortClause(sort);
     return u"SELECT ItemCode, OrdrItemsKey, OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, "
            "ShapeType, ShapeInfo, Weight, PackgNum, ItemsMemo, ItemType"_s +
-           Filter + u" ORDER BY OrdrItemsKey"_s;
+           From + filter + (clause.isEmpty() ? u" ORDER BY OrdrItemsKey"_s : clause + u", OrdrItemsKey"_s);
 }
 
 // The grouping columns are those the ticket shows plus LineNum and MultiShape. Remarks are either one of
 // them or left out and printed blank; neither form takes any text from outside.
-QString groupedSql(bool ignoreRemarks)
+QString groupedSql(const QString &filter, bool ignoreRemarks)
 {
     const QString memo = ignoreRemarks ? u"' '"_s : u"ItemsMemo"_s;
     QString groupBy = u"ItemCode, OrderNum, ItemKey, \"Length\", ShapeNum, Diameter, ShapeInfo, ShapeType, "
@@ -29,7 +31,8 @@ QString groupedSql(bool ignoreRemarks)
         groupBy += u", ItemsMemo"_s;
     return u"SELECT ItemCode, 0, OrderNum, ItemKey, \"Length\", SUM(Amount), ShapeNum, Diameter, ShapeType, "
            "ShapeInfo, SUM(Weight), PackgNum, "_s +
-           memo + u", ItemType"_s + Filter + u" GROUP BY "_s + groupBy + u" ORDER BY MIN(OrdrItemsKey)"_s;
+           memo + u", ItemType"_s + From + filter + u" GROUP BY "_s + groupBy +
+           u" ORDER BY MIN(OrdrItemsKey)"_s;
 }
 
 double number(const db::Query &q, int i)
@@ -46,11 +49,13 @@ int integer(const db::Query &q, int i)
 
 QList<TicketRow> loadTicketRows(db::Database &db, const TicketSelection &selection)
 {
-    db::Query q(db, selection.grouped ? groupedSql(selection.ignoreRemarks) : ungroupedSql());
-    q.bind(u"order"_s, selection.orderKey)
-        .bind(u"from"_s, selection.fromPackage)
-        .bind(u"to"_s, selection.toPackage)
-        .exec();
+    const SqlCondition filter = lineFilterCondition(selection.filter);
+    db::Query q(db, selection.grouped ? groupedSql(filter.sql, selection.ignoreRemarks)
+                                      : ungroupedSql(filter.sql, selection.sort));
+    q.bind(u"order"_s, selection.orderKey);
+    for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
     QList<TicketRow> rows;
     while (q.next()) {
         TicketRow r;

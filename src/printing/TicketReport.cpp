@@ -38,6 +38,28 @@ constexpr double TicketShift = 397; // ticket 2 is ticket 1 moved half the band 
 // The ticket drawing's picture in its own units (DrawShape places the shape in 283 × 114).
 constexpr double PictureWidth = 283;
 constexpr double PictureHeight = 114;
+// Without the flat-length column the picture spans the ticket's middle: centred under the order
+// header (20 to 362) and clear of the imprint.
+constexpr double PictureLeftWithoutFlat = 40;
+constexpr double PictureWidthWithoutFlat = 302;
+
+// The factor (at most 1) that brings a measured shape, with a margin for the texts at its ends, into
+// the picture.
+double pictureFit(const shapes::ShapeLayout &layout)
+{
+    static const double textWidth =
+        QFontMetricsF(shapes::drawShapeFont(shapes::DrawMode::Ticket, false)).horizontalAdvance(u"8888"_s);
+    static const double textHeight =
+        QFontMetricsF(shapes::drawShapeFont(shapes::DrawMode::Ticket, false)).height();
+    double fit = 1;
+    const double width = layout.maxX - layout.minX;
+    const double height = layout.maxY - layout.minY;
+    if (width > 0)
+        fit = std::min(fit, (PictureWidth - textWidth) / width);
+    if (height > 0)
+        fit = std::min(fit, (PictureHeight - textHeight) / height);
+    return std::max(fit, 0.05);
+}
 
 // Ticket 1's names end in "1" (or have none); ticket 2's end in "2".
 QString nameOf(const QString &base, int side)
@@ -379,23 +401,43 @@ void TicketReport::fillTicket(ReportBand &band, int side)
         developed = shapes::DrawShape(lines, p, row.diameter, centre, shapes::DrawMode::Ticket, true, false,
                                       layout, m_mandrels);
     }
+    const bool showFlat = m_options.flatLength && developed != -1;
     const shapes::MandrelDiameters *mandrels = &m_mandrels;
     const int diameter = row.diameter;
-    band.find<ReportDrawArea>(nameOf(u"QRDrawImage1"_s, side))
-        ->setDrawFunction([lines, diameter, centre, mandrels](QPainter &p, const QRectF &rect) {
-            p.save();
-            const double scale = std::min(rect.width() / PictureWidth, rect.height() / PictureHeight);
-            p.translate(rect.left() + (rect.width() - PictureWidth * scale) / 2,
-                        rect.top() + (rect.height() - PictureHeight * scale) / 2);
-            p.scale(scale, scale);
-            p.setClipRect(QRectF(0, 0, PictureWidth, PictureHeight));
-            p.setRenderHint(QPainter::Antialiasing);
-            shapes::DrawShapeBothPasses(lines, p, diameter, centre, shapes::DrawMode::Ticket, true,
-                                        *mandrels);
-            p.restore();
-        });
+    auto *picture = band.find<ReportDrawArea>(nameOf(u"QRDrawImage1"_s, side));
+    // The picture sits beside the flat-length column when that is printed; without it, the picture
+    // takes the column's room too, so that the drawing is in the middle of the ticket and keeps its
+    // distance from the imprint at the right edge.
+    const double pictureLeft = showFlat ? 62 : PictureLeftWithoutFlat;
+    const double pictureWidth = showFlat ? PictureWidth : PictureWidthWithoutFlat;
+    picture->setGeometry(unitsRect(side * TicketShift + pictureLeft, 130, pictureWidth, 123));
+    picture->setDrawFunction([lines, diameter, centre, mandrels](QPainter &p, const QRectF &rect) {
+        p.save();
+        // Picture units at their designed size: a wider area gives margins, not a bigger drawing.
+        const double unit = rect.height() / 123;
+        const double scale = std::min({unit, rect.width() / PictureWidth, rect.height() / PictureHeight});
+        p.translate(rect.left() + (rect.width() - PictureWidth * scale) / 2,
+                    rect.top() + (rect.height() - PictureHeight * scale) / 2);
+        p.scale(scale, scale);
+        p.setClipRect(QRectF(0, 0, PictureWidth, PictureHeight));
+        p.setRenderHint(QPainter::Antialiasing);
+        shapes::ShapeLayout layout;
+        shapes::DrawShape(lines, p, diameter, centre, shapes::DrawMode::Ticket, true, false, layout,
+                          *mandrels);
+        // A shape drawn larger than the picture (a zoom chosen for other lengths) is made smaller
+        // about the picture's centre, where it is drawn, until it and the room of its texts fit:
+        // otherwise its ends and dimensions would be cut off at the ticket's edge.
+        const double fit = pictureFit(layout);
+        if (fit < 1) {
+            p.translate(PictureWidth / 2, PictureHeight / 2);
+            p.scale(fit, fit);
+            p.translate(-PictureWidth / 2, -PictureHeight / 2);
+        }
+        shapes::DrawShape(lines, p, diameter, centre, shapes::DrawMode::Ticket, true, true, layout,
+                          *mandrels);
+        p.restore();
+    });
 
-    const bool showFlat = m_options.flatLength && developed != -1;
     auto *flat = text("QRFlatLenght1");
     auto *pin = text("QRPinDim1");
     setFitted(flat, base::FormatNumber(u"* l = 0.0 cm *"_s, developed), m_options.bigFlatLength ? 12 : 10);

@@ -48,6 +48,9 @@ constexpr double Pi = std::numbers::pi;
 constexpr double PictureWidth = 283.0;
 constexpr double PictureHeight = 114.0;
 const QColor Maroon(128, 0, 0);
+// A straight bar's one rib has no drawn length ("000"): it is drawn as a bar this long, in units at
+// factor 1.0, so that the picture shows a bar and not just its zero.
+constexpr double PlainBarLength = 200.0;
 
 // Decimal coordinate to a pixel: towards zero. Clamped so that absurd values stay defined behaviour.
 int px(double v)
@@ -61,6 +64,16 @@ int px(double v)
 double roundEven(double v)
 {
     return std::nearbyint(v);
+}
+
+// The rib's texts are shown only on a rib whose stored length is not zero, written "0" or "000".
+bool hasZeroLength(const ShapeRib &rib)
+{
+    if (rib.isZero())
+        return true;
+    bool ok = false;
+    const double v = rib.storedLengthText().trimmed().toDouble(&ok);
+    return ok && v == 0;
 }
 
 bool roundsToZero2(double v)
@@ -387,11 +400,12 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
     }
     const RibTexts ribTexts(painter, *font);
     QPolygon arcPoints;
+    const bool plainBar = ribs.size() == 1 && !ribs.first().arc && ribs.first().baseLength == 0;
 
     for (int k = 1; k <= ribs.size(); ++k) {
         const ShapeRib &rib = ribs.at(k - 1);
-        const bool nonZero = !rib.isZero();
-        const double H = rib.baseLength * s;
+        const bool nonZero = !hasZeroLength(rib);
+        const double H = plainBar ? PlainBarLength / m : rib.baseLength * s;
         sum += rib.actualLength;
         developed.addRib(k, rib.actualLength, rib.actualAngle);
 

@@ -540,6 +540,31 @@ void TestCli::tickets()
     QCOMPARE(h->cardPrintDate, QDate::currentDate());
     QCOMPARE(qint64(h->cardPrintUser), user);
 
+    // The ticket texts are in the database's language (the demo's is Hebrew), or in the one --lang names.
+    const QString languagePdf = dir.filePath(u"language.pdf"_s);
+    const struct
+    {
+        QStringList lang;
+        QString caption;
+    } languages[] = {
+        {{}, u"תאריך"_s}, {{u"--lang"_s, u"ar"_s}, u"التاريخ"_s}, {{u"--lang"_s, u"en"_s}, u"Date:"_s}};
+    for (const auto &language : languages) {
+        r = cli(QStringList{config, ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--out"_s,
+                            languagePdf} +
+                language.lang);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        text.start(u"pdftotext"_s, {languagePdf, u"-"_s});
+        QVERIFY(text.waitForFinished(60000));
+        // pdftotext marks the right-to-left runs and gives Arabic letters in their joined forms; the
+        // words are what counts.
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput())
+                                    .normalized(QString::NormalizationForm_KC)
+                                    .remove(QRegularExpression(u"[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]"_s));
+        QVERIFY2(printed.contains(language.caption),
+                 qPrintable(language.caption + u": "_s + printed.left(300)));
+        QCOMPARE(printed.contains(u"Date:"_s), language.caption == u"Date:"_s);
+    }
+
     // Grouped: never more tickets than lines.
     const QString groupedPdf = dir.filePath(u"grouped.pdf"_s);
     r = cli({config, ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--group"_s, u"--out"_s,
@@ -573,6 +598,7 @@ void TestCli::tickets()
          1,
          u"No data"_s},
         {{u"--order"_s, u"x"_s}, 2, u"Usage"_s},
+        {{u"--order"_s, QString::number(unprinted), u"--lang"_s, u"fr"_s}, 2, u"--lang"_s},
     };
     for (const auto &refusal : refusals) {
         r = cli(QStringList{config, ini, u"tickets"_s} + refusal.args + QStringList{u"--out"_s, pdf});

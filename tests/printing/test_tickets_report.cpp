@@ -130,6 +130,7 @@ private slots:
     void pileCountdown();
     void flatLengthAndPin();
     void labelPaperOneTicketPerLabel();
+    void drawingInTheMiddle();
     void spiralMemo_data();
     void spiralMemo();
     void previewPassIsNoPrint();
@@ -261,6 +262,50 @@ void TestTicketsReport::labelPaperOneTicketPerLabel()
     QVERIFY(allText(pdf).contains(u"#42"_s));
 }
 
+// The ink of the picture zone of one ticket (band 0), in units, from the page rendered at 96 dpi.
+QRect inkOfPicture(const QString &pdf, int side, int fromX)
+{
+    const QString png = pdf + u"-page"_s;
+    QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"96"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s,
+                                      u"-singlefile"_s, pdf, png});
+    const QImage page(png + u".png"_s);
+    QRect ink;
+    const int left = int(side * Shift);
+    for (int y = 131; y < 252; ++y)
+        for (int x = left + fromX; x < left + 360; ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                ink |= QRect(x - left, y, 1, 1);
+    return ink;
+}
+
+void TestTicketsReport::drawingInTheMiddle()
+{
+    QTemporaryDir dir;
+    // A straight bar (its one rib has no drawn length) and an L bar.
+    const QString straight = shapes::ShapeText::emptyOrderLineText();
+    auto plain = row(1, 12, 6, 4, straight, 0);
+    plain.shapeType = u"י"_s;
+    const QList<printing::TicketRow> rows{plain, row(2, 12, 2.4, 3, shapeText({{200, 0}, {40, 90}}))};
+    const QString pdf = writePdf(dir, rows, {}, a4());
+    QVERIFY(!textIn(pdf, 1, 14, 130, 340, 123).contains(u"000"_s));
+    for (int side = 0; side < 2; ++side) {
+        const QRect ink = inkOfPicture(pdf, side, 14);
+        QVERIFY2(!ink.isEmpty(), qPrintable(QString::number(side)));
+        // In the middle of the ticket (20 to 362), clear of the imprint at 363.
+        QVERIFY2(std::abs(ink.center().x() - 191) <= 12, qPrintable(QString::number(ink.center().x())));
+        QVERIFY2(ink.right() < 350, qPrintable(QString::number(ink.right())));
+        QVERIFY2(std::abs(ink.center().y() - 191) <= 12, qPrintable(QString::number(ink.center().y())));
+        QVERIFY(ink.width() > 150);
+    }
+    // With the flat length the picture keeps right of its column.
+    printing::TicketOptions flat;
+    flat.flatLength = true;
+    const QString withFlat = writePdf(dir, {rows[1]}, flat, a4());
+    const QRect ink = inkOfPicture(withFlat, 0, 62);
+    QVERIFY(ink.left() > 62 && ink.right() < 350);
+    QVERIFY2(std::abs(ink.center().x() - 203) <= 12, qPrintable(QString::number(ink.center().x())));
+}
+
 void TestTicketsReport::spiralMemo_data()
 {
     QTest::addColumn<QString>("line");
@@ -384,8 +429,8 @@ void TestTicketsReport::groupedAndUngroupedRows()
 
     printing::TicketSelection sel;
     sel.orderKey = order;
-    sel.fromPackage = 0;
-    sel.toPackage = 5;
+    sel.filter.fromPackage = 0;
+    sel.filter.toPackage = 5;
     const auto plain = printing::loadTicketRows(*db, sel);
     QCOMPARE(plain.size(), 3);
     QVERIFY(plain[0].ordrItemsKey < plain[1].ordrItemsKey && plain[1].ordrItemsKey < plain[2].ordrItemsKey);
@@ -405,8 +450,8 @@ void TestTicketsReport::groupedAndUngroupedRows()
     QCOMPARE(kept[0].itemsMemo, u"קומה 1"_s);
 
     sel.grouped = false;
-    sel.fromPackage = 7;
-    sel.toPackage = 7;
+    sel.filter.fromPackage = 7;
+    sel.filter.toPackage = 7;
     QCOMPARE(printing::loadTicketRows(*db, sel).size(), 1);
 }
 

@@ -537,7 +537,7 @@ void TestDrawShape::starterShapesFit()
 {
     QFETCH(QStringList, lines);
     const bool glyph = ShapeTypes::isGlyph(ShapeHeader::read(lines.first()).typeIndex());
-    for (const auto mode : {DrawMode::Editor, DrawMode::OrderItem}) {
+    for (const auto mode : {DrawMode::Editor, DrawMode::OrderItem, DrawMode::Ticket}) {
         const auto d = draw(lines, mode);
         const double width = 283 / drawModeFactor(mode);
         const double height = 114 / drawModeFactor(mode);
@@ -550,11 +550,31 @@ void TestDrawShape::starterShapesFit()
             else if (r.kind == PaintRecord::Ellipse)
                 ink |= r.rect;
         }
-        // (The straight bar's line has length 0 and no extent.)
-        QVERIFY2(ink.isNull() || QRectF(0, 0, width + 1, height + 1).contains(ink),
+        const QRectF picture(0, 0, width + 1, height + 1);
+        QVERIFY2(picture.contains(ink.topLeft()) && picture.contains(ink.bottomRight()),
                  qPrintable(modeName(mode)));
+        if (!glyph) {
+            // The ribs sit in the middle of the picture, across and (centred vertically) up and down.
+            QVERIFY2(std::abs(ink.center().x() - width / 2) <= 2, qPrintable(modeName(mode)));
+            QVERIFY2(std::abs(ink.center().y() - height / 2) <= 2, qPrintable(modeName(mode)));
+            // Every dimension text stays inside the picture (the order-item picture, two thirds the
+            // size, lets the stirrups' texts reach its edge).
+            for (const auto &r :
+                 mode == DrawMode::OrderItem ? QList<PaintRecord>() : d.of(PaintRecord::Text)) {
+                const QRectF box = QFontMetricsF(r.font).boundingRect(r.text).translated(r.baseline);
+                QVERIFY2(box.left() >= 0 && box.right() <= width && box.top() >= 0 && box.bottom() <= height,
+                         qPrintable(modeName(mode) + u' ' + r.text));
+            }
+        }
         if (!glyph && lines.size() > 2)
             QVERIFY2(d.result > 0 && !d.texts().isEmpty(), qPrintable(modeName(mode)));
+        // A straight bar is a bar, without the "000" of its length field.
+        if (lines.size() == 2 && !glyph) {
+            QCOMPARE(d.result, -1.0);
+            QVERIFY2(d.texts().isEmpty(), qPrintable(d.texts().join(u',')));
+            QCOMPARE(d.lines().size(), 1);
+            QVERIFY(d.lines().first().length() >= width / 2);
+        }
     }
 }
 

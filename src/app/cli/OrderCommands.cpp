@@ -1,3 +1,4 @@
+#include "app/LanguageChoice.h"
 #include "app/cli/CliCommand.h"
 #include "base/Settings.h"
 #include "db/Database.h"
@@ -15,6 +16,11 @@
 #include "orders/OrderSearchModel.h"
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -109,8 +115,46 @@ bool wholeNumber(const QString &text, qint64 &value)
     return ok;
 }
 
+// The program's translations for the language, installed while the object lives: the texts printed
+// on tickets follow the database's language as the desktop program's do.
+class TicketLanguage
+{
+public:
+    explicit TicketLanguage(app::Language language)
+    {
+        const QString code = language == app::Language::Hebrew   ? u"he"_s
+                             : language == app::Language::Arabic ? u"ar"_s
+                                                                 : QString();
+        if (!code.isEmpty()) {
+            const QDir dir(u":/i18n"_s);
+            for (const QString &file : dir.entryList({u"*_"_s + code + u".qm"_s}, QDir::Files, QDir::Name)) {
+                auto t = std::make_unique<QTranslator>();
+                if (t->load(dir.filePath(file))) {
+                    QCoreApplication::installTranslator(t.get());
+                    m_translators.push_back(std::move(t));
+                }
+            }
+        }
+        m_locale = QLocale();
+        // Numbers stay in Latin digits, as on the desktop.
+        QLocale::setDefault(app::LanguageChoice::numberLocale(language));
+    }
+    ~TicketLanguage()
+    {
+        for (auto &t : m_translators)
+            QCoreApplication::removeTranslator(t.get());
+        QLocale::setDefault(m_locale);
+    }
+    Q_DISABLE_COPY_MOVE(TicketLanguage)
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    QLocale m_locale;
+};
+
 // tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] [--user UKEY]
-//         --out FILE.pdf: the order's production tickets as a PDF; the order is then stamped as printed.
+//         [--lang he|ar|en] --out FILE.pdf: the order's production tickets as a PDF, in the language
+//         the option names or else the database's interface language; the order is then stamped.
 int runTickets(CliContext &ctx)
 {
     QStringList args = ctx.args;
@@ -122,6 +166,8 @@ int runTickets(CliContext &ctx)
     const QString paperText = takeOption(args, u"--paper"_s).toLower();
     bool userGiven = false;
     const QString userText = takeOption(args, u"--user"_s, &userGiven);
+    bool langGiven = false;
+    const QString langText = takeOption(args, u"--lang"_s, &langGiven).toLower();
     const bool grouped = args.removeAll(u"--group"_s) > 0;
     if (!args.isEmpty()) {
         ctx.err << "Unknown argument: " << args.first() << '\n';
@@ -130,20 +176,33 @@ int runTickets(CliContext &ctx)
     qint64 orderKey = 0;
     if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
         ctx.err << "Usage: bendwright-cli tickets --order N [--group] [--from-package A --to-package B] "
-                   "[--paper a4|a3|label] [--user UKEY] --out FILE.pdf\n";
+                   "[--paper a4|a3|label] [--user UKEY] [--lang he|ar|en] --out FILE.pdf\n";
         return 2;
     }
     printing::TicketSelection selection;
     selection.orderKey = orderKey;
     selection.grouped = grouped;
-    qint64 from = selection.fromPackage, to = selection.toPackage;
+    qint64 from = selection.filter.fromPackage, to = selection.filter.toPackage;
     if ((!fromText.isEmpty() && !wholeNumber(fromText, from)) ||
         (!toText.isEmpty() && !wholeNumber(toText, to)) || from < 0 || to > 999 || from > to) {
         ctx.err << "The package range takes whole numbers from 0 to 999, the first not above the second.\n";
         return 2;
     }
-    selection.fromPackage = int(from);
-    selection.toPackage = int(to);
+    selection.filter.fromPackage = int(from);
+    selection.filter.toPackage = int(to);
+    std::optional<app::Language> language;
+    if (langGiven) {
+        if (langText == u"he")
+            language = app::Language::Hebrew;
+        else if (langText == u"ar")
+            language = app::Language::Arabic;
+        else if (langText == u"en")
+            language = app::Language::English;
+        else {
+            ctx.err << "--lang takes he, ar or en, not \"" << langText << "\"\n";
+            return 2;
+        }
+    }
     qint64 userKey = 0;
     if (userGiven && !wholeNumber(userText, userKey)) {
         ctx.err << "--user needs a user's key, not \"" << userText << "\"\n";
@@ -179,10 +238,14 @@ int runTickets(CliContext &ctx)
         ctx.err << "No user " << userKey << '\n';
         return 1;
     }
+    if (!language)
+        language = app::LanguageChoice::fromInterfaceLang(db::UserRepository(*dbase).interfaceLang());
+    const TicketLanguage ticketLanguage(*language);
     const QList<printing::TicketRow> rows = printing::loadTicketRows(*dbase, selection);
     if (rows.isEmpty()) {
         ctx.err << "No data to display: order " << orderKey << " has no lines in packages "
-                << selection.fromPackage << " to " << selection.toPackage << "; nothing was written.\n";
+                << selection.filter.fromPackage << " to " << selection.filter.toPackage
+                << "; nothing was written.\n";
         return 1;
     }
 
@@ -368,7 +431,8 @@ void registerOrderCommands(CliCommandList &commands)
     commands << CliCommand{
         u"tickets"_s,
         u"tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] "
-        "[--user UKEY] --out FILE.pdf   the order's tickets as PDF; stamps the order"_s,
+        "[--user UKEY] [--lang he|ar|en] --out FILE.pdf   the order's tickets as PDF (in the database's "
+        "language unless --lang names one); stamps the order"_s,
         runTickets, [](const QStringList &) { return true; }};
     commands << CliCommand{u"orders"_s,
                            u"orders [--from DATE] [--to DATE] [--customer TEXT] [--site TEXT] [--contains] "

@@ -1,0 +1,518 @@
+// The printing dialog on real widgets: its defaults and what each showing resets, the enabling of the
+// print button, the sort lists, the tickets of an order through PrintBtn (no data, the preview, the
+// reprint question and the stamp) on both engines, and the requests the order sheet receives.
+// With BENDWRIGHT_GRAB_DIR set, the dialog is saved as a PNG in English, Hebrew and Arabic.
+#include "TestDatabases.h"
+
+#include "app/LanguageManager.h"
+#include "base/CurrentUser.h"
+#include "base/Settings.h"
+#include "db/OrderRepository.h"
+#include "db/SchemaSetup.h"
+#include "db/UserRepository.h"
+#include "orders/OrderFormTools.h"
+#include "printing/TicketStamp.h"
+#include "printing/frmCartPrint.h"
+#include "report/PageCollector.h"
+#include "shapes/LineCodes.h"
+#include "shapes/MandrelDiameters.h"
+#include "widgets/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const shapes::MandrelDiameters Mandrels;
+
+printing::TicketSettings settingsOf(const QString &ini)
+{
+    return printing::TicketSettings::fromSettings(base::Settings::fromText(ini));
+}
+
+std::unique_ptr<printing::frmCartPrint> dialog(db::DatabaseSource source = {},
+                                               const QString &ini = u"SelPage=1"_s)
+{
+    auto w = std::make_unique<printing::frmCartPrint>(source, settingsOf(ini), Mandrels);
+    w->setTitles({u"Steel Works"_s, u"אלון בנייה"_s});
+    w->setStatusNames(shapes::LineCodes::statusTexts());
+    QList<widgets::ColourList::Entry> colours;
+    for (int i = 0; i < shapes::LineCodes::TicketColourCount; ++i)
+        colours.append({shapes::LineCodes::ticketColourText(i), shapes::LineCodes::ticketColour(i)});
+    w->setColours(colours);
+    w->setOrderNum(u"12"_s);
+    return w;
+}
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no %s", name);
+    return c;
+}
+
+QLineEdit *edit(QWidget *w, const char *name)
+{
+    return child<QLineEdit>(w, name);
+}
+QCheckBox *box(QWidget *w, const char *name)
+{
+    return child<QCheckBox>(w, name);
+}
+QComboBox *list(QWidget *w, const char *name)
+{
+    return child<QComboBox>(w, name);
+}
+
+// A click on the box's square (a click beyond its caption does nothing).
+void click(QCheckBox *b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const QRect square = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, square.center());
+}
+
+void type(QLineEdit *e, const QString &text)
+{
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+QStringList items(QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class TestCartPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::LanguageManager::apply(app::Language::English); }
+    void defaultsAndSecondShowing();
+    void sumAllAndWeighingBoxes();
+    void sortLists();
+    void numberEdits();
+    void orderSheetRequest();
+    void loadingDocument();
+    void printTickets_data() { testing::addEngineRows(); }
+    void printTickets();
+    void grabs();
+};
+
+void TestCartPrint::defaultsAndSecondShowing()
+{
+    auto w = dialog({}, u"FlatLenghtChck=1\nPageSize=A3\nSelPage=1\nDefPage=A3\nCNCL=6,12"_s);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(list(w.get(), "statusBOX")->currentText(), u"---------------"_s);
+    QCOMPARE(list(w.get(), "statusBOX")->count(), 6);
+    QCOMPARE(edit(w.get(), "WKeyNum")->text(), u"0"_s);
+    QCOMPARE(edit(w.get(), "FromNum")->text(), u"0"_s);
+    QCOMPARE(edit(w.get(), "ToNum")->text(), u"999"_s);
+    QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"12"_s);
+    QVERIFY(!edit(w.get(), "OrderNum2")->isVisible());
+    QVERIFY(child<QGroupBox>(w.get(), "PackgGroupBox")->isVisible());
+    QVERIFY(!child<QGroupBox>(w.get(), "AdvnsSearchGroupBox")->isVisible());
+    QVERIFY(child<QRadioButton>(w.get(), "WAllRadio")->isChecked());
+    QCOMPARE(list(w.get(), "ShapeTypeBox")->currentIndex(), -1);
+    QCOMPARE(list(w.get(), "ShapeTypeBox")->count(), 16);
+    QCOMPARE(list(w.get(), "CartTitleBox")->currentText(), u"Steel Works"_s);
+    QVERIFY(box(w.get(), "chkFlatLenghtBox")->isChecked());
+    QVERIFY(box(w.get(), "chkFlatBigSizeBox")->isChecked());
+    QVERIFY(box(w.get(), "PrintCntrlPilesBox")->isChecked());
+    QVERIFY(box(w.get(), "chkRemarkNoBox")->isChecked());
+    QVERIFY(!box(w.get(), "chkGroupedByBox")->isChecked());
+    QVERIFY(!box(w.get(), "chkBarCodeBox")->isChecked());
+    QVERIFY(!box(w.get(), "chkBarCodeBox")->isEnabled());
+    QCOMPARE(items(list(w.get(), "PageSizeBox")), (QStringList{u"A4"_s, u"A3"_s}));
+    QCOMPARE(list(w.get(), "PageSizeBox")->currentText(), u"A3"_s);
+    QVERIFY(list(w.get(), "PageSizeBox")->isEnabled());
+    QCOMPARE(child<QLabel>(w.get(), "lblNonCuting")->text(), u"6,12"_s);
+    QVERIFY(edit(w.get(), "CartPrntr")->isReadOnly());
+    QVERIFY(edit(w.get(), "OrdersPrntr")->isReadOnly());
+    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->text(), u"A*"_s);
+
+    // Change what each showing resets and what it keeps.
+    click(box(w.get(), "SumAllCheckBox"));
+    type(edit(w.get(), "WKeyNum"), u"5"_s);
+    type(edit(w.get(), "FromNum"), u"3"_s);
+    type(edit(w.get(), "ToNum"), u"4"_s);
+    list(w.get(), "statusBOX")->setCurrentIndex(2);
+    list(w.get(), "SortCombBox1")->setCurrentIndex(3);
+    list(w.get(), "SortCombBox4")->setCurrentIndex(5);
+    click(box(w.get(), "SearchCheckBox"));
+    QVERIFY(child<QGroupBox>(w.get(), "AdvnsSearchGroupBox")->isVisible());
+    QVERIFY(!child<QGroupBox>(w.get(), "PackgGroupBox")->isVisible());
+    list(w.get(), "SearchComboBox")->setCurrentIndex(4); // Process
+    QVERIFY(list(w.get(), "ShapeTypeBox")->isVisible());
+    QVERIFY(!child<QWidget>(w.get(), "mFromTo")->isVisible());
+    list(w.get(), "ShapeTypeBox")->setCurrentIndex(7);
+    type(edit(w.get(), "mFrom"), u"40"_s);
+    box(w.get(), "chkGroupedByBox")->setChecked(true);
+    child<QRadioButton>(w.get(), "WithWRadio")->setChecked(true);
+    list(w.get(), "PageSizeBox")->setCurrentIndex(0);
+    list(w.get(), "OrderTitleBox")->setCurrentIndex(1);
+    w->reject();
+    QVERIFY(!box(w.get(), "SumAllCheckBox")->isChecked());
+    QCOMPARE(edit(w.get(), "WKeyNum")->text(), u"0"_s);
+
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(list(w.get(), "statusBOX")->currentIndex(), 0);
+    QCOMPARE(edit(w.get(), "FromNum")->text(), u"0"_s);
+    QCOMPARE(edit(w.get(), "ToNum")->text(), u"999"_s);
+    QVERIFY(!box(w.get(), "SearchCheckBox")->isChecked());
+    QVERIFY(child<QGroupBox>(w.get(), "PackgGroupBox")->isVisible());
+    QCOMPARE(list(w.get(), "SearchComboBox")->currentIndex(), 0);
+    QVERIFY(child<QWidget>(w.get(), "mFromTo")->isVisible() == false); // inside the hidden group
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(w->findChild<QComboBox *>(u"SortCombBox%1"_s.arg(i))->currentIndex(), 0);
+    QCOMPARE(list(w.get(), "OrderTitleBox")->currentIndex(), 0);
+    QVERIFY(child<QPushButton>(w.get(), "PrintBtn")->isEnabled());
+    // Kept between showings.
+    QVERIFY(box(w.get(), "chkGroupedByBox")->isChecked());
+    QCOMPARE(edit(w.get(), "mFrom")->text(), u"40"_s);
+    QCOMPARE(list(w.get(), "ShapeTypeBox")->currentIndex(), 7);
+    QVERIFY(child<QRadioButton>(w.get(), "WithWRadio")->isChecked());
+    QCOMPARE(list(w.get(), "PageSizeBox")->currentText(), u"A4"_s);
+    w->reject();
+}
+
+void TestCartPrint::sumAllAndWeighingBoxes()
+{
+    auto w = dialog();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *print = child<QPushButton>(w.get(), "PrintBtn");
+    auto *sumAll = box(w.get(), "SumAllCheckBox");
+    type(edit(w.get(), "OrderNum"), u"77"_s);
+    click(sumAll);
+    QVERIFY(!print->isEnabled());
+    for (const char *name : {"OrderNum2", "OrderNum2Lbl", "ShowRowsBox", "brnAdv"})
+        QVERIFY2(child<QWidget>(w.get(), name)->isVisible(), name);
+    QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"77"_s);
+    type(edit(w.get(), "OrderNum2"), u"90"_s);
+    // The loading box runs the same handler: the range starts again from the order number.
+    click(box(w.get(), "WCheckBox"));
+    QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"77"_s);
+    QVERIFY(!print->isEnabled());
+    click(sumAll);
+    QVERIFY(print->isEnabled());
+    QVERIFY(!edit(w.get(), "OrderNum2")->isVisible());
+    QVERIFY(!child<QPushButton>(w.get(), "brnAdv")->isVisible());
+    w->reject();
+}
+
+void TestCartPrint::sortLists()
+{
+    auto w = dialog();
+    const QStringList all{u"Serial, code"_s, u"Package No."_s, u"Item"_s,
+                          u"Shape"_s,        u"Process"_s,     u"Length"_s,
+                          u"Weight"_s,       u"Amount"_s,      u"Weight Certificate"_s,
+                          u"Remarks"_s,      u"Item Code"_s};
+    const QString dashes = u"---------------"_s;
+    QCOMPARE(items(list(w.get(), "SortCombBox1")), all);
+    QCOMPARE(items(list(w.get(), "SortCombBox2")), QStringList{dashes} + all);
+    QStringList noRemarks = all;
+    noRemarks.removeAll(u"Remarks"_s);
+    for (const char *name : {"SortCombBox3", "SortCombBox4", "SortCombBox5"})
+        QCOMPARE(items(list(w.get(), name)), QStringList{dashes} + noRemarks);
+    QStringList noCode = all;
+    noCode.removeAll(u"Item Code"_s);
+    QCOMPARE(items(list(w.get(), "SearchComboBox")), noCode);
+
+    // "Item Code" in the fourth list sorts by ItemCode, the dashes after it add nothing.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    list(w.get(), "SortCombBox1")->setCurrentText(u"Package No."_s);
+    list(w.get(), "SortCombBox4")->setCurrentText(u"Item Code"_s);
+    QCOMPARE(printing::sortClause(w->ticketSelection().sort), u" ORDER BY PackgNum, ItemCode"_s);
+    w->reject();
+}
+
+void TestCartPrint::numberEdits()
+{
+    auto w = dialog();
+    QList<int> modes;
+    w->setDateToNumber([&modes](int mode) -> qint64 {
+        modes << mode;
+        return mode == 1 ? 345 : -1;
+    });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    click(box(w.get(), "SumAllCheckBox"));
+    QTest::mouseDClick(edit(w.get(), "OrderNum"), Qt::LeftButton);
+    QCOMPARE(edit(w.get(), "OrderNum")->text(), u"345"_s);
+    QTest::mouseDClick(edit(w.get(), "OrderNum2"), Qt::LeftButton);
+    QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"12"_s); // nothing chosen: kept
+    QCOMPARE(modes, (QList<int>{1, 2}));
+
+    // Only digits, at most seven.
+    type(edit(w.get(), "OrderNum"), u"12a345678"_s);
+    QCOMPARE(edit(w.get(), "OrderNum")->text(), u"1234567"_s);
+
+    // Enter in mFrom copies it to mTo and moves there.
+    click(box(w.get(), "SumAllCheckBox"));
+    click(box(w.get(), "SearchCheckBox"));
+    list(w.get(), "SearchComboBox")->setCurrentIndex(5); // Length
+    auto *from = edit(w.get(), "mFrom");
+    from->setFocus();
+    type(from, u"250"_s);
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(edit(w.get(), "mTo")->text(), u"250"_s);
+    QTRY_VERIFY(edit(w.get(), "mTo")->hasFocus());
+    QVERIFY(w->isVisible()); // Enter did not close the dialog
+    w->reject();
+}
+
+void TestCartPrint::orderSheetRequest()
+{
+    auto w = dialog();
+    widgets::MessageCatcher messages;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // Not wired yet: said so.
+    QTest::mouseClick(child<QPushButton>(w.get(), "OrderPrintBtn"), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{u"This window is not available yet."_s});
+
+    std::optional<printing::OrderSheetRequest> got;
+    w->setOrderSheetPrinter([&got](const printing::OrderSheetRequest &r) { got = r; });
+    orders::OrderSearchCriteria criteria = orders::OrderSearchCriteria::defaults(QDate(2026, 5, 1));
+    criteria.customerName = u"אלון"_s;
+    w->setAdvancedSelection([criteria] { return std::optional(criteria); });
+
+    click(box(w.get(), "SumAllCheckBox"));
+    QTest::mouseClick(child<QPushButton>(w.get(), "brnAdv"), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->text(), u"ADV"_s);
+    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    QCOMPARE(edit(w.get(), "OrderNum")->text(), u"0"_s);
+    QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"0"_s);
+    box(w.get(), "ShowRowsBox")->setChecked(true);
+    type(edit(w.get(), "WKeyNum"), u"7"_s);
+    list(w.get(), "statusBOX")->setCurrentIndex(3);
+    type(edit(w.get(), "FromNum"), u"1"_s);
+    type(edit(w.get(), "ToNum"), u"3"_s);
+    click(box(w.get(), "SearchCheckBox"));
+    list(w.get(), "SearchComboBox")->setCurrentText(u"Weight"_s);
+    type(edit(w.get(), "mFrom"), u"20"_s);
+    type(edit(w.get(), "mTo"), u"80"_s);
+    box(w.get(), "ColorCheckBox")->setChecked(true);
+    child<widgets::ColourList>(w.get(), "ColorBox")->setCurrentIndex(2);
+    child<QRadioButton>(w.get(), "WithoutWRadio")->setChecked(true);
+    list(w.get(), "SortCombBox2")->setCurrentText(u"Remarks"_s);
+    box(w.get(), "chkGroupedByBox")->setChecked(true);
+    box(w.get(), "chkRemarkNoBox")->setChecked(false);
+    box(w.get(), "chkHideShapeBox")->setChecked(true);
+    box(w.get(), "CheckTotalNumBox")->setChecked(true);
+    box(w.get(), "CheckItemCodeSerial")->setChecked(false);
+    list(w.get(), "OrderTitleBox")->setCurrentIndex(1);
+    messages.clear();
+    QTest::mouseClick(child<QPushButton>(w.get(), "OrderPrintBtn"), Qt::LeftButton);
+    QVERIFY(messages.texts().isEmpty());
+    QVERIFY(got);
+
+    printing::OrderSheetRequest want;
+    want.orderNum = 0;
+    want.orderNum2 = 0;
+    want.summaryOfAll = true;
+    want.showRows = true;
+    want.selection = criteria;
+    want.filter.fromPackage = 1;
+    want.filter.toPackage = 3;
+    want.filter.advanced = true;
+    want.filter.column = printing::LineColumn::Weight;
+    want.filter.rangeFrom = 20;
+    want.filter.rangeTo = 80;
+    want.filter.weighing = printing::WeighingFilter::NotInDocument;
+    want.filter.status = 2;
+    want.filter.weighingDoc = 7;
+    want.statusName = shapes::LineCodes::statusText(2);
+    want.sort = {printing::LineColumn::Serial, printing::LineColumn::Remarks, std::nullopt, std::nullopt,
+                 std::nullopt};
+    want.grouped = true;
+    want.ignoreRemarks = false;
+    want.title = u"אלון בנייה"_s;
+    want.options.hideShape = true;
+    want.options.summaryByProcess = true;
+    want.options.itemCodeSerial = false;
+    QCOMPARE(got->filter, want.filter);
+    QCOMPARE(got->options, want.options);
+    QVERIFY(*got == want);
+    // The colour is a ticket filter only.
+    QCOMPARE(w->ticketSelection().filter.colour, std::optional<int>(2));
+
+    // The next showing drops the held selection.
+    w->reject();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->text(), u"A*"_s);
+    QVERIFY(!w->orderSheetRequest().selection);
+    w->reject();
+}
+
+void TestCartPrint::loadingDocument()
+{
+    auto w = dialog();
+    std::optional<printing::OrderSheetRequest> got;
+    w->setOrderSheetPrinter([&got](const printing::OrderSheetRequest &r) { got = r; });
+    box(w.get(), "chkFlatLenghtBox")->setChecked(true);
+    box(w.get(), "chkPntSumryCheck")->setChecked(false);
+    list(w.get(), "statusBOX")->setCurrentIndex(2); // left from an earlier showing
+
+    orders::PrintCall call;
+    call.orderNum = u"4410"_s;
+    call.titles = {u"Steel Works"_s, u"אלון בנייה"_s};
+    call.loadingDocument = true;
+    call.weightBreakdown = true;
+    call.wKey = 31;
+    call.workerNum = u"3"_s;
+    call.wDate = u"2026-05-02"_s;
+    w->printLoadingDocument(call);
+    QVERIFY(!w->isVisible());
+    QVERIFY(got);
+    QCOMPARE(got->orderNum, 4410);
+    QVERIFY(!got->summaryOfAll);
+    QCOMPARE(got->filter.weighingDoc, 31);
+    QVERIFY(!got->filter.status);
+    QVERIFY(got->flatLength);
+    QVERIFY(!got->options.showTotals);
+    QVERIFY(got->loadingDocument);
+    const printing::LoadingDocumentPrint doc{31, u"2026-05-02"_s, u"3"_s, true};
+    QCOMPARE(*got->loadingDocument, doc);
+}
+
+void TestCartPrint::printTickets()
+{
+    QFETCH(int, engine);
+    testing::ScratchDatabase scratch{db::Engine(engine)};
+    BW_REQUIRE_DB(scratch);
+    std::shared_ptr<db::Database> db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::OrderRepository orders(*db);
+    db::OrderHeader h;
+    h.orderDate = QDate(2026, 3, 14);
+    h.cstmrName = u"אלון בנייה"_s;
+    h.siteName = u"אתר חיפה"_s;
+    const qint64 order = orders.insert(h);
+    db::OrderLine l;
+    l.orderNum = order;
+    l.itemKey = 12;
+    l.diameter = 12;
+    l.length = 6;
+    l.amount = 4;
+    l.weight = 21.3;
+    l.shapeNum = 0;
+    l.shapeType = u"י"_s;
+    l.itemType = u"מ"_s;
+    l.packgNum = 5;
+    orders.insertLine(l);
+    db::UserRow user;
+    user.userName = u"דנה"_s;
+    user.userCode = u"dana"_s;
+    const qint64 userKey = db::UserRepository(*db).insert(user);
+    base::CurrentUser::set(userKey, user.userName, QString(51, u'2'));
+
+    auto w = dialog([db]() -> db::Database & { return *db; });
+    w->setTicketPrinter(u"Zebra"_s);
+    int previews = 0;
+    QString printer;
+    int pages = 0;
+    QList<bool> runs;
+    w->setTicketPreview([&](printing::TicketReport &tickets, const QString &name) {
+        ++previews;
+        printer = name;
+        // The preview's own run, then a print from it.
+        report::PageCollector preview;
+        runs << (tickets.report().run(preview) == report::RunResult::Completed);
+        pages = int(preview.pages().size());
+        report::PageCollector paper;
+        runs << (tickets.report().run(paper) == report::RunResult::Completed);
+    });
+    widgets::MessageCatcher messages;
+    w->setOrderNum(QString::number(order));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(edit(w.get(), "CartPrntr")->text(), u"Zebra"_s);
+    auto *print = child<QPushButton>(w.get(), "PrintBtn");
+
+    // No line in packages 0 to 3.
+    type(edit(w.get(), "ToNum"), u"3"_s);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{u"No data to display"_s});
+    QCOMPARE(previews, 0);
+    // No such order either.
+    messages.clear();
+    type(edit(w.get(), "ToNum"), u"999"_s);
+    type(edit(w.get(), "OrderNum"), QString::number(order + 50));
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{u"No data to display"_s});
+
+    // The line's ticket: previewing does not stamp, the print does.
+    messages.clear();
+    type(edit(w.get(), "OrderNum"), QString::number(order));
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(previews, 1);
+    QCOMPARE(printer, u"Zebra"_s);
+    QCOMPARE(runs, (QList<bool>{true, true}));
+    QCOMPARE(pages, 1);
+    QVERIFY(messages.texts().isEmpty());
+    auto stamp = printing::readTicketStamp(*db, order);
+    QVERIFY(stamp);
+    QCOMPARE(stamp->userKey, userKey);
+    QCOMPARE(stamp->date, QDate::currentDate());
+
+    // Printed before: a note while previewing, a question before printing; No prints nothing.
+    runs.clear();
+    messages.answers = {false};
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(runs, (QList<bool>{true, false}));
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages[0].kind, widgets::Messages::Kind::Information);
+    QVERIFY(messages.messages[0].text.endsWith(u" , By : דנה"_s));
+    QCOMPARE(messages.messages[1].kind, widgets::Messages::Kind::Question);
+    QVERIFY(messages.messages[1].text.endsWith(u"Do keep printing?"_s));
+    w->reject();
+}
+
+void TestCartPrint::grabs()
+{
+    const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+    if (dir.isEmpty())
+        QSKIP("BENDWRIGHT_GRAB_DIR is not set");
+    for (auto language : {app::Language::English, app::Language::Hebrew, app::Language::Arabic}) {
+        app::LanguageManager::apply(language);
+        auto w = dialog({}, u"SelPage=1\nPageSize=A3\npLength=100\npWidth=80\nCNCL=6,12"_s);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        click(box(w.get(), "SumAllCheckBox"));
+        w->grab().save(dir + u"/frmCartPrint_"_s + QString::number(int(language)) + u".png"_s);
+        click(box(w.get(), "SumAllCheckBox"));
+        click(box(w.get(), "SearchCheckBox"));
+        w->grab().save(dir + u"/frmCartPrint_adv_"_s + QString::number(int(language)) + u".png"_s);
+        w->reject();
+    }
+    app::LanguageManager::apply(app::Language::English);
+}
+
+QTEST_MAIN(TestCartPrint)
+#include "test_cart_print.moc"
