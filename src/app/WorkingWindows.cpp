@@ -15,6 +15,8 @@
 #include "orders/frmOrderItemsAdd.h"
 #include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
+#include "orders/frmWeightDoc.h"
+#include "printing/OrderSheetPreview.h"
 #include "printing/OrdersListPreview.h"
 #include "printing/TicketSettings.h"
 #include "printing/frmCartPrint.h"
@@ -109,6 +111,16 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
             return std::nullopt;
         return search.criteria();
     });
+    // The order sheet (and a loading document's printout) in the preview.
+    m_cartPrint->setOrderSheetPrinter(
+        [this, database, tickets = printing::TicketSettings::fromSettings(settings),
+         company = settings.companyName()](const printing::OrderSheetRequest &request) {
+            printing::showOrderSheet(database(), request, tickets, company, m_cartPrint, &m_mandrels);
+        });
+    // The weighing window's print question prints the new document the same way.
+    m_orders->weightDoc().setPrintDocument(
+        [this](const orders::PrintCall &call) { m_cartPrint->printLoadingDocument(call); });
+
     auto &form = m_orders->orders();
     orders::OrderFormTools tools = form.tools();
     tools.print = [this](const orders::PrintCall &call) {
