@@ -256,10 +256,17 @@ const QStringList &TransferFile::fieldNames()
     return names;
 }
 
-QString TransferFile::password(const base::Settings &settings)
+QString TransferFile::password(const base::Settings &settings, db::Engine engine)
 {
     const QString transfer = settings.value(u"TransferPassword"_s);
-    return transfer.isEmpty() ? settings.databasePassword() : transfer;
+    if (!transfer.isEmpty() || engine == db::Engine::Postgres)
+        return transfer;
+    return settings.databasePassword();
+}
+
+QString TransferFile::noPasswordText()
+{
+    return tr("No password for transfer files is set (TransferPassword in the settings file).");
 }
 
 QString TransferFile::fileName(const QDateTime &at)
@@ -360,8 +367,10 @@ void TransferFile::write(const QString &path, const QString &password, const Tra
 
 TransferContent TransferFile::read(const QString &path, const QString &password)
 {
+    if (password.isEmpty())
+        throw TransferError(noPasswordText());
     const QFileInfo fi(path);
-    if (!fi.isFile() || fi.size() == 0 || fi.size() > MaxFileBytes || password.isEmpty() ||
+    if (!fi.isFile() || fi.size() == 0 || fi.size() > MaxFileBytes ||
         db::SqlCipherDatabase::hasPlainSqliteHeader(path))
         throw TransferError(notATransferFile());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ConnectionOptions.h"
 #include "db/OrderRows.h"
 
 #include <QCoreApplication>
@@ -62,9 +63,10 @@ public:
     // The fields of OrderItems in their order.
     static const QStringList &fieldNames();
 
-    // The key: TransferPassword (both partners set the same), else DatabasePassword. Empty when
-    // neither is set.
-    static QString password(const base::Settings &settings);
+    // The key: TransferPassword (both partners set the same), else the SQLCipher DatabasePassword; a
+    // PostgreSQL installation has no such password and needs TransferPassword. Empty when not set.
+    static QString password(const base::Settings &settings, db::Engine engine = db::Engine::SqlCipher);
+    static QString noPasswordText();
 
     // "bw" + DDMM_hhmm + ".ndb".
     static QString fileName(const QDateTime &at);

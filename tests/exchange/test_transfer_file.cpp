@@ -203,6 +203,11 @@ void TestTransferFile::namesAndKey()
     QCOMPARE(TransferFile::password(a), sharedKey);
     QCOMPARE(TransferFile::password(b), sharedKey);
     QCOMPARE(TransferFile::password(base::Settings::fromText(u"DatabasePassword=alpha\n"_s)), u"alpha"_s);
+    // PostgreSQL has no DatabasePassword of its own to fall back on.
+    QCOMPARE(
+        TransferFile::password(base::Settings::fromText(u"DatabasePassword=alpha\n"_s), db::Engine::Postgres),
+        QString());
+    QCOMPARE(TransferFile::password(b, db::Engine::Postgres), sharedKey);
 }
 
 void TestTransferFile::roundTrip()

@@ -48,5 +48,6 @@ void registerReportCommands(CliCommandList &commands);
 void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
 void registerOrderCommands(CliCommandList &commands);
+void registerExchangeCommands(CliCommandList &commands);
 
 } // namespace cli

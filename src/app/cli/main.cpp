@@ -103,6 +103,7 @@ int main(int argc, char *argv[])
     cli::registerShapeCommands(commands);
     cli::registerStockCommands(commands);
     cli::registerOrderCommands(commands);
+    cli::registerExchangeCommands(commands);
 
     // Only commands that paint get QtGui (platform plugin, fonts); the rest run on the core alone.
     bool gui = false;
