@@ -1,6 +1,9 @@
 // bendwright-cli export and import between two demo installations, each with its own DatabasePassword and
 // the same TransferPassword; and the failures a user meets, with their exit codes.
 #include "base/Settings.h"
+#include "db/Database.h"
+#include "db/SettingsConnection.h"
+#include "exchange/MailSettings.h"
 
 #include <QFile>
 #include <QProcess>
@@ -55,6 +58,7 @@ private slots:
     void orderTravelsBetweenInstallations();
     void failures_data();
     void failures();
+    void mailTestReportsConnectFailure();
 
 private:
     QTemporaryDir m_dir;
@@ -149,6 +153,25 @@ void TestCliExchange::failures()
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(linesOf(m_receiver, 2), before);
+}
+
+void TestCliExchange::mailTestReportsConnectFailure()
+{
+    {
+        const auto settings = base::Settings::load(m_sender);
+        auto db = db::Database::open(db::connectionOptions(settings));
+        exchange::MailSettings account;
+        account.from = u"office@drusk.example"_s;
+        account.host = u"127.0.0.1"_s;
+        account.port = u"1"_s; // nobody listens there
+        account.login = u"office"_s;
+        account.password = u"secret"_s;
+        QVERIFY(exchange::MailSettingsStore::save(*db, account));
+    }
+    const Run r = cli({u"--config"_s, m_sender, u"mail-test"_s, u"--to"_s, u"supplier@steel.example"_s});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith(u"Errr Connect :"_s), qPrintable(r.err));
+    QCOMPARE(cli({u"--config"_s, m_sender, u"mail-test"_s}).code, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliExchange)

@@ -4,6 +4,8 @@
 #include "db/DbError.h"
 #include "db/OrderRepository.h"
 #include "db/SettingsConnection.h"
+#include "exchange/MailClient.h"
+#include "exchange/MailSettings.h"
 #include "exchange/OrderExport.h"
 #include "exchange/OrderImport.h"
 #include "exchange/TransferFile.h"
@@ -106,6 +108,40 @@ int runImport(CliContext &ctx)
     return 0;
 }
 
+// mail-test --to ADDRESS: a short message through the stored account; prints the server's answer.
+int runMailTest(CliContext &ctx)
+{
+    QStringList args = ctx.args;
+    bool hasTo = false;
+    const QString to = takeOption(args, u"--to"_s, &hasTo);
+    if (!args.isEmpty() || !hasTo || to.trimmed().isEmpty()) {
+        ctx.err << "Usage: bendwright-cli mail-test --to ADDRESS\n";
+        return 2;
+    }
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
+    const auto account = exchange::MailSettingsStore::load(*dbase);
+    if (account.host.trimmed().isEmpty() || account.from.trimmed().isEmpty() ||
+        account.port.trimmed().isEmpty()) {
+        ctx.err << exchange::MailSettingsStore::noDataText() << '\n';
+        return 1;
+    }
+    exchange::MailClient client;
+    client.configure(account.host, account.port.toInt(), account.password, account.login, 0, account.from);
+    QString ca = ctx.settings().value(u"MailCaFile"_s);
+    if (!ca.isEmpty())
+        client.setCaFile(QDir(ctx.settings().baseDir()).absoluteFilePath(ca));
+    const QString body = exchange::composeMailBody(u"A test message from Bendwright."_s,
+                                                   ctx.settings().value(u"MailWebAddress"_s));
+    QString error;
+    const int rc = client.send(to, u"Bendwright mail test"_s, QString(), error, nullptr, QString(), body);
+    if (rc != 0) {
+        ctx.err << error << '\n';
+        return 1;
+    }
+    ctx.out << client.lastServerReply() << '\n';
+    return 0;
+}
+
 // Failures of the exchange as the command's own clear message.
 int guarded(CliContext &ctx, int (*run)(CliContext &))
 {
@@ -131,6 +167,10 @@ void registerExchangeCommands(CliCommandList &commands)
         u"import [--pack-auto [--add-one]] --order N FILE   appends a transfer file's lines "
         "to the order"_s,
         [](CliContext &ctx) { return guarded(ctx, runImport); }};
+    commands << CliCommand{u"mail-test"_s,
+                           u"mail-test --to ADDRESS   sends a short message with the stored mail account and "
+                           "prints the server's answer"_s,
+                           runMailTest};
 }
 
 } // namespace cli
