@@ -11,6 +11,9 @@
 namespace base {
 class Settings;
 }
+namespace exchange {
+class ExchangeWindows;
+}
 namespace masterdata {
 class MasterDataWindows;
 }
@@ -48,6 +51,8 @@ public:
     frmUsers &users() const;
     // For the printing dialog's order-number fields.
     printing::frmDateToDocNum &dateToDocNum() const;
+    // Order export and import, and the mail settings window (frmEMail) the settings window opens.
+    exchange::ExchangeWindows &exchangeWindows() const { return *m_exchange; }
 
 private:
     // Built once from the settings; every window that draws shapes shares it.
@@ -57,6 +62,7 @@ private:
     QPointer<frmUsers> m_users;
     std::unique_ptr<orders::OrderWindows> m_orders;
     QPointer<printing::frmDateToDocNum> m_dateToDocNum;
+    std::unique_ptr<exchange::ExchangeWindows> m_exchange;
 };
 
 } // namespace app

@@ -33,6 +33,7 @@ public:
     ~frmOrders() override;
 
     void setTools(OrderFormTools tools) { m_tools = std::move(tools); }
+    const OrderFormTools &tools() const { return m_tools; }
     // CompanyName: the first title of the printouts and the sender of exports.
     void setCompanyName(const QString &name) { m_companyName = name; }
 
