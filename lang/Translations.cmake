@@ -28,4 +28,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/tickets_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/ordersearch_he.ts
     ${PROJECT_SOURCE_DIR}/lang/ordersearch_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/exchange_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/exchange_ar.ts
 )
