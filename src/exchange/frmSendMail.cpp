@@ -73,7 +73,6 @@ frmSendMail::frmSendMail(db::DatabaseSource database, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(m_addressLabel, AddressE);
     form->addRow(m_subjectLabel, SubjectE);
-    form->addRow(m_textLabel, MessageM);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SendBtn);
@@ -82,7 +81,10 @@ frmSendMail::frmSendMail(db::DatabaseSource database, QWidget *parent)
     main->addWidget(m_methodGroup);
     main->addWidget(m_accountGroup);
     main->addWidget(m_outlookGroup);
-    main->addLayout(form, 1);
+    main->addLayout(form);
+    // The text takes whatever height the account groups leave.
+    main->addWidget(m_textLabel);
+    main->addWidget(MessageM, 1);
     main->addLayout(buttons);
     widgets::EditKeys::install(this);
     resize(560, 520);
@@ -143,6 +145,7 @@ void frmSendMail::showMethod()
 {
     m_accountGroup->setVisible(m_ownSmtp->isChecked());
     m_outlookGroup->setVisible(!m_ownSmtp->isChecked());
+    layout()->activate();
 }
 
 bool frmSendMail::eventFilter(QObject *watched, QEvent *event)
