@@ -33,12 +33,12 @@
     <context>
         <name>exchange::MailSettingsStore</name>
         <message>
-            <source>The port must be a number from 1 to 65535.</source>
-            <translation>يجب أن يكون المنفذ رقمًا من 1 إلى 65535.</translation>
-        </message>
-        <message>
             <source>The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).</source>
             <translation>يمكن أن تحتوي كلمة المرور فقط على حروف وأرقام ورموز ترميز العبرية (Windows-1255).</translation>
+        </message>
+        <message>
+            <source>The port must be a number from 1 to 32767.</source>
+            <translation>يجب أن يكون المنفذ رقمًا من 1 إلى 32767.</translation>
         </message>
     </context>
     <context>

@@ -33,12 +33,12 @@
     <context>
         <name>exchange::MailSettingsStore</name>
         <message>
-            <source>The port must be a number from 1 to 65535.</source>
-            <translation>הפורט חייב להיות מספר בין 1 ל-65535.</translation>
-        </message>
-        <message>
             <source>The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).</source>
             <translation>הסיסמה יכולה להכיל רק אותיות, ספרות וסימנים של קידוד העברית (Windows-1255).</translation>
+        </message>
+        <message>
+            <source>The port must be a number from 1 to 32767.</source>
+            <translation>הפורט חייב להיות מספר בין 1 ל-32767.</translation>
         </message>
     </context>
     <context>

@@ -103,9 +103,9 @@ TEXTS = {
     "Send": ("שלח", "إرسال"),
     "Send Email": ("שליחת דואר", "إرسال البريد"),
     "The attachment %1 could not be read.": ("לא ניתן לקרוא את הקובץ המצורף %1.", "تعذرت قراءة المرفق %1."),
-    "The port must be a number from 1 to 65535.": (
-        "הפורט חייב להיות מספר בין 1 ל-65535.",
-        "يجب أن يكون المنفذ رقمًا من 1 إلى 65535.",
+    "The port must be a number from 1 to 32767.": (
+        "הפורט חייב להיות מספר בין 1 ל-32767.",
+        "يجب أن يكون المنفذ رقمًا من 1 إلى 32767.",
     ),
     "The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).": (
         "הסיסמה יכולה להכיל רק אותיות, ספרות וסימנים של קידוד העברית (Windows-1255).",

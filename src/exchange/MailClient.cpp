@@ -18,8 +18,11 @@ namespace exchange {
 
 QString composeMailBody(const QString &message, const QString &webAddress)
 {
-    return message + u"\r\n"_s + QString(32, u'_') +
-           u"\r\nSent used:Drusk-Bendwright System AutoEmail.\r\n"_s + webAddress;
+    // One kind of line break throughout: a bare LF is not a line end in a mail.
+    QString text = message;
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\r\n"_s);
+    return text + u"\r\n"_s + QString(32, u'_') + u"\r\nSent used:Drusk-Bendwright System AutoEmail.\r\n"_s +
+           webAddress;
 }
 
 namespace {

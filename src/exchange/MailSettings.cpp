@@ -51,8 +51,9 @@ QString MailSettingsStore::problem(const MailSettings &s)
         return noDataText();
     bool ok = false;
     const int port = s.port.trimmed().toInt(&ok);
-    if (!ok || port < 1 || port > 65535)
-        return tr("The port must be a number from 1 to 65535.");
+    // MLPort is a 16-bit column.
+    if (!ok || port < 1 || port > 32767)
+        return tr("The port must be a number from 1 to 32767.");
     // The stored form keeps Windows-1255 bytes only; anything else would come back as "?".
     if (!base::CanEncodeNumberText(s.password))
         return tr("The password may hold only letters, digits and signs of the Hebrew code page "

@@ -38,7 +38,7 @@ frmEMail::frmEMail(db::DatabaseSource database, QWidget *parent)
     edit(MLFrom, "MLFrom", 50);
     edit(MLHost, "MLHost", 50);
     edit(MLPort, "MLPort", 5);
-    MLPort->setValidator(new QIntValidator(1, 65535, MLPort));
+    MLPort->setValidator(new QIntValidator(1, 32767, MLPort));
     edit(MLLogin, "MLLogin", 50);
     edit(MLPass, "MLPass", 0);
     MLPass->setEchoMode(QLineEdit::Password);

@@ -10,6 +10,7 @@ decoded text part) and one file per attachment under its own name (decoded bytes
 import email
 import email.policy
 import os
+import random
 import socket
 import ssl
 import sys
@@ -50,9 +51,16 @@ class Sink:
 
 
 def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+    # Below 32768: the stored port (info.MLPort) is a 16-bit integer.
+    for _ in range(200):
+        port = random.randint(10000, 32767)
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+                return port
+            except OSError:
+                continue
+    raise SystemExit("no free port")
 
 
 def main():

@@ -24,9 +24,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,46 @@ void grab(QWidget *w, const QString &name)
     w->grab().save(dir + u'/' + name + u".png"_s);
 }
 
+// The loopback SMTP server of the mail tests (python3-aiosmtpd), plain, for one test.
+class SmtpSink
+{
+public:
+    explicit SmtpSink(const QString &out)
+    {
+        for (const QString &py : {u"/usr/bin/python3"_s, u"python3"_s}) {
+            if (QProcess::execute(py, {u"-c"_s, u"import aiosmtpd"_s}) != 0)
+                continue;
+            m_process.start(py, {QStringLiteral(BW_SMTP_SINK), out, u"plain"_s});
+            break;
+        }
+        if (!m_process.waitForStarted())
+            return;
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            if (!m_process.canReadLine()) {
+                m_process.waitForReadyRead(200);
+                continue;
+            }
+            const QByteArray l = m_process.readLine().trimmed();
+            if (l.startsWith("PORT ")) {
+                port = l.mid(5).toInt();
+                return;
+            }
+        }
+    }
+    ~SmtpSink()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    int port = 0;
+
+private:
+    QProcess m_process;
+};
+
 db::OrderLine line(qint64 order, int item, int package)
 {
     db::OrderLine l;
@@ -100,6 +142,7 @@ private slots:
     void cleanup();
     void exportToFile();
     void exportPreparesTheMail();
+    void exportMailsTheFile();
     void importThroughTheWizard();
     void importRefusals_data();
     void importRefusals();
@@ -221,6 +264,38 @@ void TestExchangeWindows::exportPreparesTheMail()
     const QStringList files = QDir(temp.path()).entryList({u"bw*.ndb"_s}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QCOMPARE(dlg.writtenFile(), QDir(temp.path()).filePath(files.first()));
+}
+
+void TestExchangeWindows::exportMailsTheFile()
+{
+    QTemporaryDir out;
+    SmtpSink sink(out.path());
+    if (sink.port == 0)
+        QSKIP("python3-aiosmtpd is not installed (scripts/install-deps.sh installs it)");
+    db::Query::run(*m_db, u"UPDATE info SET MLPort = :p, MLLogin = ''"_s, {{u"p"_s, sink.port}});
+    QTemporaryDir temp;
+    auto &dlg = m_windows->orderExport();
+    dlg.setCall({u"Drusk Steel"_s, QString::number(m_order), u"אלון בנייה"_s, u"מגדל"_s, u"הרצל 1"_s},
+                {u"Drusk Steel"_s, key, temp.path(), u"https://drusk.example"_s, QString()});
+    dlg.show();
+    child<QComboBox>(&dlg, "SpakName")->setCurrentIndex(0);
+    whenShown<exchange::frmSendMail>([](exchange::frmSendMail *send) { click(send, "SendBtn"); });
+    widgets::MessageCatcher messages;
+    click(&dlg, "DoneBtn");
+    QCOMPARE(messages.texts(), QStringList{u"E-mail was sent successfully"_s});
+    QCOMPARE(messages.messages.first().caption, u"Bendwright System"_s);
+    const QString got = out.filePath(u"1"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(got).isDir(), 10000);
+    QFile sent(dlg.writtenFile());
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QFile received(got + u'/' + QFileInfo(dlg.writtenFile()).fileName());
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll(), sent.readAll());
+    QFile body(got + u"/body.txt"_s);
+    QVERIFY(body.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(body.readAll()).replace(u"\r\n"_s, u"\n"_s).trimmed(),
+             u"To: פלדות הצפון\n \nבברכה, דרוסק\n________________________________\n"
+             "Sent used:Drusk-Bendwright System AutoEmail.\nhttps://drusk.example"_s);
 }
 
 void TestExchangeWindows::importThroughTheWizard()

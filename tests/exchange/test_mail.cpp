@@ -152,7 +152,8 @@ void TestMail::initTestCase()
 
 void TestMail::body()
 {
-    QCOMPARE(exchange::composeMailBody(u"To: ספק\r\n \r\nשלום"_s, u"https://drusk.example"_s),
+    // The text box gives bare line feeds: the mail has CR LF throughout.
+    QCOMPARE(exchange::composeMailBody(u"To: ספק\n \nשלום"_s, u"https://drusk.example"_s),
              u"To: ספק\r\n \r\nשלום\r\n________________________________\r\n"
              "Sent used:Drusk-Bendwright System AutoEmail.\r\nhttps://drusk.example"_s);
 }

@@ -90,7 +90,7 @@ void TestMailSettings::problems_data()
     QTest::newRow("spaces as password")
         << u"password"_s << u"   "_s << int(M::Password) << u"Error , No Data"_s;
     QTest::newRow("port not a number") << u"port"_s << u"58x"_s << int(M::None) << u"port"_s;
-    QTest::newRow("port too large") << u"port"_s << u"70000"_s << int(M::None) << u"port"_s;
+    QTest::newRow("port too large") << u"port"_s << u"40000"_s << int(M::None) << u"port"_s;
     // EncodeNumberText would store these as "?".
     QTest::newRow("password outside the code page")
         << u"password"_s << u"пароль"_s << int(M::None) << u"Windows-1255"_s;
