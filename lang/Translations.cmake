@@ -28,6 +28,12 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/tickets_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/ordersearch_he.ts
     ${PROJECT_SOURCE_DIR}/lang/ordersearch_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/maintenance_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/maintenance_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordersheet_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/ordersheet_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/weighing_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/weighing_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/exchange_he.ts
     ${PROJECT_SOURCE_DIR}/lang/exchange_ar.ts
 )

@@ -1,5 +1,6 @@
 #include "app/TicketPrinterSetting.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -15,11 +16,22 @@ QVariant TicketPrinterSetting::read()
     return QSettings(u"Drusk_T"_s, u"Bendwright"_s).value(kKey);
 }
 
-void TicketPrinterSetting::write(int index)
+bool TicketPrinterSetting::write(int index, QString *error)
 {
     QSettings s(u"Drusk_T"_s, u"Bendwright"_s);
     s.setValue(kKey, index);
     s.sync();
+    if (s.status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error =
+            s.status() == QSettings::AccessError
+                ? QCoreApplication::translate("app::TicketPrinterSetting",
+                                              "the settings store %1 cannot be written")
+                      .arg(s.fileName())
+                : QCoreApplication::translate("app::TicketPrinterSetting", "the settings store %1 is damaged")
+                      .arg(s.fileName());
+    return false;
 }
 
 int TicketPrinterSetting::choose(const QVariant &stored, int printerCount, int defaultIndex)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariant>
 
 namespace app {
@@ -10,7 +11,8 @@ class TicketPrinterSetting final
 {
 public:
     static QVariant read();
-    static void write(int index);
+    // Stores the index; false (with the reason) when the store refused it.
+    static bool write(int index, QString *error = nullptr);
     // The index to select: the stored one when it is a number inside the list, else the default printer's.
     static int choose(const QVariant &stored, int printerCount, int defaultIndex);
 };

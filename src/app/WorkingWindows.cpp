@@ -1,11 +1,13 @@
 #include "app/WorkingWindows.h"
 
 #include "app/frmMainMenu.h"
+#include "app/frmSttings.h"
 #include "app/frmUsers.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "base/UserRights.h"
 #include "exchange/ExchangeWindows.h"
+#include "exchange/frmEMail.h"
 #include "exchange/frmOrderImport.h"
 #include "masterdata/MasterDataWindows.h"
 #include "masterdata/frmAccountSearch.h"
@@ -36,6 +38,10 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         m_users->setReadOnly(CurrentUser::isReadOnly(UserRights::Users));
         m_users->exec();
     });
+
+    // The tools window (its rights are checked when it is shown).
+    m_settingsWindow = new frmSttings(&menu);
+    menu.setOpener(u"SettingBtn"_s, [this] { m_settingsWindow->exec(); });
 
     m_shapesEditor = new shapes::frmShapes(database, m_mandrels, &menu);
     menu.setOpener(u"ShapesBtn"_s, [this] {
@@ -101,6 +107,7 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         return m_exchange->importOrder(orderKey, {orderForm.packAuto(), orderForm.packAutoAddOne()});
     };
     orderForm.setTools(exchangeTools);
+    m_settingsWindow->setMailSettingsOpener([this] { m_exchange->email().exec(); });
 }
 
 WorkingWindows::~WorkingWindows() = default;
@@ -108,6 +115,11 @@ WorkingWindows::~WorkingWindows() = default;
 shapes::frmShapes &WorkingWindows::shapesEditor() const
 {
     return *m_shapesEditor;
+}
+
+frmSttings &WorkingWindows::settingsWindow() const
+{
+    return *m_settingsWindow;
 }
 
 frmUsers &WorkingWindows::users() const

@@ -30,6 +30,7 @@ class frmShapes;
 namespace app {
 
 class frmMainMenu;
+class frmSttings;
 class frmUsers;
 
 // Every working window exists once for the whole run, as a child of the main menu, and keeps its state
@@ -49,6 +50,7 @@ public:
     shapes::frmShapes &shapesEditor() const;
     orders::OrderWindows &orderWindows() const { return *m_orders; }
     frmUsers &users() const;
+    frmSttings &settingsWindow() const;
     // For the printing dialog's order-number fields.
     printing::frmDateToDocNum &dateToDocNum() const;
     // Order export and import, and the mail settings window (frmEMail) the settings window opens.
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<masterdata::MasterDataWindows> m_masterData;
     QPointer<shapes::frmShapes> m_shapesEditor;
     QPointer<frmUsers> m_users;
+    QPointer<frmSttings> m_settingsWindow;
     std::unique_ptr<orders::OrderWindows> m_orders;
     QPointer<printing::frmDateToDocNum> m_dateToDocNum;
     std::unique_ptr<exchange::ExchangeWindows> m_exchange;

@@ -2,6 +2,8 @@
 
 #include "db/DbError.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace db {
@@ -144,6 +146,8 @@ QList<TableDef> buildTables()
                   {u"OrderItems_WKey"_s, {u"WKey"_s}},
                   // Covers the ordered weight per item (stock balance) without touching the rows.
                   {u"OrderItems_ItemWeight"_s, {u"ItemKey"_s, u"Weight"_s}},
+                  // Covers the loaded / closed weight of an order (the order search's sums).
+                  {u"OrderItems_Closing"_s, {u"OrderNum"_s, u"WKey"_s, u"cFlag"_s, u"Weight"_s}},
               }});
 
     t.append({u"Procurement"_s,
@@ -304,6 +308,14 @@ QStringList Schema::createStatements(const TableDef &t, Engine engine, Layout la
     QStringList out;
     out << u"CREATE TABLE "_s + t.sqlName() + u" (\n  "_s + cols.join(u",\n  "_s) + u"\n)"_s;
     for (const auto &ix : t.indexes) {
+        // An index over a column the upgrade adds comes with the upgrade.
+        const bool needsUpgrade = std::any_of(ix.columns.begin(), ix.columns.end(), [&](const QString &col) {
+            return std::any_of(t.fields.begin(), t.fields.end(), [&](const FieldDef &f) {
+                return f.addedByUpgrade && f.name.compare(col, Qt::CaseInsensitive) == 0;
+            });
+        });
+        if (layout == Layout::BeforeUpgrade && needsUpgrade)
+            continue;
         QStringList c;
         for (const auto &col : ix.columns)
             c << quotedColumn(col);

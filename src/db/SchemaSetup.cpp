@@ -5,6 +5,10 @@
 #include "db/SqlCipherDatabase.h"
 #include "db/Transaction.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace db {
@@ -120,65 +124,143 @@ void SchemaSetup::createArchive(Database &db)
     tx.commit();
 }
 
-QStringList SchemaSetup::upgradeStatements(Engine engine)
+QString SchemaSetup::UpgradeStep::describe() const
 {
-    if (engine == Engine::Postgres) {
-        return {
-            u"ALTER TABLE \"Order\" ADD COLUMN WorkerNum INTEGER"_s,
-            u"ALTER TABLE OrderItems ADD COLUMN WorkerNum INTEGER"_s,
-            u"ALTER TABLE OrderItems ADD COLUMN cFlag SMALLINT"_s,
-            u"ALTER TABLE OrderItems ADD COLUMN WReady DOUBLE PRECISION"_s,
-            u"ALTER TABLE OrderItems ADD COLUMN CartColor SMALLINT"_s,
-            u"ALTER TABLE OrderItems ADD COLUMN ItemCode VARCHAR(8)"_s,
-            u"ALTER TABLE \"Order\" ALTER COLUMN SitePhone TYPE VARCHAR(30)"_s,
-            u"ALTER TABLE WeighingTbl ADD COLUMN WorkerNum INTEGER"_s,
-            u"ALTER TABLE \"Order\" ADD COLUMN CardPrintDate DATE"_s,
-            u"ALTER TABLE \"Order\" ADD COLUMN CardPrintUser INTEGER"_s,
-            u"ALTER TABLE OrderItems ADD COLUMN RealWeight DOUBLE PRECISION"_s,
-            // Password hashes are longer than the clear passwords the old layout held.
-            u"ALTER TABLE Users ALTER COLUMN UserPassword TYPE VARCHAR(128)"_s,
-        };
+    switch (kind) {
+    case Kind::AddColumn:
+        return u"column %1.%2 added"_s.arg(table, name);
+    case Kind::WidenColumn:
+        return u"column %1.%2 widened to %3"_s.arg(table, name).arg(Schema::width(table, name));
+    case Kind::AddIndex:
+        return u"index %1 on %2 added"_s.arg(name, table);
     }
-    return {
-        u"ALTER TABLE \"Order\" ADD COLUMN WorkerNum INTEGER"_s,
-        u"ALTER TABLE OrderItems ADD COLUMN WorkerNum INTEGER"_s,
-        u"ALTER TABLE OrderItems ADD COLUMN cFlag INTEGER"_s,
-        u"ALTER TABLE OrderItems ADD COLUMN WReady DOUBLE"_s,
-        u"ALTER TABLE OrderItems ADD COLUMN CartColor INTEGER"_s,
-        u"ALTER TABLE OrderItems ADD COLUMN ItemCode VARCHAR(8)"_s,
-        u"MODIFY \"Order\" SitePhone VARCHAR(30)"_s,
-        u"ALTER TABLE WeighingTbl ADD COLUMN WorkerNum INTEGER"_s,
-        u"ALTER TABLE \"Order\" ADD COLUMN CardPrintDate DATE"_s,
-        u"ALTER TABLE \"Order\" ADD COLUMN CardPrintUser INTEGER"_s,
-        u"ALTER TABLE OrderItems ADD COLUMN RealWeight DOUBLE"_s,
-        u"MODIFY Users UserPassword VARCHAR(128)"_s,
-    };
+    return {};
 }
 
-int SchemaSetup::upgrade(Database &db)
+QList<SchemaSetup::UpgradeStep> SchemaSetup::upgradeSteps()
 {
-    int applied = 0;
-    for (const auto &sql : upgradeStatements(db.engine())) {
-        try {
-            if (sql.startsWith(u"MODIFY "_s)) {
-                // "MODIFY table column type": SQLite's stand-in for ALTER COLUMN.
-                const QStringList parts = sql.mid(7).split(u' ', Qt::SkipEmptyParts);
-                QString table = parts.value(0);
-                table.remove(u'"');
-                if (!db.tableExists(table))
-                    continue;
-                rebuildWithColumnType(db, table, parts.value(1), parts.value(2));
-            } else {
-                db.execScript(sql);
-            }
-            ++applied;
-        } catch (const DbError &) {
-            // Already there (or the table is missing): the statement is skipped, as intended.
+    using K = UpgradeStep::Kind;
+    QList<UpgradeStep> steps;
+    for (const auto &t : Schema::tables()) {
+        for (const auto &f : t.fields) {
+            if (f.addedByUpgrade)
+                steps.append({K::AddColumn, t.name, f.name});
+            else if (f.legacyWidth > 0)
+                steps.append({K::WidenColumn, t.name, f.name});
         }
     }
-    db.compact();
-    db.analyze();
-    return applied;
+    // Indexes last: they may cover columns added above.
+    for (const auto &t : Schema::tables()) {
+        for (const auto &ix : t.indexes) {
+            const bool upgraded = std::any_of(ix.columns.begin(), ix.columns.end(), [&](const QString &c) {
+                const FieldDef *f = t.field(c);
+                return f && f->addedByUpgrade;
+            });
+            if (upgraded)
+                steps.append({K::AddIndex, t.name, ix.name});
+        }
+    }
+    return steps;
+}
+
+bool SchemaSetup::indexExists(Database &db, const QString &index)
+{
+    const QString sql = db.engine() == Engine::Postgres
+                            ? u"SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                              "AND indexname = lower(:n)"_s
+                            : u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = :n"_s;
+    return Query::scalar(db, sql, {{u"n"_s, index}}).toInt() > 0;
+}
+
+QList<SchemaSetup::UpgradeStep> SchemaSetup::pendingUpgrades(Database &db)
+{
+    using K = UpgradeStep::Kind;
+    QStringList missing;
+    for (const auto &t : Schema::tables()) {
+        if (!db.tableExists(t.name))
+            missing << t.name;
+    }
+    if (!missing.isEmpty())
+        throw DbError(
+            ErrorKind::General,
+            u"This is not a complete Bendwright database (missing tables: %1); nothing was changed."_s.arg(
+                missing.join(u", "_s)));
+    QList<UpgradeStep> pending;
+    QHash<QString, QStringList> columns;
+    for (const auto &step : upgradeSteps()) {
+        if (!columns.contains(step.table)) {
+            QStringList names = db.columnNames(step.table);
+            for (auto &n : names)
+                n = n.toLower();
+            columns.insert(step.table, names);
+        }
+        bool present = false;
+        switch (step.kind) {
+        case K::AddColumn:
+            present = columns[step.table].contains(step.name.toLower());
+            break;
+        case K::WidenColumn:
+            present = db.columnWidth(step.table, step.name) >= Schema::width(step.table, step.name);
+            break;
+        case K::AddIndex:
+            present = indexExists(db, step.name);
+            break;
+        }
+        if (!present)
+            pending << step;
+    }
+    return pending;
+}
+
+SchemaSetup::UpgradeResult SchemaSetup::upgrade(Database &db)
+{
+    using K = UpgradeStep::Kind;
+    UpgradeResult result;
+    {
+        // The checks run inside the write transaction, so nobody changes the layout between them and
+        // the changes.
+        Transaction tx(db);
+        for (const auto &step : pendingUpgrades(db)) {
+            const TableDef &t = Schema::table(step.table);
+            switch (step.kind) {
+            case K::AddColumn:
+                db.execScript(u"ALTER TABLE "_s + t.sqlName() + u" ADD COLUMN " +
+                              Schema::columnSql(*t.field(step.name), db.engine()));
+                break;
+            case K::WidenColumn: {
+                const QString type = u"VARCHAR(%1)"_s.arg(Schema::width(step.table, step.name));
+                if (db.engine() == Engine::Postgres)
+                    db.execScript(u"ALTER TABLE "_s + t.sqlName() + u" ALTER COLUMN " + step.name +
+                                  u" TYPE " + type);
+                else
+                    rebuildWithColumnType(db, step.table, step.name, type);
+                break;
+            }
+            case K::AddIndex:
+                for (const auto &ix : t.indexes) {
+                    if (ix.name != step.name)
+                        continue;
+                    QStringList cols;
+                    for (const auto &c : ix.columns)
+                        cols << Schema::columnSql(*t.field(c), db.engine()).section(u' ', 0, 0);
+                    db.execScript(u"CREATE INDEX "_s + ix.name + u" ON " + t.sqlName() + u" (" +
+                                  cols.join(u", "_s) + u')');
+                }
+                break;
+            }
+            result.applied << step.describe();
+        }
+        tx.commit();
+    }
+    if (result.applied.isEmpty())
+        return result;
+    try {
+        db.compact();
+        db.analyze();
+    } catch (const DbError &e) {
+        result.compactProblem = e.message();
+    }
+    return result;
 }
 
 } // namespace db

@@ -16,12 +16,31 @@ public:
     // Creates the archive tables (Order, OrderItems).
     static void createArchive(Database &db);
 
-    // The upgrade statements for the engine, in their order; each may fail harmlessly when the
-    // change is already there.
-    static QStringList upgradeStatements(Engine engine);
-    // Runs the upgrade: every statement, failures skipped; then compaction and fresh statistics.
-    // Returns how many statements changed something.
-    static int upgrade(Database &db);
+    // What the upgrade brings an older database, from the schema: the columns added since the old
+    // layout, the text columns made wider, and the indexes over added columns.
+    struct UpgradeStep
+    {
+        enum class Kind { AddColumn, WidenColumn, AddIndex };
+        Kind kind;
+        QString table;
+        QString name; // the column or index
+        QString describe() const;
+    };
+    static QList<UpgradeStep> upgradeSteps();
+    // The steps this database still lacks. A change that is already there is skipped; a missing main
+    // table means this is not a database to upgrade (DbError).
+    static QList<UpgradeStep> pendingUpgrades(Database &db);
+
+    struct UpgradeResult
+    {
+        QStringList applied;    // what was changed, one line each
+        QString compactProblem; // the changes stand; only compacting afterwards failed
+    };
+    // Applies the pending steps in one transaction: either all of them or, on any failure (a busy
+    // file, a lock, a full disk, not a database), none, and the DbError goes to the caller. Then
+    // compaction and fresh statistics when something changed.
+    static UpgradeResult upgrade(Database &db);
+    static bool indexExists(Database &db, const QString &index);
 
     // Names of the main tables that exist already.
     static QStringList existingTables(Database &db);

@@ -12,6 +12,12 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace db {
@@ -626,11 +632,38 @@ void SqlCipherDatabase::backupTo(const QString &destPath)
         QFile::remove(tmpPath);
         throw;
     }
-    QFile::remove(destPath);
-    if (!QFile::rename(tmpPath, destPath)) {
-        QFile::remove(tmpPath);
-        throw DbError(ErrorKind::CantOpen, tr("The backup copy could not be written to %1.").arg(destPath));
+    // The finished copy reaches the disk first, then replaces the old one in a single rename: DEST is
+    // always either the old complete copy or the new one, whenever the process stops.
+    const QByteArray tmp = QFile::encodeName(tmpPath);
+    const QByteArray dest = QFile::encodeName(destPath);
+    if (const int fd = ::open(tmp.constData(), O_RDONLY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
+    if (::rename(tmp.constData(), dest.constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        QFile::remove(tmpPath);
+        throw DbError(ErrorKind::CantOpen, tr("The backup copy could not be written to %1.").arg(destPath),
+                      reason);
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(destPath).absolutePath());
+    if (const int fd = ::open(folder.constData(), O_RDONLY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString SqlCipherDatabase::sizeProblem()
+{
+    const qint64 pages = Query::scalar(*this, u"PRAGMA page_count"_s).toLongLong();
+    const qint64 pageSize = Query::scalar(*this, u"PRAGMA page_size"_s).toLongLong();
+    const qint64 size = QFileInfo(m_options.filePath).size();
+    if (pages * pageSize == size)
+        return {};
+    return tr("The file has %1 bytes, but its %2 pages take %3 bytes: it was cut short or changed.")
+        .arg(size)
+        .arg(pages)
+        .arg(pages * pageSize);
 }
 
 } // namespace db

@@ -36,6 +36,9 @@ public:
     // written into a keyed connection of the same page size, then reopened and verified.
     // The destination is replaced only when the copy is sound.
     void backupTo(const QString &destPath);
+    // Empty when the file is exactly as long as its pages; else what is wrong (a file cut short or
+    // padded, which the page checks do not notice).
+    QString sizeProblem();
 
     // Opens the file with the key and checks it: quick_check "ok" and a header that is not plain SQLite.
     static void verifyEncryptedFile(const QString &path, const QString &password);

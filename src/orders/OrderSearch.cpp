@@ -117,7 +117,8 @@ QString OrderSearch::pattern(const QString &typed, bool contains)
     return p + u'%';
 }
 
-OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engine engine)
+// The search's conditions on "Order" o, joined by AND, with their parameters added to `s`.
+QString OrderSearch::whereClause(const OrderSearchCriteria &c, db::Engine engine, Statement &s)
 {
     // SQLite's planner has no statistics of value ranges: left alone it walks the whole table in key
     // order for the always-present number ranges. A range wide enough to hold most orders is marked
@@ -129,7 +130,6 @@ OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engi
     const bool narrowCustomers = c.customerTo - c.customerFrom <= 1000;
     const bool narrowDates = c.dateFrom.isValid() && c.dateTo.isValid() && c.dateFrom.daysTo(c.dateTo) <= 731;
 
-    Statement s;
     QStringList where;
     where << QString(hint(narrowKeys) + u"o.OrderKey BETWEEN :orderFrom AND :orderTo"_s);
     s.params.insert(u"orderFrom"_s, c.orderFrom);
@@ -175,13 +175,28 @@ OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engi
         s.params.insert(u"worker"_s, *c.worker);
     }
 
+    return where.join(u" AND "_s);
+}
+
+OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engine engine)
+{
+    Statement s;
+    const QString where = whereClause(c, engine, s);
     const QString direction = c.descending ? u" DESC"_s : QString();
     QString order = sortColumn(c.sort) + direction;
     // Equal sort values keep a stable order, the same on both engines.
     if (c.sort != OrderSearchCriteria::Sort::OrderKey)
         order += u", o.OrderKey"_s + direction;
     s.sql = u"SELECT "_s + Columns + u", "_s + totalClosedColumn(c) +
-            u" AS TotalClosed FROM \"Order\" o WHERE "_s + where.join(u" AND "_s) + u" ORDER BY "_s + order;
+            u" AS TotalClosed FROM \"Order\" o WHERE "_s + where + u" ORDER BY "_s + order;
+    return s;
+}
+
+OrderSearch::Statement OrderSearch::buildKeys(const OrderSearchCriteria &c, db::Engine engine)
+{
+    Statement s;
+    const QString where = whereClause(c, engine, s);
+    s.sql = u"SELECT o.OrderKey FROM \"Order\" o WHERE "_s + where;
     return s;
 }
 

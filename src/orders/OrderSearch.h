@@ -38,12 +38,17 @@ public:
         QVariantHash params;
     };
     static Statement build(const OrderSearchCriteria &criteria, db::Engine engine);
+    // Only the keys of the orders the criteria select, unordered (for "OrderNum IN (…)"); the same
+    // conditions and parameters as build().
+    static Statement buildKeys(const OrderSearchCriteria &criteria, db::Engine engine);
 
     // The LIKE pattern of a typed text: the text, then "%" (and "%" in front for contains). "%" and "_"
     // stay wildcards; the escape character "!" is doubled so that it matches itself.
     static QString pattern(const QString &typed, bool contains);
 
 private:
+    static QString whereClause(const OrderSearchCriteria &criteria, db::Engine engine, Statement &s);
+
     db::Database &m_db;
 };
 

@@ -10,6 +10,7 @@
 #include "orders/frmOrderItemsAdd.h"
 #include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
+#include "orders/frmWeightDoc.h"
 #include "shapes/frmPiles.h"
 #include "shapes/frmShapes.h"
 #include "shapes/frmShapesList.h"
@@ -25,6 +26,7 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
     m_itemEntry = new frmOrderItemsAdd(database, mandrels, settings, parent);
     m_copyItems = new frmCopyItems(database, parent);
     m_orderSearch = new frmOrderSearch(database, parent);
+    m_weightDoc = new frmWeightDoc(database, parent);
     m_piles = new shapes::frmPiles(database, parent);
     m_spiralAmounts = new shapes::frmSperalAmounts(parent);
     m_shapesList = new shapes::frmShapesList(database, mandrels, parent);
@@ -33,6 +35,7 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
     frmOrderItemsAdd *entry = m_itemEntry;
     frmCopyItems *copy = m_copyItems;
     frmOrderSearch *orderSearch = m_orderSearch;
+    frmWeightDoc *weighing = m_weightDoc;
     shapes::frmPiles *piles = m_piles;
     shapes::frmSperalAmounts *spirals = m_spiralAmounts;
     shapes::frmShapesList *shapesList = m_shapesList;
@@ -71,6 +74,11 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
         orderSearch->exec();
         return orderSearch->outcome();
     };
+    weighing->setCompanyName(settings.companyName());
+    tools.weighing = [weighing](const WeighingCall &call) {
+        weighing->setOrder(call);
+        weighing->exec();
+    };
     orderSearch->setPickCustomer(tools.pickCustomer);
     form->setTools(tools);
 
@@ -107,6 +115,11 @@ OrderWindows::~OrderWindows() = default;
 frmOrderSearch &OrderWindows::orderSearch() const
 {
     return *m_orderSearch;
+}
+
+frmWeightDoc &OrderWindows::weightDoc() const
+{
+    return *m_weightDoc;
 }
 
 frmOrders &OrderWindows::orders() const

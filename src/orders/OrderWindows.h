@@ -26,11 +26,12 @@ class frmCopyItems;
 class frmOrderItemsAdd;
 class frmOrderSearch;
 class frmOrders;
+class frmWeightDoc;
 
 // The order windows, one instance each for the whole run, children of `parent`, wired to each other and
 // to the lookups and shape windows they open: the order form to the item entry form, the copy dialog, the
-// order search and the customer and site lookups; the item entry form to the shape editor in order mode, the
-// piles calculator, the spiral amounts, the item picker and the shapes list.
+// order search, the weighing form and the customer and site lookups; the item entry form to the shape
+// editor in order mode, the piles calculator, the spiral amounts, the item picker and the shapes list.
 class OrderWindows final
 {
     Q_DISABLE_COPY_MOVE(OrderWindows)
@@ -46,6 +47,8 @@ public:
     frmOrderItemsAdd &itemEntry() const;
     frmCopyItems &copyItems() const;
     frmOrderSearch &orderSearch() const;
+    // Its loading-document printout is wired by the application (setPrintDocument).
+    frmWeightDoc &weightDoc() const;
     shapes::frmPiles &piles() const;
     shapes::frmSperalAmounts &spiralAmounts() const;
     shapes::frmShapesList &shapesList() const;
@@ -55,6 +58,7 @@ private:
     QPointer<frmOrderItemsAdd> m_itemEntry;
     QPointer<frmCopyItems> m_copyItems;
     QPointer<frmOrderSearch> m_orderSearch;
+    QPointer<frmWeightDoc> m_weightDoc;
     QPointer<shapes::frmPiles> m_piles;
     QPointer<shapes::frmSperalAmounts> m_spiralAmounts;
     QPointer<shapes::frmShapesList> m_shapesList;

@@ -8,6 +8,7 @@
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SqlCipherDatabase.h"
+#include "db/Transaction.h"
 #include "orders/LineWeight.h"
 #include "shapes/LineCodes.h"
 #include "shapes/ShapeText.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +61,8 @@ private slots:
     void failures_data();
     void failures();
     void tickets();
+    void maintenanceCommands();
+    void reductionKilledMidway();
 };
 
 void TestCli::demoThenCheckBackupUpgrade()
@@ -433,7 +437,13 @@ void TestCli::failures_data()
     QTest::newRow("extra argument") << QStringList{u"check"_s, u"now"_s} << 2 << u"Unexpected"_s;
     QTest::newRow("missing settings")
         << QStringList{u"--config"_s, u"/nonexistent/b.ini"_s, u"check"_s} << 1 << u"does not exist"_s;
+    QTest::newRow("missing settings, database command")
+        << QStringList{u"--config"_s, u"/nonexistent/b.ini"_s, u"stock"_s} << 1 << u"does not exist"_s;
+    QTest::newRow("settings path is a folder")
+        << QStringList{u"--config"_s, u"DIR"_s, u"stock"_s} << 1 << u"is a folder"_s;
     QTest::newRow("wrong password") << QStringList{u"WRONGPW"_s, u"check"_s} << 1 << u"password"_s;
+    QTest::newRow("shape text too large")
+        << QStringList{u"shape"_s, u"info"_s, u"BIGSHAPE"_s} << 1 << u"larger than"_s;
     QTest::newRow("missing database") << QStringList{u"NODB"_s, u"check"_s} << 1 << u"does not exist"_s;
     QTest::newRow("orders: no such date")
         << QStringList{u"orders"_s, u"--from"_s, u"31/02/2026"_s} << 2 << u"dd/MM/yyyy"_s;
@@ -468,6 +478,15 @@ void TestCli::failures()
         }
         args.replace(0, ini);
         args.prepend(u"--config"_s);
+    }
+    args.replaceInStrings(QRegularExpression(u"^DIR$"_s), dir.path());
+    if (args.contains(u"BIGSHAPE"_s)) {
+        // Far beyond any shape text: refused before it is read into memory whole.
+        QFile big(dir.filePath(u"big.txt"_s));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(QByteArray(1100 * 1024, '1')) > 0);
+        big.close();
+        args.replaceInStrings(QRegularExpression(u"^BIGSHAPE$"_s), big.fileName());
     }
     const Run r = cli(args);
     QCOMPARE(r.code, code);
@@ -567,4 +586,100 @@ void TestCli::tickets()
 }
 
 QTEST_GUILESS_MAIN(TestCli)
+// compact, repair and reduce on a demo database.
+void TestCli::maintenanceCommands()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    Run r = cli({u"--config"_s, ini, u"compact"_s});
+    QVERIFY2(r.code == 0 && r.out.contains(u"Compacted"_s), qPrintable(r.out + r.err));
+    r = cli({u"--config"_s, ini, u"repair"_s});
+    QVERIFY2(r.code == 0 && r.out.contains(u"sound"_s), qPrintable(r.out + r.err));
+    const QDate tooRecent = QDate::currentDate().addMonths(-6).addDays(1);
+    r = cli({u"--config"_s, ini, u"reduce"_s, u"--before"_s, tooRecent.toString(u"dd/MM/yyyy"_s)});
+    QVERIFY2(r.code == 2 && r.err.contains(u"six months"_s), qPrintable(r.err));
+    r = cli({u"--config"_s, ini, u"reduce"_s, u"--before"_s, u"2021-01-01"_s});
+    QCOMPARE(r.code, 2);
+    r = cli({u"--config"_s, ini, u"reduce"_s, u"--before"_s, u"01/01/2000"_s, u"--no-archive"_s});
+    QVERIFY2(r.code == 0 && r.out.contains(u"Reduced: 0 orders"_s), qPrintable(r.out + r.err));
+
+    // A file cut short by one byte is reported as damaged, with the way out.
+    const auto settings = base::Settings::load(ini);
+    const QString file = db::connectionOptions(settings).filePath;
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() - 1));
+    }
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 1 && r.out.contains(u"damaged"_s) && r.out.contains(u"repair"_s), qPrintable(r.out));
+}
+
+// kill -9 at any moment of a reduction leaves every order, with its lines, in exactly one of the two files.
+void TestCli::reductionKilledMidway()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    const auto settings = base::Settings::load(ini);
+    qint64 orders = 0, lines = 0;
+    auto addOldOrders = [&] {
+        auto db = db::Database::open(db::connectionOptions(settings));
+        db::Transaction tx(*db);
+        for (int i = 0; i < 1500; ++i) {
+            db::Query::run(*db, u"INSERT INTO \"Order\" (OrderDate, CstmrName) VALUES (:d, 'old')"_s,
+                           {{u"d"_s, QDate(2020, 1, 1).addDays(i % 300)}});
+            const qint64 key = db->lastInsertId();
+            for (int j = 0; j < 12; ++j)
+                db::Query::run(*db, u"INSERT INTO OrderItems (OrderNum, Weight, WKey) VALUES (:o, 2.5, -1)"_s,
+                               {{u"o"_s, key}});
+        }
+        tx.commit();
+    };
+    {
+        auto db = db::Database::open(db::connectionOptions(settings));
+        orders = db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\""_s).toLongLong();
+        lines = db::Query::scalar(*db, u"SELECT count(*) FROM OrderItems"_s).toLongLong();
+    }
+    for (int round = 0; round < 4; ++round) {
+        addOldOrders();
+        orders += 1500;
+        lines += 1500 * 12;
+        QProcess p;
+        p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s,
+                {u"--config"_s, ini, u"reduce"_s, u"--before"_s, u"01/01/2021"_s});
+        QVERIFY(p.waitForStarted());
+        QTest::qWait(40 + 90 * round);
+        p.kill();
+        p.waitForFinished();
+
+        auto main = db::Database::open(db::connectionOptions(settings));
+        auto archive = db::Database::open(db::archiveConnectionOptions(settings));
+        auto keys = [](db::Database &db) {
+            QSet<qint64> k;
+            db::Query q(db, u"SELECT OrderKey FROM \"Order\""_s);
+            q.exec();
+            while (q.next())
+                k.insert(q.toInt64(0));
+            return k;
+        };
+        const QSet<qint64> inMain = keys(*main);
+        const QSet<qint64> inArchive = keys(*archive);
+        QVERIFY(!inMain.intersects(inArchive));
+        QCOMPARE(qint64(inMain.size() + inArchive.size()), orders);
+        auto lineCount = [](db::Database &db) {
+            return db::Query::scalar(db, u"SELECT count(*) FROM OrderItems"_s).toLongLong();
+        };
+        QCOMPARE(lineCount(*main) + lineCount(*archive), lines);
+        // Lines are where their order is.
+        QCOMPARE(db::Query::scalar(*main, u"SELECT count(*) FROM OrderItems WHERE OrderNum NOT IN (SELECT "
+                                          "OrderKey FROM \"Order\")"_s)
+                     .toLongLong(),
+                 0);
+        QCOMPARE(main->integrityCheck(true), u"ok"_s);
+        QCOMPARE(archive->integrityCheck(true), u"ok"_s);
+    }
+}
+
 #include "test_cli.moc"

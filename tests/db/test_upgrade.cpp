@@ -1,9 +1,11 @@
 // The in-place upgrade of a database made with the older layout, on both engines.
 #include "TestDatabases.h"
 
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Schema.h"
 #include "db/SchemaSetup.h"
+#include "db/Transaction.h"
 
 #include <QTest>
 
@@ -29,10 +31,20 @@ private:
         }
         return out;
     }
+    static bool hasIndex(db::Database &db, const QString &name)
+    {
+        const QString sql = db.engine() == db::Engine::Postgres
+                                ? u"SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                  "AND indexname = lower(:n)"_s
+                                : u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = :n"_s;
+        return db::Query::scalar(db, sql, {{u"n"_s, name}}).toInt() == 1;
+    }
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
     void addsExactlyTheNewColumnsAndKeepsData();
+    void refusesWhatItCannotUpgrade();
+    void busyDatabaseStaysAsItWas();
 };
 
 void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
@@ -43,6 +55,9 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     db::SchemaSetup::createMain(*db, db::Layout::BeforeUpgrade);
     QCOMPARE(db->columnWidth(u"Order"_s, u"SitePhone"_s), 20);
     QVERIFY(!lowered(db->columnNames(u"OrderItems"_s)).contains(u"cflag"_s));
+    // The index over a column the upgrade adds comes with the upgrade.
+    QVERIFY(hasIndex(*db, u"OrderItems_OrderNum"_s));
+    QVERIFY(!hasIndex(*db, u"OrderItems_Closing"_s));
 
     const QStringList before = allColumns(*db);
     for (int i = 1; i <= 3; ++i) {
@@ -79,6 +94,7 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     QCOMPARE(added, expected);
     QCOMPARE(allColumns(*db).size(), before.size() + expected.size());
     QCOMPARE(db->columnWidth(u"Order"_s, u"SitePhone"_s), 30);
+    QVERIFY(hasIndex(*db, u"OrderItems_Closing"_s));
     QCOMPARE(db->columnWidth(u"OrderItems"_s, u"ItemCode"_s), 8);
     QCOMPARE(db->columnWidth(u"Users"_s, u"UserPassword"_s), 128);
 
@@ -132,6 +148,56 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     const QStringList fresh = allColumns(*cdb);
     db::SchemaSetup::upgrade(*cdb);
     QCOMPARE(allColumns(*cdb), fresh);
+}
+
+void TestUpgrade::refusesWhatItCannotUpgrade()
+{
+    // An empty file or schema (a 0-byte file, a schema never made) is not upgraded into half a database.
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::SchemaSetup::upgrade(*db));
+    QVERIFY(db::SchemaSetup::existingTables(*db).isEmpty());
+
+    // One table missing: refused, and the tables that are there stay as they were.
+    db::SchemaSetup::createMain(*db, db::Layout::BeforeUpgrade);
+    db->execScript(u"DROP TABLE WeighingTbl"_s);
+    const QStringList before = db->columnNames(u"OrderItems"_s);
+    try {
+        db::SchemaSetup::upgrade(*db);
+        QFAIL("upgrade accepted a database without WeighingTbl");
+    } catch (const db::DbError &e) {
+        QVERIFY2(e.message().contains(u"WeighingTbl"_s), qPrintable(e.message()));
+    }
+    QCOMPARE(db->columnNames(u"OrderItems"_s), before);
+}
+
+void TestUpgrade::busyDatabaseStaysAsItWas()
+{
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    auto holder = scratch.open();
+    db::SchemaSetup::createMain(*holder, db::Layout::BeforeUpgrade);
+    const QStringList before = allColumns(*holder);
+    QVERIFY(!db::SchemaSetup::pendingUpgrades(*holder).isEmpty());
+
+    // Another workstation is in the middle of a write (holding the file's write lock, or on the
+    // server a lock on OrderItems that a change of its layout has to wait for).
+    {
+        db::Transaction busy(*holder);
+        db::Query::run(*holder, u"UPDATE OrderItems SET Amount = Amount WHERE OrderNum = 0"_s);
+        auto options = scratch.options();
+        options.busyTimeoutMs = 300;
+        auto upgrading = db::Database::open(options);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::SchemaSetup::upgrade(*upgrading));
+    }
+    QCOMPARE(allColumns(*holder), before);
+
+    // Once the other write is done, the upgrade goes through, and a second one finds nothing to do.
+    auto db = scratch.open();
+    QVERIFY(!db::SchemaSetup::upgrade(*db).applied.isEmpty());
+    QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
+    QVERIFY(db::SchemaSetup::upgrade(*db).applied.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

@@ -21,7 +21,12 @@ struct CliContext
     QString configPath; // from --config, or beside the executable
     QTextStream &out;
     QTextStream &err;
+    // The settings file. A file that is missing, a folder or unreadable is reported in one line (a
+    // std::runtime_error, which main prints), before anything reads a value from it.
     const base::Settings &settings() const;
+    // The same, for commands that also run without a settings file (their values then are defaults):
+    // only a folder or an unreadable file is an error.
+    const base::Settings &optionalSettings() const;
 };
 
 // A command returns the process exit code. Bad arguments: print a clear message to err, return 2.
@@ -48,6 +53,8 @@ void registerReportCommands(CliCommandList &commands);
 void registerShapeCommands(CliCommandList &commands);
 void registerStockCommands(CliCommandList &commands);
 void registerOrderCommands(CliCommandList &commands);
+void registerSheetCommands(CliCommandList &commands);
+void registerWeighingCommands(CliCommandList &commands);
 void registerExchangeCommands(CliCommandList &commands);
 
 } // namespace cli

@@ -5,11 +5,15 @@
 #include "base/ProgramValues.h"
 #include "base/Settings.h"
 #include "db/Database.h"
+#include "db/DbError.h"
+#include "db/Maintenance.h"
+#include "db/Query.h"
 #include "db/SchemaSetup.h"
 #include "db/SettingsConnection.h"
 #include "db/SqlCipherDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -58,10 +62,8 @@ bool noMoreArgs(CliContext &ctx)
 
 bool requireSettingsFile(CliContext &ctx)
 {
-    if (ctx.settings().fileExists())
-        return true;
-    ctx.err << "The settings file " << ctx.configPath << " does not exist (use --config FILE).\n";
-    return false;
+    ctx.settings(); // says what is wrong with the file, if anything
+    return true;
 }
 
 int runInit(CliContext &ctx)
@@ -74,7 +76,7 @@ int runInit(CliContext &ctx)
     if (!noMoreArgs(ctx))
         return 2;
     // Without a settings file init writes one, as demo does; it needs the company's name for it.
-    const bool newSettings = !ctx.settings().fileExists();
+    const bool newSettings = !ctx.optionalSettings().fileExists();
     if (newSettings && company.isEmpty()) {
         ctx.err
             << "The settings file " << ctx.configPath
@@ -186,8 +188,17 @@ int runUpgrade(CliContext &ctx)
     if (!requireSettingsFile(ctx))
         return 1;
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
-    db::SchemaSetup::upgrade(*dbase);
-    ctx.out << "Upgrade done: " << dbase->options().describe() << '\n';
+    // Any failure throws before anything is kept: the changes are made in one transaction.
+    const auto result = db::SchemaSetup::upgrade(*dbase);
+    for (const auto &line : result.applied)
+        ctx.out << "  " << line << '\n';
+    if (result.applied.isEmpty())
+        ctx.out << "Already up to date: " << dbase->options().describe() << '\n';
+    else
+        ctx.out << "Upgrade done: " << dbase->options().describe() << '\n';
+    if (!result.compactProblem.isEmpty())
+        ctx.err << "Note: the changes are made, but compacting afterwards failed: " << result.compactProblem
+                << '\n';
     return 0;
 }
 
@@ -209,10 +220,30 @@ int runBackup(CliContext &ctx)
         ctx.err << "The backup cannot replace the database itself.\n";
         return 2;
     }
-    db::SqlCipherDatabase source(o);
-    source.backupTo(dest);
+    // Opening waits for a busy file as long as the copy steps do.
+    std::unique_ptr<db::SqlCipherDatabase> source;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            source = std::make_unique<db::SqlCipherDatabase>(o);
+            break;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::Busy || waited.elapsed() >= 4 * qint64(o.busyTimeoutMs))
+                throw;
+        }
+    }
+    source->backupTo(dest);
     ctx.out << "Backup written and verified: " << dest << '\n';
     return 0;
+}
+
+// Read errors from a file whose pages fail their checks come back as the engine's general error
+// ("SQL logic error or missing database"): for the user that is a damaged file.
+bool damageKind(const db::DbError &e)
+{
+    return e.kind() == db::ErrorKind::Corrupt || e.kind() == db::ErrorKind::NotADatabase ||
+           e.kind() == db::ErrorKind::General;
 }
 
 int runCheck(CliContext &ctx)
@@ -221,25 +252,167 @@ int runCheck(CliContext &ctx)
         return 2;
     if (!requireSettingsFile(ctx))
         return 1;
-    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
-    const QString result = dbase->integrityCheck(false);
-    const QStringList missing = [&] {
-        QStringList m;
-        for (const auto &t : db::Schema::tables()) {
-            if (!dbase->tableExists(t.name))
-                m << t.name;
+    const auto options = db::connectionOptions(ctx.settings());
+    std::unique_ptr<db::Database> dbase;
+    try {
+        dbase = db::Database::open(options);
+    } catch (const db::DbError &e) {
+        if (e.kind() != db::ErrorKind::NotADatabase && e.kind() != db::ErrorKind::Corrupt)
+            throw;
+        ctx.err << "The database cannot be read: its file is damaged, or DatabasePassword is not its "
+                   "password ("
+                << options.describe() << ").\n";
+        return 1;
+    }
+    if (options.engine == db::Engine::SqlCipher) {
+        const QString size = static_cast<db::SqlCipherDatabase &>(*dbase).sizeProblem();
+        if (!size.isEmpty()) {
+            ctx.out << "The database file is damaged: " << size
+                    << " Restore it from a backup, or salvage its rows with bendwright-cli repair.\n";
+            return 1;
         }
-        return m;
-    }();
+    }
+    QString result;
+    try {
+        result = dbase->integrityCheck(false);
+    } catch (const db::DbError &e) {
+        if (!damageKind(e))
+            throw;
+        ctx.out << "The database file is damaged: a page cannot be read ("
+                << e.engineText().section(u'\n', 0, 0)
+                << "). Restore it from a backup, or salvage its rows with bendwright-cli repair.\n";
+        return 1;
+    }
     if (result != u"ok") {
         ctx.out << "The database is damaged:\n" << result << '\n';
         return 1;
+    }
+    QStringList missing;
+    for (const auto &t : db::Schema::tables()) {
+        if (!dbase->tableExists(t.name))
+            missing << t.name;
     }
     if (!missing.isEmpty()) {
         ctx.out << "The database lacks tables: " << missing.join(u", "_s) << '\n';
         return 1;
     }
+    // What a creation that stopped half-way would leave without.
+    QStringList incomplete;
+    if (db::Query::scalar(*dbase, u"SELECT count(*) FROM info"_s).toInt() == 0)
+        incomplete << u"it has no info row"_s;
+    if (db::Query::scalar(*dbase, u"SELECT count(*) FROM Users"_s).toInt() == 0)
+        incomplete << u"it has no users"_s;
+    const auto archiveOptions = db::archiveConnectionOptions(ctx.settings());
+    try {
+        if (archiveOptions.engine == db::Engine::SqlCipher && !QFileInfo::exists(archiveOptions.filePath)) {
+            incomplete << u"its archive %1 is missing"_s.arg(archiveOptions.describe());
+        } else {
+            auto archive = db::Database::open(archiveOptions);
+            for (const auto &t : db::Schema::archiveTables()) {
+                if (!archive->tableExists(t.name))
+                    incomplete << u"its archive lacks the table %1"_s.arg(t.name);
+            }
+        }
+    } catch (const db::DbError &e) {
+        incomplete << u"its archive cannot be opened (%1)"_s.arg(e.message());
+    }
+    if (!incomplete.isEmpty()) {
+        ctx.out << "The database is incomplete: " << incomplete.join(u"; "_s) << ".\n";
+        return 1;
+    }
     ctx.out << "ok: " << dbase->options().describe() << '\n';
+    return 0;
+}
+
+int runCompact(CliContext &ctx)
+{
+    if (!noMoreArgs(ctx))
+        return 2;
+    requireSettingsFile(ctx);
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
+    ctx.out << "Compacting " << dbase->options().describe() << " ...\n";
+    ctx.out.flush();
+    try {
+        db::Maintenance::compact(*dbase);
+    } catch (const db::DbError &e) {
+        if (e.kind() != db::ErrorKind::Busy)
+            throw;
+        ctx.err << "The database is in use by another workstation; it was not compacted.\n";
+        return 1;
+    }
+    ctx.out << "Compacted.\n";
+    return 0;
+}
+
+int runRepair(CliContext &ctx)
+{
+    bool hasOut = false;
+    const QString out = takeOption(ctx.args, u"--out"_s, &hasOut);
+    if (!noMoreArgs(ctx))
+        return 2;
+    if (hasOut && out.isEmpty()) {
+        ctx.err << "--out needs a file name\n";
+        return 2;
+    }
+    requireSettingsFile(ctx);
+    const auto o = db::connectionOptions(ctx.settings());
+    if (o.engine != db::Engine::SqlCipher) {
+        ctx.out << "The PostgreSQL server keeps its own data sound (its write-ahead log); nothing to repair "
+                   "here. For a copy, use the server's tools (pg_dump).\n";
+        return 0;
+    }
+    if (hasOut && QFileInfo(out).absoluteFilePath() == QFileInfo(o.filePath).absoluteFilePath()) {
+        ctx.err << "--out cannot name the database itself.\n";
+        return 2;
+    }
+    const auto result = db::Maintenance::repair(o, hasOut ? QFileInfo(out).absoluteFilePath() : QString(),
+                                                [&](const QString &step) {
+                                                    ctx.out << step << " ...\n";
+                                                    ctx.out.flush();
+                                                });
+    if (result.sound) {
+        ctx.out << "The database is sound; nothing was changed.\n";
+        return 0;
+    }
+    for (const auto &line : result.log)
+        ctx.out << "  " << line << '\n';
+    ctx.out << "Repaired: " << result.rowsSaved << " rows saved";
+    if (result.rowsLost > 0)
+        ctx.out << ", " << result.rowsLost << " rows lost";
+    ctx.out << ".\n";
+    if (!result.damagedCopy.isEmpty())
+        ctx.out << "The damaged file is kept as " << result.damagedCopy << '\n';
+    ctx.out << "Repaired database: " << result.repairedFile << '\n';
+    return 0;
+}
+
+int runReduce(CliContext &ctx)
+{
+    bool hasBefore = false;
+    const QString before = takeOption(ctx.args, u"--before"_s, &hasBefore);
+    const bool noArchive = ctx.args.removeAll(u"--no-archive"_s) > 0;
+    if (!noMoreArgs(ctx))
+        return 2;
+    const QDate cutOff = QDate::fromString(before, u"dd/MM/yyyy"_s);
+    if (!hasBefore || !cutOff.isValid()) {
+        ctx.err << "Usage: bendwright-cli reduce --before DD/MM/YYYY [--no-archive]\n";
+        return 2;
+    }
+    const QDate latest = db::Maintenance::latestCutOff(QDate::currentDate());
+    if (cutOff > latest) {
+        ctx.err << "Only orders at least six months old can be reduced: --before may be "
+                << latest.toString(u"dd/MM/yyyy"_s) << " at the latest.\n";
+        return 2;
+    }
+    requireSettingsFile(ctx);
+    auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
+    const auto r = db::Maintenance::reduce(*dbase, db::archiveConnectionOptions(ctx.settings()), cutOff,
+                                           !noArchive, QDate::currentDate(), [&](const QString &step) {
+                                               ctx.out << step << " ...\n";
+                                               ctx.out.flush();
+                                           });
+    ctx.out << "Reduced: " << r.orders << " orders dated before " << cutOff.toString(u"dd/MM/yyyy"_s)
+            << " with " << r.lines << " lines " << (r.archived ? "moved to the archive" : "deleted") << ".\n";
     return 0;
 }
 
@@ -267,6 +440,14 @@ void registerDatabaseCommands(CliCommandList &commands)
              << CliCommand{u"backup"_s, u"backup DEST           verified encrypted copy of the database"_s,
                            runBackup}
              << CliCommand{u"check"_s, u"check                 integrity check"_s, runCheck}
+             << CliCommand{u"compact"_s, u"compact               compact the database (VACUUM)"_s, runCompact}
+             << CliCommand{u"repair"_s,
+                           u"repair [--out FILE]   salvage the readable rows of a damaged database file"_s,
+                           runRepair}
+             << CliCommand{u"reduce"_s,
+                           u"reduce --before DD/MM/YYYY [--no-archive]  move orders older than six months to "
+                           u"the archive"_s,
+                           runReduce}
              << CliCommand{u"version"_s, u"version"_s, runVersion};
 }
 

@@ -40,6 +40,8 @@ bool parseInt(CliContext &ctx, const QString &name, const QString &text, int low
 }
 
 // The shape text from a file, or from standard input for "-" or no file at all.
+constexpr qint64 MaxShapeBytes = 1024 * 1024;
+
 bool readShape(CliContext &ctx, const QString &path, shapes::ShapeText &text)
 {
     QByteArray data;
@@ -49,14 +51,20 @@ bool readShape(CliContext &ctx, const QString &path, shapes::ShapeText &text)
             ctx.err << "Cannot read standard input\n";
             return false;
         }
-        data = in.readAll();
+        data = in.read(MaxShapeBytes + 1);
     } else {
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly)) {
             ctx.err << "Cannot read the shape file " << path << ": " << in.errorString() << '\n';
             return false;
         }
-        data = in.readAll();
+        data = in.read(MaxShapeBytes + 1);
+    }
+    // A shape text is a few hundred characters; reading without a bound lets any input take all memory.
+    if (data.size() > MaxShapeBytes) {
+        ctx.err << "The shape text is larger than " << MaxShapeBytes / 1024
+                << " KB; it is not a shape text.\n";
+        return false;
     }
     text = shapes::ShapeText::fromMemo(QString::fromUtf8(data));
     const QString problem = text.problem();
@@ -89,7 +97,7 @@ int runInfo(CliContext &ctx)
     shapes::ShapeText text;
     if (!readShape(ctx, ctx.args.value(0), text))
         return 1;
-    const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.settings());
+    const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.optionalSettings());
     const int sum = text.sumOfLengths();
     const double developed = shapes::DevelopedLength(text.lines(), diameter, mandrels);
     ctx.out << "ribs=" << text.ribCount() << " sum_cm=" << sum
@@ -151,7 +159,7 @@ int runRender(CliContext &ctx)
     if (!readShape(ctx, ctx.args.value(1), text))
         return 1;
 
-    const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.settings());
+    const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.optionalSettings());
     const QSize units = pictureSize(mode);
     shapes::ShapeSummary summary;
     double result = 0;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -15,12 +17,35 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-const base::Settings &CliContext::settings() const
+const base::Settings &CliContext::optionalSettings() const
 {
     static std::optional<base::Settings> loaded;
-    if (!loaded)
-        loaded = base::Settings::load(configPath);
+    if (loaded)
+        return *loaded;
+    const QFileInfo fi(configPath);
+    if (fi.isDir())
+        throw std::runtime_error(
+            u"The settings path %1 is a folder, not a settings file (use --config FILE)."_s.arg(configPath)
+                .toStdString());
+    if (fi.exists()) {
+        QFile f(configPath);
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error(
+                u"The settings file %1 cannot be read: %2."_s.arg(configPath, f.errorString()).toStdString());
+    }
+    loaded = base::Settings::load(configPath);
     return *loaded;
+}
+
+const base::Settings &CliContext::settings() const
+{
+    const base::Settings &s = optionalSettings();
+    if (!s.fileExists())
+        throw std::runtime_error(
+            u"The settings file %1 does not exist (use --config FILE, or init --company NAME "
+            u"to write one)."_s.arg(configPath)
+                .toStdString());
+    return s;
 }
 
 QString takeOption(QStringList &args, const QString &name, bool *found)
@@ -103,6 +128,8 @@ int main(int argc, char *argv[])
     cli::registerShapeCommands(commands);
     cli::registerStockCommands(commands);
     cli::registerOrderCommands(commands);
+    cli::registerSheetCommands(commands);
+    cli::registerWeighingCommands(commands);
     cli::registerExchangeCommands(commands);
 
     // Only commands that paint get QtGui (platform plugin, fonts); the rest run on the core alone.

@@ -1,0 +1,29 @@
+#include "printing/OrderSheetPreview.h"
+
+#include "printing/OrderSheet.h"
+#include "printing/OrderSheetReport.h"
+#include "report/ReportPreview.h"
+#include "shapes/MandrelDiameters.h"
+#include "widgets/Messages.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace printing {
+
+bool showOrderSheet(db::Database &db, const OrderSheetRequest &request, const TicketSettings &settings,
+                    const QString &companyName, QWidget *parent, const shapes::MandrelDiameters *mandrels)
+{
+    const OrderSheet sheet = OrderSheet::load(db, request, settings, companyName);
+    if (sheet.isEmpty()) {
+        widgets::Messages::information(parent, OrderSheet::tr("No data to display"));
+        return false;
+    }
+    const shapes::MandrelDiameters standard;
+    OrderSheetDocument document(sheet, mandrels ? *mandrels : standard);
+    document.setLayoutDirection(parent ? parent->layoutDirection() : QApplication::layoutDirection());
+    report::ReportPreview::preview(document.document(), parent);
+    return true;
+}
+
+} // namespace printing
