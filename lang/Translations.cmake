@@ -36,4 +36,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/weighing_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/cartprint_he.ts
     ${PROJECT_SOURCE_DIR}/lang/cartprint_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/exchange_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/exchange_ar.ts
 )

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-noto-core
   postgresql
   poppler-utils unzip xvfb xauth
+  python3-aiosmtpd openssl
 )
 
 missing=()

@@ -6,7 +6,11 @@
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "base/UserRights.h"
+#include "exchange/ExchangeWindows.h"
+#include "exchange/frmEMail.h"
+#include "exchange/frmOrderImport.h"
 #include "masterdata/MasterDataWindows.h"
+#include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmAccounts.h"
 #include "masterdata/frmItems.h"
 #include "masterdata/frmProcurement.h"
@@ -141,6 +145,22 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
         cart.exec();
     };
     form.setTools(tools);
+    // Order export and import from the order form, and the mail windows.
+    m_exchange = std::make_unique<exchange::ExchangeWindows>(database, settings, &menu);
+    m_exchange->orderImport().setPickCustomer([this]() -> std::pair<qint64, QString> {
+        auto &lookup = m_masterData->accountSearch();
+        lookup.setTag(0);
+        lookup.exec();
+        return {lookup.RetKey(), lookup.RetName()};
+    });
+    auto &orderForm = m_orders->orders();
+    orders::OrderFormTools exchangeTools = orderForm.tools();
+    exchangeTools.exportOrder = [this](const orders::ExportCall &call) { m_exchange->exportOrder(call); };
+    exchangeTools.importOrder = [this, &orderForm](qint64 orderKey) {
+        return m_exchange->importOrder(orderKey, {orderForm.packAuto(), orderForm.packAutoAddOne()});
+    };
+    orderForm.setTools(exchangeTools);
+    m_settingsWindow->setMailSettingsOpener([this] { m_exchange->email().exec(); });
 }
 
 WorkingWindows::~WorkingWindows() = default;

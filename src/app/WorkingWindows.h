@@ -11,6 +11,9 @@
 namespace base {
 class Settings;
 }
+namespace exchange {
+class ExchangeWindows;
+}
 namespace masterdata {
 class MasterDataWindows;
 }
@@ -52,6 +55,8 @@ public:
     // For the printing dialog's order-number fields.
     printing::frmDateToDocNum &dateToDocNum() const;
     printing::frmCartPrint &cartPrint() const;
+    // Order export and import, and the mail settings window (frmEMail) the settings window opens.
+    exchange::ExchangeWindows &exchangeWindows() const { return *m_exchange; }
 
 private:
     // Built once from the settings; every window that draws shapes shares it.
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<orders::OrderWindows> m_orders;
     QPointer<printing::frmDateToDocNum> m_dateToDocNum;
     QPointer<printing::frmCartPrint> m_cartPrint;
+    std::unique_ptr<exchange::ExchangeWindows> m_exchange;
 };
 
 } // namespace app

@@ -55,5 +55,6 @@ void registerStockCommands(CliCommandList &commands);
 void registerOrderCommands(CliCommandList &commands);
 void registerSheetCommands(CliCommandList &commands);
 void registerWeighingCommands(CliCommandList &commands);
+void registerExchangeCommands(CliCommandList &commands);
 
 } // namespace cli

@@ -130,6 +130,7 @@ int main(int argc, char *argv[])
     cli::registerOrderCommands(commands);
     cli::registerSheetCommands(commands);
     cli::registerWeighingCommands(commands);
+    cli::registerExchangeCommands(commands);
 
     // Only commands that paint get QtGui (platform plugin, fonts); the rest run on the core alone.
     bool gui = false;

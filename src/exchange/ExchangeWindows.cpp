@@ -1,0 +1,126 @@
+#include "exchange/ExchangeWindows.h"
+
+#include "base/ProgramValues.h"
+#include "base/Settings.h"
+#include "db/Database.h"
+#include "exchange/TSendMailPros.h"
+#include "exchange/frmEMail.h"
+#include "exchange/frmOrderImport.h"
+#include "exchange/frmSendMail.h"
+#include "widgets/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace exchange {
+
+ExchangeWindows::ExchangeWindows(db::DatabaseSource database, const base::Settings &settings, QWidget *parent)
+    : m_database(std::move(database)), m_parent(parent)
+{
+    m_settings.company = settings.companyName();
+    m_settings.webAddress = settings.value(u"MailWebAddress"_s);
+    if (const QString ca = settings.value(u"MailCaFile"_s); !ca.isEmpty())
+        m_settings.caFile = QDir(settings.baseDir()).absoluteFilePath(ca);
+    // The key depends on the engine, known once the database is reached.
+    m_settings.password = settings.value(u"TransferPassword"_s);
+    m_fallbackPassword = settings.databasePassword();
+    m_progress = new TSendMailPros(parent);
+    m_sendMail = new frmSendMail(m_database, parent);
+    m_email = new frmEMail(m_database, parent);
+    m_export = new frmOrderExport(m_database, *m_sendMail, m_mailClient, *m_progress, parent);
+    m_import = new frmOrderImport(parent);
+}
+
+ExchangeWindows::~ExchangeWindows() = default;
+
+frmOrderExport &ExchangeWindows::orderExport() const
+{
+    return *m_export;
+}
+
+frmOrderImport &ExchangeWindows::orderImport() const
+{
+    return *m_import;
+}
+
+frmEMail &ExchangeWindows::email() const
+{
+    return *m_email;
+}
+
+frmSendMail &ExchangeWindows::sendMail() const
+{
+    return *m_sendMail;
+}
+
+QString ExchangeWindows::password()
+{
+    if (!m_settings.password.isEmpty())
+        return m_settings.password;
+    return m_database().engine() == db::Engine::SqlCipher ? m_fallbackPassword : QString();
+}
+
+void ExchangeWindows::exportOrder(const orders::ExportCall &call)
+{
+    ExportSettings s = m_settings;
+    if (!widgets::Messages::guard(m_parent, [&] {
+            s.password = password();
+            s.tempDir = base::LocalTempDir();
+        }))
+        return;
+    if (s.password.isEmpty()) {
+        widgets::Messages::error(m_parent, TransferFile::noPasswordText());
+        return;
+    }
+    m_export->setCall(call, s);
+    m_export->exec();
+}
+
+bool ExchangeWindows::importOrder(qint64 orderKey, const PackageRules &rules)
+{
+    const QString path = m_chooseOpenFile
+                             ? m_chooseOpenFile()
+                             : QFileDialog::getOpenFileName(m_parent, tr("Order import wizard"), QString(),
+                                                            tr("Transfer files (bw*.ndb)"));
+    if (path.isEmpty())
+        return false;
+    QString key;
+    if (!widgets::Messages::guard(m_parent, [&] { key = password(); }))
+        return false;
+    if (key.isEmpty()) {
+        widgets::Messages::error(m_parent, TransferFile::noPasswordText());
+        return false;
+    }
+    TransferContent content;
+    try {
+        content = TransferFile::read(path, key);
+    } catch (const TransferError &e) {
+        widgets::Messages::information(m_parent, e.message());
+        return false;
+    }
+    if (!m_import->setHeader(content.headerLines, QString::number(orderKey)))
+        return false;
+    if (m_import->exec() != QDialog::Accepted)
+        return false;
+    ImportResult result;
+    try {
+        result = OrderImport::run(m_database(), orderKey, content, m_import->header(), rules);
+    } catch (const TransferError &e) {
+        widgets::Messages::warning(m_parent, e.message());
+        return false;
+    } catch (const std::exception &e) {
+        widgets::Messages::error(m_parent, widgets::Messages::textOf(e));
+        return false;
+    }
+    if (const QString missing = OrderImport::missingItemsText(result); !missing.isEmpty())
+        widgets::Messages::warning(m_parent, missing);
+    if (widgets::Messages::ask(m_parent,
+                               tr("Order been imported successfully, do you want to delete imported file?")))
+        QFile::remove(path);
+    return result.linesAdded > 0;
+}
+
+} // namespace exchange

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "db/DatabaseSource.h"
+#include "exchange/MailClient.h"
+#include "exchange/OrderImport.h"
+#include "exchange/frmOrderExport.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace base {
+class Settings;
+}
+
+namespace exchange {
+
+class frmEMail;
+class frmOrderImport;
+class frmSendMail;
+class TSendMailPros;
+
+// The exchange windows, created once: the export and import wizards, the mail settings, the send
+// dialog and the progress window, with the order form's two entries.
+class ExchangeWindows final
+{
+    Q_DECLARE_TR_FUNCTIONS(exchange::ExchangeWindows)
+
+public:
+    ExchangeWindows(db::DatabaseSource database, const base::Settings &settings, QWidget *parent);
+    ~ExchangeWindows();
+    Q_DISABLE_COPY_MOVE(ExchangeWindows)
+
+    frmOrderExport &orderExport() const;
+    frmOrderImport &orderImport() const;
+    frmEMail &email() const;
+    frmSendMail &sendMail() const;
+
+    // The order form's export button.
+    void exportOrder(const orders::ExportCall &call);
+    // The order form's import button: pick a file, check it, confirm in the wizard, append, offer to
+    // delete the file. True when lines were added.
+    bool importOrder(qint64 orderKey, const PackageRules &rules);
+
+    // The open dialog (tests answer it): the chosen file or empty.
+    void setOpenFileChooser(std::function<QString()> chooser) { m_chooseOpenFile = std::move(chooser); }
+
+private:
+    // TransferPassword, else the SQLCipher DatabasePassword; empty on PostgreSQL without the first.
+    QString password();
+
+    db::DatabaseSource m_database;
+    QString m_fallbackPassword;
+    ExportSettings m_settings;
+    QWidget *m_parent;
+    MailClient m_mailClient;
+    std::function<QString()> m_chooseOpenFile;
+    QPointer<TSendMailPros> m_progress;
+    QPointer<frmSendMail> m_sendMail;
+    QPointer<frmEMail> m_email;
+    QPointer<frmOrderExport> m_export;
+    QPointer<frmOrderImport> m_import;
+};
+
+} // namespace exchange

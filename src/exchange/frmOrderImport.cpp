@@ -1,0 +1,133 @@
+#include "exchange/frmOrderImport.h"
+
+#include "widgets/EditKeys.h"
+#include "widgets/Messages.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace exchange {
+
+frmOrderImport::frmOrderImport(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"frmOrderImport"_s);
+    auto edit = [this](QLineEdit *&e, const char *name, int maxLength) {
+        e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+    };
+    edit(SenderNameEdit, "SenderNameEdit", 30);
+    edit(SenderOrderNum, "SenderOrderNum", 30);
+    edit(SiteNameEdit, "SiteNameEdit", 0);
+    edit(SiteAddrsEdit, "SiteAddrsEdit", 0);
+    edit(CstmrNumEdit, "CstmrNumEdit", 0);
+    CstmrNumEdit->setReadOnly(true);
+    CstmrNumEdit->installEventFilter(this);
+    edit(OrderNum, "OrderNum", 0);
+    OrderNum->setReadOnly(true);
+    DoneBtn = new QPushButton(this);
+    DoneBtn->setObjectName(u"DoneBtn"_s);
+    CloseBtn = new QPushButton(this);
+    CloseBtn->setObjectName(u"CloseBtn"_s);
+    connect(DoneBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (QLabel **l :
+         {&m_senderLabel, &m_orderNumLabel, &m_siteLabel, &m_addrsLabel, &m_cstmrLabel, &m_intoLabel})
+        *l = new QLabel(this);
+    auto *form = new QFormLayout;
+    form->addRow(m_cstmrLabel, CstmrNumEdit);
+    form->addRow(m_senderLabel, SenderNameEdit);
+    form->addRow(m_orderNumLabel, SenderOrderNum);
+    form->addRow(m_siteLabel, SiteNameEdit);
+    form->addRow(m_addrsLabel, SiteAddrsEdit);
+    form->addRow(m_intoLabel, OrderNum);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(DoneBtn);
+    buttons->addWidget(CloseBtn);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(form);
+    main->addLayout(buttons);
+    widgets::EditKeys::install(this);
+    setMinimumWidth(460);
+    retranslate();
+}
+
+bool frmOrderImport::setHeader(const QStringList &headerLines, const QString &orderNum)
+{
+    CstmrNumEdit->setText(u"0"_s);
+    OrderNum->setText(orderNum);
+    const auto h = OrderImport::headerFromLines(headerLines);
+    if (!h) {
+        widgets::Messages::information(this, tr("Cann't find data"));
+        return false;
+    }
+    SenderNameEdit->setText(headerLines.at(0));
+    SenderOrderNum->setText(h->senderOrderNum);
+    SiteNameEdit->setText(h->siteName);
+    SiteAddrsEdit->setText(h->siteAddrs);
+    SenderOrderNum->setFocus();
+    return true;
+}
+
+ImportHeader frmOrderImport::header() const
+{
+    return {SenderOrderNum->text(), SiteNameEdit->text(), SiteAddrsEdit->text()};
+}
+
+void frmOrderImport::pickCustomer()
+{
+    if (!m_pickCustomer)
+        return;
+    const auto [key, name] = m_pickCustomer();
+    if (key < 0) {
+        CstmrNumEdit->setText(u"0"_s);
+        return;
+    }
+    CstmrNumEdit->setText(QString::number(key));
+    SenderNameEdit->setText(name);
+}
+
+bool frmOrderImport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == CstmrNumEdit) {
+        if (event->type() == QEvent::MouseButtonDblClick ||
+            (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)) {
+            pickCustomer();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmOrderImport::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void frmOrderImport::retranslate()
+{
+    setWindowTitle(tr("Order import wizard"));
+    m_senderLabel->setText(tr("(Sender)"));
+    m_orderNumLabel->setText(tr("Customer order No.:"));
+    m_siteLabel->setText(tr("Site:"));
+    m_addrsLabel->setText(tr("Address:"));
+    m_cstmrLabel->setText(tr("Customer:"));
+    m_intoLabel->setText(tr("Add to order No.:"));
+    DoneBtn->setText(tr("OK"));
+    CloseBtn->setText(tr("Cancel"));
+}
+
+} // namespace exchange
