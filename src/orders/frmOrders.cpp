@@ -1104,8 +1104,18 @@ void frmOrders::OrderImportBtnClick()
         notAvailable();
         return;
     }
-    if (m_tools.importOrder(editor()->current().orderKey))
-        afterLinesChanged(1, currentLineKey());
+    // The import may fill blank header fields: the header is read again afterwards, so a later save of
+    // the form never writes the blanks it showed before over them.
+    const qint64 orderKey = editor()->current().orderKey;
+    if (!m_tools.importOrder(orderKey))
+        return;
+    const auto key = currentLineKey();
+    widgets::Messages::guard(this, [this, orderKey] {
+        editor()->reloadLines();
+        editor()->moveTo(orderKey);
+    });
+    showRecord();
+    afterLinesChanged(1, key);
 }
 
 // --- Keys and mouse --------------------------------------------------------------------------------

@@ -119,6 +119,7 @@ private slots:
     void readOnlyRight();
     void lockedSearchList();
     void unsavedChangesAsk();
+    void importRefreshesHeader();
     void typedDates_data();
     void typedDates();
 
@@ -412,6 +413,36 @@ void TestOrderForm::lockedSearchList()
     QTest::keyClick(&form, Qt::Key_F5);
     QTest::keyClick(&form, Qt::Key_F5);
     QCOMPARE(number->text(), QString::number(third));
+}
+
+// An import may fill blank header fields: the form shows them, and a later save keeps them.
+void TestOrderForm::importRefreshesHeader()
+{
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderFormTools tools;
+    tools.importOrder = [&](qint64 key) {
+        db::Query::run(*f.db, u"UPDATE \"Order\" SET SiteAddrs = 'From the sender' WHERE OrderKey = :k"_s,
+                       {{u"k"_s, key}});
+        return true;
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    const qint64 shown = child<QLabel>(&form, "OrederNumDBText")->text().toLongLong();
+    QTest::mouseClick(child<QPushButton>(&form, "OrderImportBtn"), Qt::LeftButton);
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u"|"_s)));
+    QCOMPARE(child<QLineEdit>(&form, "SiteAddrsEdit")->text(), u"From the sender"_s);
+    // Editing the header afterwards saves what is in the database now, not the blanks shown before.
+    auto *contact = child<QLineEdit>(&form, "CstmrOrderNameEdit");
+    contact->setFocus();
+    QTest::keyClicks(contact, u"Dana"_s);
+    QTest::mouseClick(child<QPushButton>(&form, "SaveBtn"), Qt::LeftButton);
+    const auto h = db::OrderRepository(*f.db).find(shown);
+    QVERIFY(h);
+    QCOMPARE(h->siteAddrs, u"From the sender"_s);
+    QVERIFY(h->cstmrOrderName.endsWith(u"Dana"_s));
 }
 
 void TestOrderForm::unsavedChangesAsk()
