@@ -455,9 +455,13 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
                 const double a = q * i * Pi / 180.0;
                 lastX = cx - roundEven(std::cos(a + I) * H / 2.0);
                 lastY = cy - roundEven(std::sin(a + I) * H / 2.0);
-                if (drawingPass)
-                    arcPoints << QPoint(px(lastX), px(lastY));
-                else
+                if (drawingPass) {
+                    // A point per degree, but never two on the same pixel: a large arc drawn small
+                    // costs what it covers on the page, not what its length would.
+                    const QPoint p(px(lastX), px(lastY));
+                    if (p != arcPoints.constLast())
+                        arcPoints << p;
+                } else
                     layout.enlarge(lastX, lastY);
             }
             if (drawingPass)

@@ -117,6 +117,7 @@ private slots:
     void selectedRibIsRed();
     void modeOneIsTwoThirds();
     void halfCircleArc();
+    void smallArcCostsItsPixels();
     void quarterArcKeepsDirection();
     void lengthAndAngleTexts();
     void heightAndWidthTexts();
@@ -259,16 +260,31 @@ void TestDrawShape::halfCircleArc()
     const auto polys = d.of(PaintRecord::Polyline);
     QCOMPARE(polys.size(), 1);
     const QPolygonF pts = polys.first().points;
-    QCOMPARE(pts.size(), 181); // the start point and one point per degree, 0 to 179
+    // The start point and one point per degree, 0 to 179, none twice on the same spot: 0 degrees lands
+    // on the start point and is left out.
+    QCOMPARE(pts.size(), 180);
     const QPointF start = pts.first();
-    QCOMPARE(pts.at(1), start); // 0 degrees lands on the start point
+    QVERIFY(pts.at(1) != start);
     // One degree short of the chord's end: c - round(cos(-179°) × 100), c - round(sin(-179°) × 100).
     QCOMPARE(pts.last(), start + QPointF(200, 2));
     // Turning right ("T") bulges to the right of the way the rib runs: below a rib running right.
-    QCOMPARE(pts.at(91), start + QPointF(100, 100));
+    QCOMPARE(pts.at(90), start + QPointF(100, 100));
     const auto left = draw(shape(u"FF0  0  50 1"_s, {arcRib(100, 0, 180, false)})).of(PaintRecord::Polyline);
-    QCOMPARE(left.first().points.at(91) - left.first().points.first(), QPointF(100, -100));
+    QCOMPARE(left.first().points.at(90) - left.first().points.first(), QPointF(100, -100));
     QCOMPARE(d.result, -1.0); // one rib: a bar without bends
+}
+
+void TestDrawShape::smallArcCostsItsPixels()
+{
+    // A full turn drawn a few pixels wide: as many points as pixels it passes, not one per degree.
+    const QStringList lines = shape(u"FF0  0  1  1"_s, {arcRib(300, 0, 360, true)});
+    const auto polys = draw(lines, DrawMode::OrderItem).of(PaintRecord::Polyline);
+    QCOMPARE(polys.size(), 1);
+    const QPolygonF pts = polys.first().points;
+    for (qsizetype i = 1; i < pts.size(); ++i)
+        QVERIFY(pts.at(i) != pts.at(i - 1));
+    QVERIFY(pts.boundingRect().width() <= 10);
+    QVERIFY2(pts.size() < 60, qPrintable(QString::number(pts.size())));
 }
 
 void TestDrawShape::quarterArcKeepsDirection()
