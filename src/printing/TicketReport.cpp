@@ -182,6 +182,11 @@ void TicketReport::build()
         m_countdown = 0;
         return true;
     });
+    // A PDF saved from the preview is a printable copy too: it stamps the order like a print run.
+    m_report.setPdfWrittenListener([this](const QString &) {
+        if (m_printed)
+            m_printed();
+    });
     m_report.setNeedData([this] { return m_pos < m_rows.size(); });
     m_report.setAfterRun([this] {
         m_report.setPrintEnabled(true);

@@ -33,10 +33,21 @@ public:
     using PrintEnabledListener = std::function<void(bool enabled)>;
     void setPrintEnabledListener(PrintEnabledListener listener) { m_listener = std::move(listener); }
 
+    // Called when the pages were written to a PDF file whole (a copy that can be printed, like a print
+    // run): reports that stamp what they print listen here too.
+    using PdfWrittenListener = std::function<void(const QString &path)>;
+    void setPdfWrittenListener(PdfWrittenListener listener) { m_pdfWritten = std::move(listener); }
+    void notifyPdfWritten(const QString &path) const
+    {
+        if (m_pdfWritten)
+            m_pdfWritten(path);
+    }
+
 private:
     QString m_title;
     bool m_printEnabled = true;
     PrintEnabledListener m_listener;
+    PdfWrittenListener m_pdfWritten;
 };
 
 } // namespace report

@@ -321,7 +321,10 @@ void ReportPreview::renderPage()
 
 bool ReportPreview::exportPdf(const QString &path, QString *error) const
 {
-    return PdfExport::writePages(m_pages, path, error);
+    if (!PdfExport::writePages(m_pages, path, error))
+        return false;
+    m_report.notifyPdfWritten(path);
+    return true;
 }
 
 bool ReportPreview::exportXlsx(const QString &path, QString *error) const

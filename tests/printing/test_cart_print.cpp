@@ -8,18 +8,21 @@
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "db/OrderRepository.h"
+#include "db/Query.h"
 #include "db/SchemaSetup.h"
 #include "db/UserRepository.h"
 #include "orders/OrderFormTools.h"
 #include "printing/TicketStamp.h"
 #include "printing/frmCartPrint.h"
 #include "report/PageCollector.h"
+#include "report/ReportPreview.h"
 #include "shapes/LineCodes.h"
 #include "shapes/MandrelDiameters.h"
 #include "widgets/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -491,6 +495,25 @@ void TestCartPrint::printTickets()
     QVERIFY(messages.messages[0].text.endsWith(u" , By : דנה"_s));
     QCOMPARE(messages.messages[1].kind, widgets::Messages::Kind::Question);
     QVERIFY(messages.messages[1].text.endsWith(u"Do keep printing?"_s));
+
+    // A PDF saved from the preview is a printable copy: it stamps the order, as a print does.
+    db::Query::run(*db, u"UPDATE \"Order\" SET CardPrintDate = NULL WHERE OrderKey = :o"_s,
+                   {{u"o"_s, order}});
+    QTemporaryDir out;
+    bool unstampedWhileLooking = false;
+    w->setTicketPreview([&](printing::TicketReport &tickets, const QString &) {
+        report::ReportPreview preview(tickets.report());
+        if (!preview.prepare())
+            return;
+        const auto before = printing::readTicketStamp(*db, order);
+        unstampedWhileLooking = !before || !before->date.isValid();
+        preview.exportPdf(out.filePath(u"tickets.pdf"_s));
+    });
+    messages.clear();
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(unstampedWhileLooking);
+    QVERIFY(QFile::exists(out.filePath(u"tickets.pdf"_s)));
+    QCOMPARE(printing::readTicketStamp(*db, order)->date, QDate::currentDate());
     w->reject();
 }
 
