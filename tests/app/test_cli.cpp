@@ -13,7 +13,9 @@
 #include "shapes/LineCodes.h"
 #include "shapes/ShapeText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -62,6 +64,9 @@ private slots:
     void failures();
     void tickets();
     void maintenanceCommands();
+    void initLeavesNothingHalfMade();
+    void checkNamesDamageAndIncompleteness();
+    void backupKeepsACompleteCopy();
     void reductionKilledMidway();
 };
 
@@ -640,6 +645,108 @@ void TestCli::maintenanceCommands()
     }
     r = cli({u"--config"_s, ini, u"check"_s});
     QVERIFY2(r.code == 1 && r.out.contains(u"damaged"_s) && r.out.contains(u"repair"_s), qPrintable(r.out));
+}
+
+// An init that fails half-way leaves no database behind, and a new init starts clean.
+void TestCli::initLeavesNothingHalfMade()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    base::Settings::write(ini, {{u"DatabasePassword"_s, u"pw-1"_s}, {u"CompanyName"_s, u"Works"_s}});
+    const QString pwFile = dir.filePath(u"pw.txt"_s);
+    QFile f(pwFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("secret\n");
+    f.close();
+    // The archive cannot be made (a folder stands where its file goes), after the main file is complete.
+    const auto o = db::connectionOptions(base::Settings::load(ini));
+    const QString archive = db::archiveConnectionOptions(base::Settings::load(ini)).filePath;
+    QVERIFY(QDir().mkpath(archive));
+    Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QCOMPARE(r.code, 1);
+    QVERIFY(!QFile::exists(o.filePath));
+    const QStringList left = QDir(QFileInfo(o.filePath).absolutePath()).entryList(QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s)));
+    QVERIFY(QDir(archive).removeRecursively());
+    r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+}
+
+void TestCli::checkNamesDamageAndIncompleteness()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    const auto settings = base::Settings::load(ini);
+    const auto o = db::connectionOptions(settings);
+    const QString copy = dir.filePath(u"sound.ndb"_s);
+    QVERIFY(QFile::copy(o.filePath, copy));
+
+    // One flipped bit in a page of data: damaged, with the way out, not the engine's "logic error".
+    {
+        QFile f(o.filePath);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 at = (f.size() / 4096 / 2) * 4096 + 1000;
+        f.seek(at);
+        char c = 0;
+        f.getChar(&c);
+        f.seek(at);
+        f.putChar(char(c ^ 0x10));
+    }
+    Run r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 1 && r.out.contains(u"damaged"_s) && r.out.contains(u"repair"_s),
+             qPrintable(r.out + r.err));
+
+    // A database without users or without its archive is incomplete.
+    QFile::remove(o.filePath);
+    QVERIFY(QFile::copy(copy, o.filePath));
+    {
+        auto db = db::Database::open(o);
+        db::Query::run(*db, u"DELETE FROM Users"_s);
+    }
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 1 && r.out.contains(u"no users"_s), qPrintable(r.out));
+    QFile::remove(o.filePath);
+    QVERIFY(QFile::copy(copy, o.filePath));
+    QVERIFY(QFile::remove(db::archiveConnectionOptions(settings).filePath));
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 1 && r.out.contains(u"archive"_s), qPrintable(r.out));
+}
+
+// DEST always holds a complete copy, whenever a backup is stopped; a busy source is waited for.
+void TestCli::backupKeepsACompleteCopy()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    const auto settings = base::Settings::load(ini);
+    const QString dest = dir.filePath(u"copy.ndb"_s);
+    QVERIFY(cli({u"--config"_s, ini, u"backup"_s, dest}).code == 0);
+    for (int round = 0; round < 8; ++round) {
+        QProcess p;
+        p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s,
+                {u"--config"_s, ini, u"backup"_s, dest});
+        QVERIFY(p.waitForStarted());
+        QTest::qWait(15 * round);
+        p.kill();
+        p.waitForFinished();
+        db::SqlCipherDatabase::verifyEncryptedFile(dest, settings.databasePassword());
+    }
+
+    // Another workstation holds the file exclusively for longer than the busy timeout.
+    auto holder = db::Database::open(db::connectionOptions(settings));
+    holder->execScript(u"BEGIN EXCLUSIVE"_s);
+    QProcess p;
+    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s,
+            {u"--config"_s, ini, u"backup"_s, dest});
+    QVERIFY(p.waitForStarted());
+    QTest::qWait(6000);
+    holder->execScript(u"COMMIT"_s);
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    db::SqlCipherDatabase::verifyEncryptedFile(dest, settings.databasePassword());
 }
 
 // kill -9 at any moment of a reduction leaves every order, with its lines, in exactly one of the two files.
