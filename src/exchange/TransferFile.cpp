@@ -233,11 +233,13 @@ db::OrderLine readLine(sqlite3_stmt *stmt, int record)
     for (int col : {14, 20, 24})
         r.number(col, -1e12, 1e12);
 
-    // The processing code follows the shape text's type index when the two disagree.
-    if (!l.shapeInfo.isEmpty()) {
+    // A processing code that is not one of the table's is taken from the shape text's type index. A
+    // code of the table stays as sent, even when it differs from the shape's type: the user may set it
+    // on the line (a stirrup shape printed as a multiple stirrup "חמ", for one), and the totals count it.
+    if (!l.shapeInfo.isEmpty() && shapes::LineCodes::processingIndex(l.shapeType) < 0) {
         const QStringList lines = base::LoadLinesFromMemo(l.shapeInfo);
         const QString code = shapes::LineCodes::processingCode(shapes::ReadHeader(lines).typeIndex());
-        if (!code.isEmpty() && code != l.shapeType)
+        if (!code.isEmpty())
             l.shapeType = code;
     }
     return l;

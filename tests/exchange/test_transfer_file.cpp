@@ -14,6 +14,7 @@
 #include "exchange/OrderExport.h"
 #include "exchange/OrderImport.h"
 #include "exchange/TransferFile.h"
+#include "shapes/LineCodes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -70,7 +71,11 @@ qint64 makeSender(db::Database &db)
     h.siteAddrs = u"הרצל 10"_s;
     const qint64 order = repo.insert(h);
     repo.insertLine(line(order, 12, 0, 6, 10, 53.28, 1));
-    repo.insertLine(line(order, 14, 0, 4, 5, 24.16, 3));
+    // A stirrup printed as a multiple stirrup: a code of the table set on the line, whatever the shape.
+    db::OrderLine multi = line(order, 14, 0, 4, 5, 24.16, 3);
+    multi.shapeType = u"חמ"_s;
+    multi.multiShape = 3;
+    repo.insertLine(multi);
     db::OrderLine pile = line(order, 14, 666, 8, 2, 605.4075, 3);
     pile.shapeInfo = u"    25 14  0\r\n8 14 600\r\n1 2 3"_s;
     repo.insertLine(pile);
@@ -246,6 +251,17 @@ void TestTransferFile::roundTrip()
         QCOMPARE(got.cartColor, was.cartColor);
         QCOMPARE(got.itemCode, was.itemCode);
     }
+    // A code of the table stays as sent; one that is not (the sender's "ק") follows the shape text.
+    QCOMPARE(content.lines.at(0).shapeType, u"חמ"_s);
+    QCOMPARE(content.lines.at(0).multiShape, 3);
+    QVERIFY(content.lines.at(1).shapeType != u"ק"_s);
+    QVERIFY(shapes::LineCodes::processingIndex(content.lines.at(1).shapeType) >= 0);
+
+    // A code of the table stays as sent; one that is not (the sender's "ק") follows the shape text.
+    QCOMPARE(content.lines.at(0).shapeType, u"חמ"_s);
+    QCOMPARE(content.lines.at(0).multiShape, 3);
+    QVERIFY(content.lines.at(1).shapeType != u"ק"_s);
+    QVERIFY(shapes::LineCodes::processingIndex(content.lines.at(1).shapeType) >= 0);
 
     const auto header = exchange::OrderImport::headerFromLines(content.headerLines);
     QVERIFY(header);
