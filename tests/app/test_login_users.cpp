@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/SchemaSetup.h"
 #include "db/UserRepository.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -92,6 +93,33 @@ private Q_SLOTS:
     void initTestCase() { base::PasswordHash::useMinimumCostForTests(); }
     void init() { app::LanguageManager::apply(app::Language::English); }
     void cleanup() { app::DM::instance().closeMain(); }
+
+    // A creation that fails half-way (here the server refuses a value after the tables are made)
+    // leaves nothing: no tables, no archive, and a new attempt succeeds.
+    void failedCreationLeavesNothing()
+    {
+        if (testing::currentEngine() != db::Engine::Postgres)
+            QSKIP("the file engine's case is tested through bendwright-cli init");
+        testing::ScratchDatabase scratch{db::Engine::Postgres};
+        BW_REQUIRE_DB(scratch);
+        app::NewDatabaseRequest req;
+        req.companyName = u"Test Works"_s;
+        req.adminName = u"Admin"_s;
+        req.adminPassword = u"secret"_s;
+        req.interfaceLang = QString(40, u'1'); // wider than its column
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, app::DatabaseInitializer::create(scratch.options(), scratch.archiveOptions(), req));
+        QVERIFY(!app::DatabaseInitializer::exists(scratch.options()));
+        {
+            auto db = scratch.open();
+            QVERIFY(db::SchemaSetup::existingTables(*db).isEmpty());
+        }
+        req.interfaceLang = u"1"_s;
+        QVERIFY(app::DatabaseInitializer::create(scratch.options(), scratch.archiveOptions(), req).adminKey >
+                0);
+        auto archive = db::Database::open(scratch.archiveOptions());
+        QVERIFY(archive->tableExists(u"OrderItems"_s));
+    }
 
     void attempts_data()
     {
