@@ -109,7 +109,7 @@ void TestLinePrintFilter::filtersOnDatabase()
     const qint64 order = orders.insert(h);
     const qint64 other = orders.insert(h);
 
-    struct Spec
+    struct Row
     {
         int amount, package;
         QString code, memo;
@@ -118,12 +118,12 @@ void TestLinePrintFilter::filtersOnDatabase()
         int status;
         double length;
     };
-    const QList<Spec> specs{
+    const QList<Row> rows{
         {1, 1, u"י"_s, QString(), 0, -1, 0, 6},   {2, 2, u"כ"_s, u"קומה 2'"_s, 3, 5, 1, 12},
         {3, 3, u"ח?"_s, u"x"_s, 3, -1, 0, 4},     {4, 7, u"חכ"_s, QString(), 0, 5, 2, 8},
         {5, 1, u"ח"_s, u"קומה 2"_s, 0, -1, 4, 6},
     };
-    for (const Spec &s : specs) {
+    for (const Row &s : rows) {
         db::OrderLine l;
         l.orderNum = order;
         l.itemKey = 12;
