@@ -130,6 +130,9 @@ void TestMaintenance::reductionMovesOldOrders()
         QCOMPARE(count(*archive, u"SELECT count(*) FROM \"Order\""_s), 0);
         QCOMPARE(count(*archive, u"SELECT count(*) FROM OrderItems"_s), 0);
     }
+    // The same connection reduces again (the archive it attached for the first run is gone again).
+    const auto again = db::Maintenance::reduce(*db, scratch.archiveOptions(), cut, copy, Today);
+    QCOMPARE(again.orders, 0);
     // Nothing left refers to a reduced order.
     QCOMPARE(count(*db, u"SELECT count(*) FROM OrderItems WHERE OrderNum NOT IN (SELECT OrderKey FROM "
                         "\"Order\")"_s),
