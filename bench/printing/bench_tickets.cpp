@@ -5,6 +5,7 @@
 //
 //   bench_tickets [--rounds N] [--sizes 500,1000,5000] [--keep DIR]
 #include "AlternatingRounds.h"
+#include "ChildRun.h"
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/OrderRepository.h"
@@ -28,47 +29,7 @@
 
 using namespace Qt::StringLiterals;
 
-extern char **environ;
-
 namespace {
-
-struct ChildRun
-{
-    int code = -1;
-    double ms = 0;
-    long peakKb = 0;
-};
-
-// Runs the program and waits for it, with its own peak resident memory.
-ChildRun runChild(const QString &program, const QStringList &args)
-{
-    std::vector<QByteArray> store{QFile::encodeName(program)};
-    for (const QString &a : args)
-        store.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (auto &s : store)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    ChildRun r;
-    r.ms = bench::timeMs([&] {
-        pid_t pid = 0;
-        // The child's "Wrote ..." line is not part of the table.
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return;
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            r.peakKb = usage.ru_maxrss;
-        }
-    });
-    return r;
-}
 
 // A new order of `lines` lines copied round-robin from the demo's lines; returns its key.
 qint64 makeOrder(db::Database &db, int lines)
@@ -144,8 +105,8 @@ int main(int argc, char *argv[])
         std::vector<double> ms;
         long peak = 0;
         for (int r = 0; r < rounds; ++r) {
-            const ChildRun run = runChild(cli, {u"--config"_s, ini, u"tickets"_s, u"--order"_s,
-                                                QString::number(order), u"--out"_s, pdf});
+            const bench::ChildRun run = bench::runChild(cli, {u"--config"_s, ini, u"tickets"_s, u"--order"_s,
+                                                              QString::number(order), u"--out"_s, pdf});
             if (run.code != 0) {
                 fprintf(stderr, "bendwright-cli tickets exited %d\n", run.code);
                 return 1;
