@@ -1,5 +1,6 @@
 #include "app/DatabaseInitializer.h"
 
+#include "base/FileSync.h"
 #include "base/PasswordHash.h"
 #include "db/Database.h"
 #include "db/PostgresDatabase.h"
@@ -13,9 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,16 +41,6 @@ qint64 fillMain(db::Database &dbase, const NewDatabaseRequest &request)
     const qint64 key = dbase.lastInsertId();
     tx.commit();
     return key;
-}
-
-// Flushes a finished file (and then its folder's entry) to the disk.
-void syncPath(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 void removeFileAndJournal(const QString &path)
@@ -91,9 +79,9 @@ NewDatabaseResult createFiles(const db::ConnectionOptions &main, const db::Conne
             auto arch = db::Database::open(o);
             db::SchemaSetup::createArchive(*arch);
         }
-        syncPath(mainPart);
+        base::SyncToDisk(mainPart);
         if (!archiveExists) {
-            syncPath(archivePart);
+            base::SyncToDisk(archivePart);
             if (!QFile::rename(archivePart, archive.filePath))
                 throw db::DbError(db::ErrorKind::General,
                                   u"The archive %1 could not be put in place."_s.arg(archive.filePath));
@@ -103,18 +91,13 @@ NewDatabaseResult createFiles(const db::ConnectionOptions &main, const db::Conne
             throw db::DbError(
                 db::ErrorKind::General,
                 u"The database %1 could not be put in place (it may exist already)."_s.arg(main.filePath));
-        syncPath(QFileInfo(main.filePath).absolutePath());
+        base::SyncToDisk(QFileInfo(main.filePath).absolutePath());
     } catch (...) {
         removeFileAndJournal(mainPart);
         removeFileAndJournal(archivePart);
         throw;
     }
     return result;
-}
-
-bool sameServer(const db::ConnectionOptions &a, const db::ConnectionOptions &b)
-{
-    return a.host == b.host && a.port == b.port && a.database == b.database && a.user == b.user;
 }
 
 // PostgreSQL: the schemas, the tables and the first user in one transaction (the server's DDL is
@@ -124,7 +107,7 @@ NewDatabaseResult createSchemas(const db::ConnectionOptions &main, const db::Con
 {
     auto dbase = db::Database::open(main);
     auto &pg = static_cast<db::PostgresDatabase &>(*dbase);
-    const bool together = sameServer(main, archive);
+    const bool together = main.sameDatabase(archive);
     NewDatabaseResult result;
     db::Transaction tx(*dbase);
     if (!pg.schemaExists(main.schema))

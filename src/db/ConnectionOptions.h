@@ -25,6 +25,11 @@ struct ConnectionOptions
 
     // postgresql://user:password@host:port/database[?schema=name]
     static ConnectionOptions fromPostgresUrl(const QString &url);
+    // Whether both name the same PostgreSQL database as the same user (one connection reaches both).
+    bool sameDatabase(const ConnectionOptions &other) const
+    {
+        return host == other.host && port == other.port && database == other.database && user == other.user;
+    }
     QString describe() const; // for messages: the file, or user@host:port/database (never the password)
 };
 

@@ -1,5 +1,6 @@
 #include "db/Maintenance.h"
 
+#include "base/FileSync.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostgresDatabase.h"
@@ -15,9 +16,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -27,11 +25,6 @@ namespace db {
 namespace {
 
 const QString ArchiveAlias = u"bwarch"_s;
-
-bool sameDatabase(const ConnectionOptions &a, const ConnectionOptions &b)
-{
-    return a.host == b.host && a.port == b.port && a.database == b.database;
-}
 
 // The archive's columns of a table, lower case; empty when the archive has no such table.
 QStringList archiveColumns(Database &db, const ConnectionOptions &archive, const QString &table)
@@ -51,15 +44,6 @@ QStringList archiveColumns(Database &db, const ConnectionOptions &archive, const
             names << q.toText(1).toLower();
     }
     return names;
-}
-
-void syncPath(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -89,7 +73,7 @@ Maintenance::Reduction Maintenance::reduce(Database &main, const ConnectionOptio
     bool attached = false;
     if (copyToArchive) {
         if (pg) {
-            if (!sameDatabase(main.options(), archive))
+            if (!main.options().sameDatabase(archive))
                 throw DbError(ErrorKind::General, tr("The archive must be a schema of the same PostgreSQL "
                                                      "database; nothing was deleted."));
             prefix = static_cast<PostgresDatabase &>(main).quoteIdentifier(archive.schema) + u'.';
@@ -347,7 +331,7 @@ Maintenance::Repair Maintenance::repair(const ConnectionOptions &main, const QSt
     }
     source->detach(u"fresh"_s);
     source.reset();
-    syncPath(fresh);
+    base::SyncToDisk(fresh);
 
     if (!outPath.isEmpty()) {
         QFile::remove(outPath);
@@ -366,7 +350,7 @@ Maintenance::Repair Maintenance::repair(const ConnectionOptions &main, const QSt
             QFile::rename(kept, main.filePath);
             throw DbError(ErrorKind::CantOpen, tr("The repaired file could not be put in place."));
         }
-        syncPath(QFileInfo(main.filePath).absolutePath());
+        base::SyncToDisk(QFileInfo(main.filePath).absolutePath());
         result.damagedCopy = kept;
         result.repairedFile = main.filePath;
     }

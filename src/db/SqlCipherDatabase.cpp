@@ -1,5 +1,6 @@
 #include "db/SqlCipherDatabase.h"
 
+#include "base/FileSync.h"
 #include "db/Query.h"
 #include "db/Statement.h"
 
@@ -11,9 +12,6 @@
 #include <QThread>
 
 #include <sqlcipher/sqlite3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -636,21 +634,14 @@ void SqlCipherDatabase::backupTo(const QString &destPath)
     // always either the old complete copy or the new one, whenever the process stops.
     const QByteArray tmp = QFile::encodeName(tmpPath);
     const QByteArray dest = QFile::encodeName(destPath);
-    if (const int fd = ::open(tmp.constData(), O_RDONLY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    base::SyncToDisk(tmpPath);
     if (::rename(tmp.constData(), dest.constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(strerror(errno));
         QFile::remove(tmpPath);
         throw DbError(ErrorKind::CantOpen, tr("The backup copy could not be written to %1.").arg(destPath),
                       reason);
     }
-    const QByteArray folder = QFile::encodeName(QFileInfo(destPath).absolutePath());
-    if (const int fd = ::open(folder.constData(), O_RDONLY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    base::SyncToDisk(QFileInfo(destPath).absolutePath());
 }
 
 QString SqlCipherDatabase::sizeProblem()
