@@ -58,6 +58,9 @@ TicketSettings TicketSettings::fromSettings(const base::Settings &s)
     t.pWidth = decimalOf(s, u"pWidth"_s);
     t.bandSize = integerOf(s, u"BandSize"_s);
     t.pageSize = s.value(u"PageSize"_s).trimmed();
+    t.barcodeTickets = integerOf(s, u"BarcodeTickets"_s);
+    if (const QString grade = s.value(u"SteelGrade"_s).trimmed(); !grade.isEmpty())
+        t.steelGrade = grade;
     t.selPage = integerOf(s, u"SelPage"_s);
     t.defPage = s.value(u"DefPage"_s).trimmed();
     return t;

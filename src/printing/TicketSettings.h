@@ -41,6 +41,8 @@ struct TicketSettings
     QString pageSize;
     int selPage = 0;
     QString defPage;
+    int barcodeTickets = 0;                       // 1: the printing dialog offers the machine-data symbol
+    QString steelGrade = QStringLiteral("B500B"); // the grade written into machine records
 
     static TicketSettings fromSettings(const base::Settings &settings);
 
@@ -49,6 +51,7 @@ struct TicketSettings
     bool weightSummaryAllowed() const { return smh == 1; }
     bool flatLengthChecked() const { return flatLenghtChck == 1; }
     bool pageChoiceEnabled() const { return selPage != 0; }
+    bool barcodesOffered() const { return barcodeTickets == 1; }
 
     enum class QualityMark { None, Standard, Iso };
     // 2: the standard mark (tavt.bmp); any other positive value: the ISO mark (iso.bmp).

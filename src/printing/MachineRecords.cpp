@@ -1,0 +1,108 @@
+#include "printing/MachineRecords.h"
+
+#include "base/FileSync.h"
+#include "printing/BvbsRecord.h"
+#include "shapes/MandrelDiameters.h"
+#include "shapes/ShapeHeader.h"
+#include "shapes/ShapeText.h"
+#include "shapes/ShapeTypes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace printing {
+
+MachineRecord MachineRecords::forRow(const TicketRow &row, const QString &position,
+                                     const MachineRecordContext &context)
+{
+    namespace reserved = shapes::ReservedShapeNumbers;
+    auto skip = [](const QString &why) { return MachineRecord{{}, why}; };
+    if (row.shapeNum == reserved::Pile)
+        return skip(tr("pile cage: no machine record"));
+    if (reserved::isSpiral(row.shapeNum))
+        return skip(tr("spiral: the line has no pitch for a helix record"));
+    if (row.shapeNum == reserved::MeshItem)
+        return skip(tr("mesh: no machine record"));
+    if (row.shapeNum == reserved::UnitItem)
+        return skip(tr("unit item: no machine record"));
+
+    QStringList lines = shapes::ShapeText::fromMemo(row.shapeInfo).lines();
+    if (row.shapeInfo.trimmed().isEmpty())
+        lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
+    const int type = lines.isEmpty() ? 0 : shapes::ShapeHeader::read(lines.first()).typeIndex();
+    if (shapes::ShapeTypes::isGlyph(type))
+        return skip(tr("its shape is drawn as a symbol, not as ribs"));
+
+    if (!std::isfinite(row.length) || row.length <= 0)
+        return skip(tr("no length"));
+    if (row.diameter <= 0)
+        return skip(tr("no diameter"));
+    const qint64 count = std::isfinite(row.amount) ? qint64(std::llround(row.amount)) : 0;
+    if (count <= 0)
+        return skip(tr("no amount"));
+    const auto ribs = shapes::ShapeText(lines).ribs();
+    if (!ribs)
+        return skip(tr("its shape text does not read"));
+    const qint64 lengthMm = std::llround(row.length * 1000.0);
+    const auto geometry = bvbs::geometryFromRibs(*ribs, lengthMm);
+    if (!geometry)
+        return skip(tr("its shape has no length"));
+
+    bvbs::Head head;
+    head.project = bvbs::fieldText(context.customer + u" / "_s + context.site);
+    head.plan = QString::number(context.orderNum);
+    head.position = position;
+    head.lengthMm = lengthMm;
+    head.count = int(count);
+    head.pieceWeight = std::isfinite(row.weight) && row.weight > 0 ? row.weight / double(count) : 0.0;
+    head.diameter = row.diameter;
+    head.grade = context.steelGrade;
+    head.mandrel = context.mandrels ? int(std::lround(context.mandrels->at(row.diameter))) : 0;
+    return MachineRecord{bvbs::bf2dRecord(head, *geometry), {}};
+}
+
+QString MachineRecords::position(const TicketRow &row, int placeInRun)
+{
+    return row.ordrItemsKey > 0 ? QString::number(row.ordrItemsKey) : u"G"_s + QString::number(placeInRun);
+}
+
+bool writeMachineFile(const QString &path, const QStringList &records, QString *error)
+{
+    const QString part = path + u".part"_s;
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString &r : records)
+        bytes += r.toLatin1() + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.close();
+        QFile::remove(part);
+        return false;
+    }
+    file.close();
+    base::SyncToDisk(part);
+    // rename() replaces an older file in one step.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(part);
+        return false;
+    }
+    base::SyncToDisk(QFileInfo(path).absolutePath());
+    return true;
+}
+
+} // namespace printing
