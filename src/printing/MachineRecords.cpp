@@ -73,6 +73,20 @@ QString MachineRecords::position(const TicketRow &row, int placeInRun)
     return row.ordrItemsKey > 0 ? QString::number(row.ordrItemsKey) : u"G"_s + QString::number(placeInRun);
 }
 
+MachineRecordList machineRecordsOf(const QList<TicketRow> &rows, const MachineRecordContext &context)
+{
+    MachineRecordList list;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString position = MachineRecords::position(rows.at(i), int(i + 1));
+        const MachineRecord made = MachineRecords::forRow(rows.at(i), position, context);
+        if (made.record.isEmpty())
+            list.skipped << MachineRecords::tr("line %1: %2").arg(position, made.skipped);
+        else
+            list.records << made.record;
+    }
+    return list;
+}
+
 bool writeMachineFile(const QString &path, const QStringList &records, QString *error)
 {
     const QString part = path + u".part"_s;

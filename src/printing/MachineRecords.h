@@ -45,6 +45,14 @@ public:
     static QString position(const TicketRow &row, int placeInRun);
 };
 
+// The records of a run of ticket rows, in their order, and one line for each row that has none.
+struct MachineRecordList
+{
+    QStringList records;
+    QStringList skipped; // "line 123: pile cage: no machine record"
+};
+MachineRecordList machineRecordsOf(const QList<TicketRow> &rows, const MachineRecordContext &context);
+
 // A machine file: one record per line, each ended by CR LF, written under a temporary name and put in
 // place when complete. Returns false with `error` set and leaves no partial file.
 bool writeMachineFile(const QString &path, const QStringList &records, QString *error);

@@ -5,6 +5,7 @@
 #include "db/OrderRepository.h"
 #include "db/SettingsConnection.h"
 #include "db/UserRepository.h"
+#include "printing/MachineRecords.h"
 #include "printing/OrdersListReport.h"
 #include "printing/TicketPdf.h"
 #include "printing/TicketQuery.h"
@@ -152,7 +153,8 @@ private:
     QLocale m_locale;
 };
 
-// tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] [--user UKEY]
+// tickets --order N [--group] [--barcodes] [--from-package A --to-package B] [--paper a4|a3|label] [--user
+// UKEY]
 //         [--lang he|ar|en] --out FILE.pdf: the order's production tickets as a PDF, in the language
 //         the option names or else the database's interface language; the order is then stamped.
 int runTickets(CliContext &ctx)
@@ -169,14 +171,15 @@ int runTickets(CliContext &ctx)
     bool langGiven = false;
     const QString langText = takeOption(args, u"--lang"_s, &langGiven).toLower();
     const bool grouped = args.removeAll(u"--group"_s) > 0;
+    const bool barcodes = args.removeAll(u"--barcodes"_s) > 0;
     if (!args.isEmpty()) {
         ctx.err << "Unknown argument: " << args.first() << '\n';
         return 2;
     }
     qint64 orderKey = 0;
     if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
-        ctx.err << "Usage: bendwright-cli tickets --order N [--group] [--from-package A --to-package B] "
-                   "[--paper a4|a3|label] [--user UKEY] [--lang he|ar|en] --out FILE.pdf\n";
+        ctx.err << "Usage: bendwright-cli tickets --order N [--group] [--barcodes] [--from-package A "
+                   "--to-package B] [--paper a4|a3|label] [--user UKEY] [--lang he|ar|en] --out FILE.pdf\n";
         return 2;
     }
     printing::TicketSelection selection;
@@ -261,6 +264,7 @@ int runTickets(CliContext &ctx)
         printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath());
     printing::TicketOptions options;
     options.grouped = grouped;
+    options.barcode = barcodes;
     options.flatLength = ticketSettings.flatLengthChecked();
     options.bigFlatLength = ticketSettings.flatLengthChecked();
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
@@ -271,6 +275,84 @@ int runTickets(CliContext &ctx)
         return 1;
     }
     ctx.out << "Wrote " << out << " (" << rows.size() << (grouped ? " groups" : " lines") << ")\n";
+    return 0;
+}
+
+// bvbs --order N [--from-package A --to-package B] [--doc K] --out FILE.abs: the machine records of the
+//      order's lines (of one loading document with --doc), one per line; lines without one are listed.
+int runBvbs(CliContext &ctx)
+{
+    QStringList args = ctx.args;
+    bool found = false;
+    const QString orderText = takeOption(args, u"--order"_s, &found);
+    const QString out = takeOption(args, u"--out"_s);
+    const QString fromText = takeOption(args, u"--from-package"_s);
+    const QString toText = takeOption(args, u"--to-package"_s);
+    bool docGiven = false;
+    const QString docText = takeOption(args, u"--doc"_s, &docGiven);
+    if (!args.isEmpty()) {
+        ctx.err << "Unknown argument: " << args.first() << '\n';
+        return 2;
+    }
+    qint64 orderKey = 0;
+    if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
+        ctx.err << "Usage: bendwright-cli bvbs --order N [--from-package A --to-package B] [--doc K] "
+                   "--out FILE.abs\n";
+        return 2;
+    }
+    printing::TicketSelection selection;
+    selection.orderKey = orderKey;
+    qint64 from = selection.filter.fromPackage, to = selection.filter.toPackage;
+    if ((!fromText.isEmpty() && !wholeNumber(fromText, from)) ||
+        (!toText.isEmpty() && !wholeNumber(toText, to)) || from < 0 || to > 999 || from > to) {
+        ctx.err << "The package range takes whole numbers from 0 to 999, the first not above the second.\n";
+        return 2;
+    }
+    selection.filter.fromPackage = int(from);
+    selection.filter.toPackage = int(to);
+    if (docGiven) {
+        qint64 doc = 0;
+        if (!wholeNumber(docText, doc) || doc < 1) {
+            ctx.err << "--doc needs a loading document's number (1 or more), not \"" << docText << "\"\n";
+            return 2;
+        }
+        selection.filter.weighingDoc = doc;
+    }
+
+    const base::Settings &settings = ctx.settings();
+    auto dbase = db::Database::open(db::connectionOptions(settings));
+    const auto order = db::OrderRepository(*dbase).find(orderKey);
+    if (!order) {
+        ctx.err << "No order " << orderKey << '\n';
+        return 1;
+    }
+    const QList<printing::TicketRow> rows = printing::loadTicketRows(*dbase, selection);
+    if (rows.isEmpty()) {
+        ctx.err << "No data to display: order " << orderKey << " has no lines in this selection; nothing was "
+                << "written.\n";
+        return 1;
+    }
+    const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
+    printing::MachineRecordContext context;
+    context.orderNum = order->orderKey;
+    context.customer = order->cstmrName;
+    context.site = order->siteName;
+    context.steelGrade = printing::TicketSettings::fromSettings(settings).steelGrade;
+    context.mandrels = &mandrels;
+    const printing::MachineRecordList list = printing::machineRecordsOf(rows, context);
+    for (const QString &s : list.skipped)
+        ctx.err << "No record for " << s << '\n';
+    if (list.records.isEmpty()) {
+        ctx.err << "No line of order " << orderKey << " gives a machine record; nothing was written.\n";
+        return 1;
+    }
+    QString error;
+    if (!printing::writeMachineFile(out, list.records, &error)) {
+        ctx.err << "Could not write " << out << ": " << error << '\n';
+        return 1;
+    }
+    ctx.out << "Wrote " << out << " (" << list.records.size() << " records, " << list.skipped.size()
+            << " lines without one)\n";
     return 0;
 }
 
@@ -430,10 +512,16 @@ void registerOrderCommands(CliCommandList &commands)
         runOrder};
     commands << CliCommand{
         u"tickets"_s,
-        u"tickets --order N [--group] [--from-package A --to-package B] [--paper a4|a3|label] "
+        u"tickets --order N [--group] [--barcodes] [--from-package A --to-package B] [--paper a4|a3|label] "
         "[--user UKEY] [--lang he|ar|en] --out FILE.pdf   the order's tickets as PDF (in the database's "
-        "language unless --lang names one); stamps the order"_s,
+        "language unless --lang names one), with the machine-data symbol on each with --barcodes; stamps "
+        "the order"_s,
         runTickets, [](const QStringList &) { return true; }};
+    commands << CliCommand{
+        u"bvbs"_s,
+        u"bvbs --order N [--from-package A --to-package B] [--doc K] --out FILE.abs   the "
+        "order's bending-machine records (BVBS), one per line; lines without one are listed"_s,
+        runBvbs};
     commands << CliCommand{u"orders"_s,
                            u"orders [--from DATE] [--to DATE] [--customer TEXT] [--site TEXT] [--contains] "
                            "[--closing none|partial|full --by loading|status] [--weights] ...   the order "
