@@ -128,7 +128,7 @@ void TestCliMachine::everyOrder()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.endsWith("\r\n"));
-        const QList<QByteArray> records = bytes.chopped(2).split('\n');
+        const QList<QByteArray> records = bytes.chopped(1).split('\n');
         for (QByteArray record : records) {
             QVERIFY2(record.endsWith('\r'), record.constData());
             record.chop(1);
