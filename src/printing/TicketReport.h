@@ -28,6 +28,7 @@ struct TicketHeader
     bool verticalTitle = false; // the title runs up the ticket's right edge instead of under the picture
     QImage qualityImage;        // null: no quality mark
     QString makerWebSite;       // ends the imprint line
+    QString steelGrade = QStringLiteral("B500B"); // written into the machine-data symbol
 };
 
 // The ticket options of the printing dialog.

@@ -3,6 +3,7 @@
 #include "base/CurrentUser.h"
 #include "db/OrderRepository.h"
 #include "orders/OrderFormTools.h"
+#include "printing/MachineRecords.h"
 #include "printing/TicketStamp.h"
 #include "report/ReportPreview.h"
 #include "shapes/LineCodes.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -303,7 +305,8 @@ void frmCartPrint::buildUi()
     chkRemarkNoBox = checkBox(grpPRN, u"chkRemarkNoBox"_s, true);
     // The barcode is not printed yet: the box stays off.
     chkBarCodeBox = checkBox(grpPRN, u"chkBarCodeBox"_s, false);
-    chkBarCodeBox->setEnabled(false);
+    // The machine-data symbol is offered only where the settings file asks for it.
+    chkBarCodeBox->setEnabled(m_settings.barcodesOffered());
     auto *ticketOptions = new QGridLayout(grpPRN);
     ticketOptions->addWidget(CheckBoxV, 0, 0, 1, 2);
     ticketOptions->addWidget(chkFlatLenghtBox, 1, 0);
@@ -383,10 +386,15 @@ void frmCartPrint::buildUi()
     OrderPrintBtn->setAutoDefault(false);
     connect(PrintBtn, &QPushButton::clicked, this, &frmCartPrint::PrintBtnClick);
     connect(OrderPrintBtn, &QPushButton::clicked, this, &frmCartPrint::OrderPrintBtnClick);
+    MachineBtn = new QPushButton(this);
+    MachineBtn->setObjectName(u"MachineBtn"_s);
+    MachineBtn->setAutoDefault(false);
+    connect(MachineBtn, &QPushButton::clicked, this, &frmCartPrint::MachineBtnClick);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PrintBtn);
     buttons->addWidget(OrderPrintBtn);
+    buttons->addWidget(MachineBtn);
     buttons->addStretch();
 
     auto *columns = new QHBoxLayout;
@@ -528,6 +536,7 @@ void frmCartPrint::SumAllCheckBoxClick()
 {
     const bool all = SumAllCheckBox->isChecked();
     PrintBtn->setEnabled(!all);
+    MachineBtn->setEnabled(!all);
     for (QWidget *w : {static_cast<QWidget *>(OrderNum2), static_cast<QWidget *>(OrderNum2Lbl),
                        static_cast<QWidget *>(ShowRowsBox), static_cast<QWidget *>(brnAdv)})
         w->setVisible(all);
@@ -765,13 +774,14 @@ void frmCartPrint::PrintBtnClick()
     header.verticalTitle = CheckBoxV->isChecked();
     header.qualityImage = m_qualityImage;
     header.makerWebSite = m_makerWebSite;
+    header.steelGrade = m_settings.steelGrade;
 
     TicketOptions options;
     options.perPile = PrintAllPilesBox->isChecked();
     options.spiralInCentre = PrintCntrlPilesBox->isChecked();
     options.flatLength = chkFlatLenghtBox->isChecked();
     options.bigFlatLength = chkFlatBigSizeBox->isChecked();
-    options.barcode = chkBarCodeBox->isChecked();
+    options.barcode = chkBarCodeBox->isEnabled() && chkBarCodeBox->isChecked();
     options.grouped = selection.grouped;
     options.itemCode = chkItemCodeBox->isChecked();
     options.weight = WiCheckBox->isChecked();
@@ -790,6 +800,54 @@ void frmCartPrint::PrintBtnClick()
     });
     tickets.setPreviewPass(true);
     m_preview(tickets, m_ticketPrinter);
+}
+
+void frmCartPrint::MachineBtnClick()
+{
+    // One record per line: the machine bends each line, so the tickets' grouping does not apply.
+    TicketSelection selection = ticketSelection();
+    selection.grouped = false;
+    QList<TicketRow> rows;
+    MachineRecordContext context;
+    context.steelGrade = m_settings.steelGrade;
+    context.mandrels = &m_mandrels;
+    const bool read = widgets::Messages::guard(this, [&] {
+        db::Database &db = m_database();
+        if (const auto order = db::OrderRepository(db).find(selection.orderKey)) {
+            context.orderNum = order->orderKey;
+            context.customer = order->cstmrName;
+            context.site = order->siteName;
+            rows = loadTicketRows(db, selection);
+        }
+    });
+    if (!read)
+        return;
+    if (rows.isEmpty()) {
+        widgets::Messages::information(this, tr("No data to display"));
+        return;
+    }
+    const MachineRecordList list = machineRecordsOf(rows, context);
+    if (list.records.isEmpty()) {
+        widgets::Messages::warning(this, tr("No line of this selection gives a machine record:") + u'\n' +
+                                             list.skipped.join(u'\n'));
+        return;
+    }
+    const QString path = m_chooseMachineFile
+                             ? m_chooseMachineFile()
+                             : QFileDialog::getSaveFileName(this, tr("Export for machines"),
+                                                            QString::number(context.orderNum) + u".abs"_s,
+                                                            tr("Machine files (*.abs);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeMachineFile(path, list.records, &error)) {
+        widgets::Messages::error(this, tr("The machine file was not written:") + u'\n' + error);
+        return;
+    }
+    QString done = tr("%n machine record(s) written to %1.", nullptr, int(list.records.size())).arg(path);
+    if (!list.skipped.isEmpty())
+        done += u'\n' + tr("Lines without a machine record:") + u'\n' + list.skipped.join(u'\n');
+    widgets::Messages::information(this, done);
 }
 
 void frmCartPrint::changeEvent(QEvent *event)
@@ -844,6 +902,8 @@ void frmCartPrint::retranslate()
     chkGroupedByBox->setText(tr("Grouped by similar rows"));
     chkRemarkNoBox->setToolTip(tr("Ignore the remarks"));
     chkBarCodeBox->setText(tr("Print a PDF417 barcode."));
+    MachineBtn->setText(tr("Export for machines"));
+    MachineBtn->setToolTip(tr("The bending-machine records (BVBS) of the selected lines, as a file"));
     SortGroupBox->setTitle(tr("Sort"));
     const QStringList sortNames{tr("First sort"), tr("Second sort"), tr("Third sort"), tr("Fourth sort"),
                                 tr("Fifth sort")};

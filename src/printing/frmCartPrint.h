@@ -73,6 +73,8 @@ public:
     // date); a negative result keeps the number.
     void setDateToNumber(std::function<qint64(int mode)> pick) { m_dateToNumber = std::move(pick); }
     // Shows the tickets; the preview by default. Tests put their own here.
+    // Asks where to write the machine file; an empty answer cancels. The default is a save dialog.
+    void setMachineFileChooser(std::function<QString()> choose) { m_chooseMachineFile = std::move(choose); }
     void setTicketPreview(std::function<void(TicketReport &, const QString &printerName)> preview)
     {
         m_preview = std::move(preview);
@@ -107,6 +109,7 @@ private:
     void showAdvanced(bool held);
     void PrintBtnClick();
     void OrderPrintBtnClick();
+    void MachineBtnClick();
     LineFilter lineFilter() const;
     QList<std::optional<LineColumn>> sortLists() const;
     OrderSheetOptions sheetOptions() const;
@@ -122,6 +125,7 @@ private:
     std::function<std::optional<orders::OrderSearchCriteria>()> m_pickSelection;
     std::function<qint64(int)> m_dateToNumber;
     std::function<void(TicketReport &, const QString &)> m_preview;
+    std::function<QString()> m_chooseMachineFile;
     QString m_ticketPrinter;
 
     QLabel *OrderNumLbl = nullptr;
@@ -201,6 +205,7 @@ private:
     QCheckBox *CheckItemCodeSerial = nullptr;
     QPushButton *PrintBtn = nullptr;
     QPushButton *OrderPrintBtn = nullptr;
+    QPushButton *MachineBtn = nullptr;
 };
 
 } // namespace printing

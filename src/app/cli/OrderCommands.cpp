@@ -260,6 +260,7 @@ int runTickets(CliContext &ctx)
     if (!settings.companyName().trimmed().isEmpty())
         header.companyTitle = settings.companyName().trimmed();
     header.makerWebSite = settings.value(u"MakerWebSite"_s);
+    header.steelGrade = ticketSettings.steelGrade;
     header.qualityImage =
         printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath());
     printing::TicketOptions options;
