@@ -108,10 +108,11 @@ std::optional<Pdf417Fit> Pdf417Symbol::fit(const QString &text, const QSizeF &ar
     const int minDots = dot > 0 ? int(std::ceil(minModule / dot - DotEpsilon)) : 0;
     // The minimum is firm, the maximum a preference: it never rules out the smallest allowed module.
     const int maxDots = dot > 0 ? std::max(int(std::floor(maxModule / dot + DotEpsilon)), minDots) : 0;
+    const double smallest = dot > 0 ? minDots * dot : minModule;
     const QString noFit = tr("The barcode does not fit in %1 x %2 mm with modules at least %3 mm wide.")
                               .arg(areaMm.width(), 0, 'f', 1)
                               .arg(areaMm.height(), 0, 'f', 1)
-                              .arg(dot > 0 ? minDots * dot : minModule, 0, 'f', 3);
+                              .arg(smallest, 0, 'f', 3);
     if (!(areaMm.width() > 0 && areaMm.height() > 0))
         return fail(noFit);
 
@@ -123,7 +124,7 @@ std::optional<Pdf417Fit> Pdf417Symbol::fit(const QString &text, const QSizeF &ar
     const double areaShape = std::log(areaMm.width() / areaMm.height());
     for (int columns = 1; columns <= MaxDataColumns; ++columns) {
         const int narrowest = FixedRowModules + ModulesPerColumn * columns + 2 * QuietZoneModules;
-        if (narrowest * minModule > areaMm.width() + DotEpsilon)
+        if (narrowest * smallest > areaMm.width() + DotEpsilon)
             break; // wider symbols only get wider
         auto symbol = encode(text, columns, &encodeError);
         if (!symbol)
@@ -136,7 +137,7 @@ std::optional<Pdf417Fit> Pdf417Symbol::fit(const QString &text, const QSizeF &ar
         const QSize modules = symbol->sizeInModules();
         double module = std::min(areaMm.width() / modules.width(), areaMm.height() / modules.height());
         if (dot > 0) {
-            const int dots = std::min(int(std::floor(module / dot + DotEpsilon)), maxDots);
+            const int dots = int(std::min(std::floor(module / dot + DotEpsilon), double(maxDots)));
             if (dots < minDots)
                 continue;
             module = dots * dot;
