@@ -38,4 +38,6 @@ set(BW_TS_FILES
     ${PROJECT_SOURCE_DIR}/lang/cartprint_ar.ts
     ${PROJECT_SOURCE_DIR}/lang/exchange_he.ts
     ${PROJECT_SOURCE_DIR}/lang/exchange_ar.ts
+    ${PROJECT_SOURCE_DIR}/lang/pdf417_he.ts
+    ${PROJECT_SOURCE_DIR}/lang/pdf417_ar.ts
 )

@@ -12,6 +12,7 @@ packages=(
   postgresql
   poppler-utils unzip xvfb xauth
   python3-aiosmtpd openssl
+  libzxing-dev  # tests only: reads the printed PDF417 symbols back
 )
 
 missing=()
