@@ -303,5 +303,33 @@
             <source>Custom</source>
             <translation>مخصص</translation>
         </message>
+        <message>
+            <source>No line of this selection gives a machine record:</source>
+            <translation>لا يعطي أي سطر في هذا الاختيار سجل آلة:</translation>
+        </message>
+        <message>
+            <source>Export for machines</source>
+            <translation>تصدير للآلات</translation>
+        </message>
+        <message>
+            <source>Machine files (*.abs);;All files (*)</source>
+            <translation>ملفات الآلات (*.abs);;كل الملفات (*)</translation>
+        </message>
+        <message>
+            <source>The machine file was not written:</source>
+            <translation>لم يُكتب ملف الآلة:</translation>
+        </message>
+        <message>
+            <source>Lines without a machine record:</source>
+            <translation>أسطر بلا سجل آلة:</translation>
+        </message>
+        <message>
+            <source>The bending-machine records (BVBS) of the selected lines, as a file</source>
+            <translation>سجلات آلة الثني (BVBS) للأسطر المختارة، كملف</translation>
+        </message>
+        <message>
+            <source>Machine records written: %1, to %2</source>
+            <translation>سجلات آلة مكتوبة: %1، إلى %2</translation>
+        </message>
     </context>
 </TS>

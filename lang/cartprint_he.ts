@@ -303,5 +303,33 @@
             <source>Custom</source>
             <translation>מותאם</translation>
         </message>
+        <message>
+            <source>No line of this selection gives a machine record:</source>
+            <translation>אף שורה בבחירה זו אינה נותנת רשומת מכונה:</translation>
+        </message>
+        <message>
+            <source>Export for machines</source>
+            <translation>ייצוא למכונות</translation>
+        </message>
+        <message>
+            <source>Machine files (*.abs);;All files (*)</source>
+            <translation>קבצי מכונה (*.abs);;כל הקבצים (*)</translation>
+        </message>
+        <message>
+            <source>The machine file was not written:</source>
+            <translation>קובץ המכונה לא נכתב:</translation>
+        </message>
+        <message>
+            <source>Lines without a machine record:</source>
+            <translation>שורות ללא רשומת מכונה:</translation>
+        </message>
+        <message>
+            <source>The bending-machine records (BVBS) of the selected lines, as a file</source>
+            <translation>רשומות מכונת הכיפוף (BVBS) של השורות הנבחרות, כקובץ</translation>
+        </message>
+        <message>
+            <source>Machine records written: %1, to %2</source>
+            <translation>נכתבו רשומות מכונה: %1, אל %2</translation>
+        </message>
     </context>
 </TS>

@@ -99,6 +99,20 @@ TEXTS = {
     "Weight Certificate": ("ת.שקילה", "شهادة الوزن"),
     "Remarks": ("הערות", "ملاحظات"),
     "Item Code": ("קוד פריט", "رمز الصنف"),
+    # Machine files.
+    "Export for machines": ("ייצוא למכונות", "تصدير للآلات"),
+    "The bending-machine records (BVBS) of the selected lines, as a file": (
+        "רשומות מכונת הכיפוף (BVBS) של השורות הנבחרות, כקובץ",
+        "سجلات آلة الثني (BVBS) للأسطر المختارة، كملف",
+    ),
+    "Machine files (*.abs);;All files (*)": ("קבצי מכונה (*.abs);;כל הקבצים (*)", "ملفات الآلات (*.abs);;كل الملفات (*)"),
+    "No line of this selection gives a machine record:": (
+        "אף שורה בבחירה זו אינה נותנת רשומת מכונה:",
+        "لا يعطي أي سطر في هذا الاختيار سجل آلة:",
+    ),
+    "The machine file was not written:": ("קובץ המכונה לא נכתב:", "لم يُكتب ملف الآلة:"),
+    "Machine records written: %1, to %2": ("נכתבו רשומות מכונה: %1, אל %2", "سجلات آلة مكتوبة: %1، إلى %2"),
+    "Lines without a machine record:": ("שורות ללא רשומת מכונה:", "أسطر بلا سجل آلة:"),
 }
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 
 Run after lupdate:
   lupdate -locations none -I src src/printing/BendingBarcode.cpp src/printing/BendingBarcode.h \
-          src/printing/Ticket*.cpp src/printing/Ticket*.h \
+          src/printing/Ticket*.cpp src/printing/Ticket*.h src/printing/MachineRecords.cpp \
+          src/printing/MachineRecords.h src/printing/BvbsRecord.cpp src/printing/BvbsRecord.h \
           -ts lang/tickets_he.ts lang/tickets_ar.ts -no-obsolete
 then:     python3 lang/fill_tickets_texts.py
 """
@@ -39,6 +40,19 @@ TEXTS = {
     # Writing the file.
     "The tickets were not written completely.": ("הפתקיות לא נכתבו במלואן.", "لم تُكتب البطاقات بالكامل."),
     "Cannot write %1.": ("לא ניתן לכתוב את %1.", "تعذّرت كتابة %1."),
+    # Machine records: why a line has none.
+    "No machine data: ": ("אין נתוני מכונה: ", "لا بيانات للآلة: "),
+    "pile cage": ("כלונס", "قفص خازوق"),
+    "spiral (the line holds no pitch)": ("ספירלה (אין בשורה פסיעה)", "حلزون (لا خطوة في السطر)"),
+    "mesh": ("רשת", "شبكة"),
+    "unit item": ("פריט יחידה", "صنف وحدة"),
+    "shape drawn as a symbol, not as ribs": ("צורה המצוירת כסמל, לא כצלעות", "شكل مرسوم كرمز، لا كأضلاع"),
+    "no length": ("אין אורך", "لا طول"),
+    "no diameter": ("אין קוטר", "لا قطر"),
+    "no amount": ("אין כמות", "لا كمية"),
+    "shape text does not read": ("טקסט הצורה אינו קריא", "نص الشكل غير مقروء"),
+    "shape has no length": ("לצורה אין אורך", "الشكل بلا طول"),
+    "line %1: %2": ("שורה %1: %2", "السطر %1: %2"),
 }
 
 if __name__ == "__main__":

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
     <context>
+        <name>printing::MachineRecords</name>
+        <message>
+            <source>pile cage</source>
+            <translation>قفص خازوق</translation>
+        </message>
+        <message>
+            <source>spiral (the line holds no pitch)</source>
+            <translation>حلزون (لا خطوة في السطر)</translation>
+        </message>
+        <message>
+            <source>mesh</source>
+            <translation>شبكة</translation>
+        </message>
+        <message>
+            <source>unit item</source>
+            <translation>صنف وحدة</translation>
+        </message>
+        <message>
+            <source>shape drawn as a symbol, not as ribs</source>
+            <translation>شكل مرسوم كرمز، لا كأضلاع</translation>
+        </message>
+        <message>
+            <source>no length</source>
+            <translation>لا طول</translation>
+        </message>
+        <message>
+            <source>no diameter</source>
+            <translation>لا قطر</translation>
+        </message>
+        <message>
+            <source>no amount</source>
+            <translation>لا كمية</translation>
+        </message>
+        <message>
+            <source>shape text does not read</source>
+            <translation>نص الشكل غير مقروء</translation>
+        </message>
+        <message>
+            <source>shape has no length</source>
+            <translation>الشكل بلا طول</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>السطر %1: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>printing::TicketReport</name>
         <message>
             <source>The tickets were not written completely.</source>
@@ -82,6 +129,10 @@
         <message>
             <source>cm</source>
             <translation> سم</translation>
+        </message>
+        <message>
+            <source>No machine data: </source>
+            <translation>لا بيانات للآلة: </translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
     <context>
+        <name>printing::MachineRecords</name>
+        <message>
+            <source>pile cage</source>
+            <translation>כלונס</translation>
+        </message>
+        <message>
+            <source>spiral (the line holds no pitch)</source>
+            <translation>ספירלה (אין בשורה פסיעה)</translation>
+        </message>
+        <message>
+            <source>mesh</source>
+            <translation>רשת</translation>
+        </message>
+        <message>
+            <source>unit item</source>
+            <translation>פריט יחידה</translation>
+        </message>
+        <message>
+            <source>shape drawn as a symbol, not as ribs</source>
+            <translation>צורה המצוירת כסמל, לא כצלעות</translation>
+        </message>
+        <message>
+            <source>no length</source>
+            <translation>אין אורך</translation>
+        </message>
+        <message>
+            <source>no diameter</source>
+            <translation>אין קוטר</translation>
+        </message>
+        <message>
+            <source>no amount</source>
+            <translation>אין כמות</translation>
+        </message>
+        <message>
+            <source>shape text does not read</source>
+            <translation>טקסט הצורה אינו קריא</translation>
+        </message>
+        <message>
+            <source>shape has no length</source>
+            <translation>לצורה אין אורך</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>שורה %1: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>printing::TicketReport</name>
         <message>
             <source>The tickets were not written completely.</source>
@@ -82,6 +129,10 @@
         <message>
             <source>cm</source>
             <translation> ס"מ</translation>
+        </message>
+        <message>
+            <source>No machine data: </source>
+            <translation>אין נתוני מכונה: </translation>
         </message>
     </context>
 </TS>

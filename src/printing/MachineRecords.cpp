@@ -25,20 +25,20 @@ MachineRecord MachineRecords::forRow(const TicketRow &row, const QString &positi
     namespace reserved = shapes::ReservedShapeNumbers;
     auto skip = [](const QString &why) { return MachineRecord{{}, why}; };
     if (row.shapeNum == reserved::Pile)
-        return skip(tr("pile cage: no machine record"));
+        return skip(tr("pile cage"));
     if (reserved::isSpiral(row.shapeNum))
-        return skip(tr("spiral: the line has no pitch for a helix record"));
+        return skip(tr("spiral (the line holds no pitch)"));
     if (row.shapeNum == reserved::MeshItem)
-        return skip(tr("mesh: no machine record"));
+        return skip(tr("mesh"));
     if (row.shapeNum == reserved::UnitItem)
-        return skip(tr("unit item: no machine record"));
+        return skip(tr("unit item"));
 
     QStringList lines = shapes::ShapeText::fromMemo(row.shapeInfo).lines();
     if (row.shapeInfo.trimmed().isEmpty())
         lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
     const int type = lines.isEmpty() ? 0 : shapes::ShapeHeader::read(lines.first()).typeIndex();
     if (shapes::ShapeTypes::isGlyph(type))
-        return skip(tr("its shape is drawn as a symbol, not as ribs"));
+        return skip(tr("shape drawn as a symbol, not as ribs"));
 
     if (!std::isfinite(row.length) || row.length <= 0)
         return skip(tr("no length"));
@@ -49,11 +49,11 @@ MachineRecord MachineRecords::forRow(const TicketRow &row, const QString &positi
         return skip(tr("no amount"));
     const auto ribs = shapes::ShapeText(lines).ribs();
     if (!ribs)
-        return skip(tr("its shape text does not read"));
+        return skip(tr("shape text does not read"));
     const qint64 lengthMm = std::llround(row.length * 1000.0);
     const auto geometry = bvbs::geometryFromRibs(*ribs, lengthMm);
     if (!geometry)
-        return skip(tr("its shape has no length"));
+        return skip(tr("shape has no length"));
 
     bvbs::Head head;
     head.project = bvbs::fieldText(context.customer + u" / "_s + context.site);

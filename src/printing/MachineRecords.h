@@ -49,7 +49,7 @@ public:
 struct MachineRecordList
 {
     QStringList records;
-    QStringList skipped; // "line 123: pile cage: no machine record"
+    QStringList skipped; // "line 123: pile cage"
 };
 MachineRecordList machineRecordsOf(const QList<TicketRow> &rows, const MachineRecordContext &context);
 

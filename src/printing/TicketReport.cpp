@@ -1,7 +1,8 @@
 #include "printing/TicketReport.h"
 
 #include "base/NumberFormat.h"
-#include "printing/BendingBarcode.h"
+#include "printing/MachineRecords.h"
+#include "printing/Pdf417Symbol.h"
 #include "report/ReportDrawArea.h"
 #include "report/ReportImage.h"
 #include "report/ReportLabel.h"
@@ -42,6 +43,11 @@ constexpr double PictureHeight = 114;
 // header (20 to 362) and clear of the imprint.
 constexpr double PictureLeftWithoutFlat = 40;
 constexpr double PictureWidthWithoutFlat = 302;
+// The picture's designed band, and the most of it the machine-data symbol may take from its bottom.
+constexpr double PictureTop = 130;
+constexpr double PictureBottom = 253;
+constexpr double SymbolMaxHeightMm = 14;
+constexpr double SymbolGapUnits = 2;
 
 // The factor (at most 1) that brings a measured shape, with a margin for the texts at its ends, into
 // the picture.
@@ -116,10 +122,10 @@ void setFitted(ReportLabel *label, const QString &text, double designSize)
 
 // The names of ticket 1's elements whose text or picture depends on the row; the rest of the ticket
 // (frames, headings, imprint) only follows whether the ticket is printed at all.
-const char *const RowElements[] = {"LineNum1",       "ItemCode1",      "Diameter1",      "ItemType1",
-                                   "Length1",        "Amount1",        "ItemsMemo1",     "QRFlatLenght1",
-                                   "QRPinDim1",      "QRDrawImage1",   "QRTxtInfo1",     "TxtPilesInfo12",
-                                   "TxtSperalInfo1", "TxtPilesInfo13", "TxtPilesInfo11", "QRBarCode1"};
+const char *const RowElements[] = {
+    "LineNum1",       "ItemCode1",      "Diameter1",      "ItemType1",    "Length1",      "Amount1",
+    "ItemsMemo1",     "QRFlatLenght1",  "QRPinDim1",      "QRDrawImage1", "QRTxtInfo1",   "TxtPilesInfo12",
+    "TxtSperalInfo1", "TxtPilesInfo13", "TxtPilesInfo11", "QRBarCode1",   "QRBarCodeImg1"};
 const char *const FixedElements[] = {"QROrderNum", "QROrderDate", "QRCstmrName", "QRSiteName",   "QRShape2",
                                      "LblDate1",   "LblCstmr1",   "LblSite1",    "LblDiameter1", "LblType1",
                                      "LblLength1", "LblAmount1",  "LblMemo1",    "Imprint1"};
@@ -288,9 +294,12 @@ void TicketReport::addTicket(ReportBand &band, int side)
     title.setFont(Tahoma, 11, true, true);
     setFitted(&title, m_header.companyTitle, 11);
     title.setEnabled(!m_header.verticalTitle);
-    auto &barcode = label("QRBarCode1", rect(99, 255, 129, 19), Tahoma, 11);
+    // A line without a machine record (or one too long for the ticket) says so here.
+    auto &barcode = label("QRBarCode1", rect(62, 236, PictureWidth, 16), Tahoma, 8, false);
     barcode.setBackground(QColor(0xd3, 0xd3, 0xd3));
     barcode.setEnabled(false);
+    band.add<ReportDrawArea>(nameOf(u"QRBarCodeImg1"_s, side), rect(62, 200, PictureWidth, 53))
+        .setEnabled(false);
     auto &vertical = label("QRCompTitleV1", rect(373, 14, 13, 255), Tahoma, 11);
     vertical.setRotation(90);
     setFitted(&vertical, m_header.companyTitle, 11);
@@ -300,6 +309,51 @@ void TicketReport::addTicket(ReportBand &band, int side)
     setFitted(&imprint, m_imprint, 9);
     // The imprint is Latin text: it reads left to right in every language.
     imprint.setTextDirection(Qt::LeftToRight);
+}
+
+double TicketReport::placeSymbol(ReportBand &band, int side, const TicketRow &row, double left, double width)
+{
+    auto *note = band.find<ReportLabel>(nameOf(u"QRBarCode1"_s, side));
+    auto *area = band.find<ReportDrawArea>(nameOf(u"QRBarCodeImg1"_s, side));
+    note->setCaption({});
+    note->setEnabled(false);
+    area->setEnabled(false);
+    if (!m_options.barcode)
+        return 0;
+
+    MachineRecordContext context;
+    context.orderNum = m_header.orderNum;
+    context.customer = m_header.customer;
+    context.site = m_header.site;
+    context.steelGrade = m_header.steelGrade;
+    context.mandrels = &m_mandrels;
+    const MachineRecord made = MachineRecords::forRow(row, MachineRecords::position(row, m_pos + 1), context);
+    QString error;
+    std::optional<Pdf417Fit> fit;
+    if (!made.record.isEmpty()) {
+        // The smallest module a 300-dpi printer draws cleanly: the drawing keeps as much room as it can.
+        Pdf417FitOptions options;
+        options.maxModuleMm = options.minModuleMm;
+        fit = Pdf417Symbol::fit(made.record, QSizeF(unitsToMm(width), SymbolMaxHeightMm), options, &error);
+    }
+    if (!fit) {
+        const QString why = made.record.isEmpty() ? made.skipped : error;
+        note->setGeometry(unitsRect(left, PictureBottom - 16, width, 16));
+        setFitted(note, tr("No machine data: ") + why, 8);
+        note->setEnabled(true);
+        return 16;
+    }
+    const QSizeF size = fit->sizeMm();
+    area->setGeometry(QRectF(unitsToMm(left) + (unitsToMm(width) - size.width()) / 2,
+                             unitsToMm(PictureBottom) - size.height(), size.width(), size.height()));
+    const Pdf417Symbol symbol = fit->symbol;
+    const double moduleMm = fit->moduleMm;
+    const double widthMm = size.width();
+    area->setDrawFunction([symbol, moduleMm, widthMm](QPainter &p, const QRectF &rect) {
+        symbol.paint(p, rect, moduleMm * rect.width() / widthMm);
+    });
+    area->setEnabled(true);
+    return size.height() * kScreenDpi / kMmPerInch;
 }
 
 void TicketReport::clearTicket(ReportBand &band, int side)
@@ -413,35 +467,40 @@ void TicketReport::fillTicket(ReportBand &band, int side)
     // The picture sits beside the flat-length column when that is printed; without it, the picture
     // takes the column's room too, so that the drawing is in the middle of the ticket and keeps its
     // distance from the imprint at the right edge.
-    const double pictureLeft = showFlat ? 62 : PictureLeftWithoutFlat;
+    const double pictureLeft = side * TicketShift + (showFlat ? 62 : PictureLeftWithoutFlat);
     const double pictureWidth = showFlat ? PictureWidth : PictureWidthWithoutFlat;
-    picture->setGeometry(unitsRect(side * TicketShift + pictureLeft, 130, pictureWidth, 123));
-    picture->setDrawFunction([lines, diameter, centre, mandrels](QPainter &p, const QRectF &rect) {
-        p.save();
-        // Picture units at their designed size: a wider area gives margins, not a bigger drawing.
-        const double unit = rect.height() / 123;
-        const double scale = std::min({unit, rect.width() / PictureWidth, rect.height() / PictureHeight});
-        p.translate(rect.left() + (rect.width() - PictureWidth * scale) / 2,
-                    rect.top() + (rect.height() - PictureHeight * scale) / 2);
-        p.scale(scale, scale);
-        p.setClipRect(QRectF(0, 0, PictureWidth, PictureHeight));
-        p.setRenderHint(QPainter::Antialiasing);
-        shapes::ShapeLayout layout;
-        shapes::DrawShape(lines, p, diameter, centre, shapes::DrawMode::Ticket, true, false, layout,
-                          *mandrels);
-        // A shape drawn larger than the picture (a zoom chosen for other lengths) is made smaller
-        // about the picture's centre, where it is drawn, until it and the room of its texts fit:
-        // otherwise its ends and dimensions would be cut off at the ticket's edge.
-        const double fit = pictureFit(layout);
-        if (fit < 1) {
-            p.translate(PictureWidth / 2, PictureHeight / 2);
-            p.scale(fit, fit);
-            p.translate(-PictureWidth / 2, -PictureHeight / 2);
-        }
-        shapes::DrawShape(lines, p, diameter, centre, shapes::DrawMode::Ticket, true, true, layout,
-                          *mandrels);
-        p.restore();
-    });
+    // The machine-data symbol takes the bottom of the picture's band, as high as it needs.
+    const double symbolUnits = placeSymbol(band, side, row, pictureLeft, pictureWidth);
+    const double pictureHeight =
+        PictureBottom - PictureTop - (symbolUnits > 0 ? symbolUnits + SymbolGapUnits : 0);
+    picture->setGeometry(unitsRect(pictureLeft, PictureTop, pictureWidth, pictureHeight));
+    picture->setDrawFunction(
+        [lines, diameter, centre, mandrels, pictureHeight](QPainter &p, const QRectF &rect) {
+            p.save();
+            // Picture units at their designed size: a wider area gives margins, not a bigger drawing.
+            const double unit = rect.height() / pictureHeight;
+            const double scale = std::min({unit, rect.width() / PictureWidth, rect.height() / PictureHeight});
+            p.translate(rect.left() + (rect.width() - PictureWidth * scale) / 2,
+                        rect.top() + (rect.height() - PictureHeight * scale) / 2);
+            p.scale(scale, scale);
+            p.setClipRect(QRectF(0, 0, PictureWidth, PictureHeight));
+            p.setRenderHint(QPainter::Antialiasing);
+            shapes::ShapeLayout layout;
+            shapes::DrawShape(lines, p, diameter, centre, shapes::DrawMode::Ticket, true, false, layout,
+                              *mandrels);
+            // A shape drawn larger than the picture (a zoom chosen for other lengths) is made smaller
+            // about the picture's centre, where it is drawn, until it and the room of its texts fit:
+            // otherwise its ends and dimensions would be cut off at the ticket's edge.
+            const double fit = pictureFit(layout);
+            if (fit < 1) {
+                p.translate(PictureWidth / 2, PictureHeight / 2);
+                p.scale(fit, fit);
+                p.translate(-PictureWidth / 2, -PictureHeight / 2);
+            }
+            shapes::DrawShape(lines, p, diameter, centre, shapes::DrawMode::Ticket, true, true, layout,
+                              *mandrels);
+            p.restore();
+        });
 
     auto *flat = text("QRFlatLenght1");
     auto *pin = text("QRPinDim1");
@@ -502,11 +561,6 @@ void TicketReport::fillTicket(ReportBand &band, int side)
         summary->setText(summaryText);
         fitFont(summary, summaryText, m_options.spiralInCentre ? 10 : 8);
     }
-
-    auto *barcode = text("QRBarCode1");
-    barcode->setEnabled(m_options.barcode);
-    barcode->setCaption(m_options.barcode ? BuildBendingBarcode(lines, row.length, row.diameter).trimmed()
-                                          : QString());
 
     // Advance: a pile stays on its row until each of its tickets is out.
     if (m_options.perPile && m_countdown > 1) {

@@ -38,7 +38,7 @@ struct TicketOptions
     bool spiralInCentre = true;   // pile summary in the middle of the picture
     bool flatLength = false;      // developed length and pin beside the picture
     bool bigFlatLength = false;   // flat-length font 12 instead of 10
-    bool barcode = false;         // the BF2D text under the picture
+    bool barcode = false;         // the machine-data symbol (PDF417 of the BF2D record) under the picture
     bool grouped = false;         // rows are groups of lines: "#<n>" instead of the line key
     bool itemCode = false;        // the item code instead of the line key
     bool weight = false;          // the weight instead of the line key
@@ -81,6 +81,9 @@ private:
     void addTicket(report::ReportBand &band, int side);
     void fillTicket(report::ReportBand &band, int side);
     void clearTicket(report::ReportBand &band, int side);
+    // Lays out the row's machine-data symbol (or the note why there is none) at the bottom of the
+    // picture's band; returns the height it takes in screen units, 0 when the option is off.
+    double placeSymbol(report::ReportBand &band, int side, const TicketRow &row, double left, double width);
 
     report::Report m_report;
     QList<TicketRow> m_rows;

@@ -844,7 +844,7 @@ void frmCartPrint::MachineBtnClick()
         widgets::Messages::error(this, tr("The machine file was not written:") + u'\n' + error);
         return;
     }
-    QString done = tr("%n machine record(s) written to %1.", nullptr, int(list.records.size())).arg(path);
+    QString done = tr("Machine records written: %1, to %2").arg(list.records.size()).arg(path);
     if (!list.skipped.isEmpty())
         done += u'\n' + tr("Lines without a machine record:") + u'\n' + list.skipped.join(u'\n');
     widgets::Messages::information(this, done);

@@ -2,6 +2,7 @@
 // by line (the record's blocks and head fields in order, ASCII, no "@" inside a value, the check number
 // right), every line either a record or listed, a loading document's lines only, and refusals that
 // leave no file behind.
+#include "BarcodeReader.h"
 #include "TestDatabases.h"
 
 #include "base/Settings.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -87,6 +89,7 @@ private slots:
     void initTestCase();
     void everyOrder();
     void loadingDocument();
+    void ticketSymbols();
     void refusals_data();
     void refusals();
 
@@ -168,6 +171,50 @@ void TestCliMachine::loadingDocument()
         QVERIFY(bytes.contains(mark) || r.err.contains(u"line %1:"_s.arg(keys.toInt64(0))));
     }
     QCOMPARE(bytes.count("\r\n") + r.err.count(u"No record for line "_s), qsizetype(inDoc));
+}
+
+// The tickets printed with their symbols, rasterised at a printer's 300 dpi: every symbol reads back
+// as its line's record in the machine file, and the lines without one print none.
+void TestCliMachine::ticketSymbols()
+{
+    const qint64 order =
+        db::Query::scalar(*m_db,
+                          u"SELECT OrderNum FROM OrderItems GROUP BY OrderNum ORDER BY "
+                          "SUM(CASE WHEN ShapeNum IN (666, 888, 889, 991, 999) THEN 1 ELSE 0 END) DESC, "
+                          "COUNT(*) DESC, OrderNum LIMIT 1"_s)
+            .toLongLong();
+    const QString abs = m_dir.filePath(u"tickets.abs"_s);
+    const Run r =
+        cli({u"--config"_s, m_ini, u"bvbs"_s, u"--order"_s, QString::number(order), u"--out"_s, abs});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(u"No record for line"_s)); // the order has lines without a record too
+    QFile file(abs);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList records = QString::fromLatin1(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+
+    const QString pdf = m_dir.filePath(u"tickets.pdf"_s);
+    const Run t = cli({u"--config"_s, m_ini, u"tickets"_s, u"--order"_s, QString::number(order),
+                       u"--barcodes"_s, u"--out"_s, pdf});
+    QVERIFY2(t.code == 0, qPrintable(t.err));
+    QProcess raster;
+    raster.start(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-gray"_s, u"-png"_s, pdf, m_dir.filePath(u"page"_s)});
+    QVERIFY(raster.waitForFinished(120000) && raster.exitCode() == 0);
+    QStringList decoded;
+    // A scanner reads one ticket at a time: each page is cut into its eight tickets (two to a band,
+    // four bands to an A4 page).
+    for (const QString &name : QDir(m_dir.path()).entryList({u"page*.png"_s}, QDir::Files, QDir::Name)) {
+        const QImage page(m_dir.filePath(name));
+        QVERIFY(!page.isNull());
+        const int w = page.width() / 2, h = page.height() / 4;
+        for (int band = 0; band < 4; ++band)
+            for (int side = 0; side < 2; ++side)
+                for (const testing::DecodedBarcode &b :
+                     testing::readPdf417(page.copy(side * w, band * h, w, h)))
+                    decoded << b.text;
+    }
+    records.sort();
+    decoded.sort();
+    QCOMPARE(decoded, records);
 }
 
 void TestCliMachine::refusals_data()

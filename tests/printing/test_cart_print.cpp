@@ -120,6 +120,8 @@ private slots:
     void loadingDocument();
     void printTickets_data() { testing::addEngineRows(); }
     void printTickets();
+    void machineExport_data() { testing::addEngineRows(); }
+    void machineExport();
     void grabs();
 };
 
@@ -515,6 +517,53 @@ void TestCartPrint::printTickets()
     QVERIFY(QFile::exists(out.filePath(u"tickets.pdf"_s)));
     QCOMPARE(printing::readTicketStamp(*db, order)->date, QDate::currentDate());
     w->reject();
+}
+
+// The barcode box is offered only where the settings ask for it; Export for machines writes one record
+// per bar line and names the lines without one.
+void TestCartPrint::machineExport()
+{
+    QFETCH(int, engine);
+    testing::ScratchDatabase scratch{db::Engine(engine)};
+    BW_REQUIRE_DB(scratch);
+    std::shared_ptr<db::Database> db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::OrderRepository orders(*db);
+    db::OrderHeader h;
+    h.cstmrName = u"אלון בנייה"_s;
+    h.siteName = u"אתר חיפה"_s;
+    const qint64 order = orders.insert(h);
+    db::OrderLine bar;
+    bar.orderNum = order;
+    bar.diameter = 12;
+    bar.length = 6;
+    bar.amount = 4;
+    bar.weight = 21.312;
+    bar.shapeType = u"י"_s;
+    bar.itemType = u"מ"_s;
+    const qint64 barKey = orders.insertLine(bar);
+    db::OrderLine mesh = bar;
+    mesh.shapeNum = 888;
+    const qint64 meshKey = orders.insertLine(mesh);
+
+    QVERIFY(!box(dialog().get(), "chkBarCodeBox")->isEnabled());
+    auto w = dialog([db]() -> db::Database & { return *db; }, u"BarcodeTickets=1\nSteelGrade=B500A"_s);
+    QVERIFY(box(w.get(), "chkBarCodeBox")->isEnabled());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"m.abs"_s);
+    w->setMachineFileChooser([&] { return path; });
+    widgets::MessageCatcher messages;
+    w->setOrderNum(QString::number(order));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::mouseClick(child<QPushButton>(w.get(), "MachineBtn"), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 1);
+    QVERIFY(bytes.contains(QByteArray("@p" + QByteArray::number(barKey) + "@l6000@n4@e5.328@d12@gB500A@")));
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(messages.texts().first().contains(u"line %1: mesh"_s.arg(meshKey)));
 }
 
 void TestCartPrint::grabs()
