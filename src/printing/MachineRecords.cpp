@@ -23,22 +23,23 @@ MachineRecord MachineRecords::forRow(const TicketRow &row, const QString &positi
                                      const MachineRecordContext &context)
 {
     namespace reserved = shapes::ReservedShapeNumbers;
-    auto skip = [](const QString &why) { return MachineRecord{{}, why}; };
+    auto skip = [](const QString &why) { return MachineRecord{{}, why, false}; };
+    auto other = [](const QString &what) { return MachineRecord{{}, what, true}; };
     if (row.shapeNum == reserved::Pile)
-        return skip(tr("pile cage"));
+        return other(tr("pile cage"));
     if (reserved::isSpiral(row.shapeNum))
-        return skip(tr("spiral (the line holds no pitch)"));
+        return other(tr("spiral (the line holds no pitch)"));
     if (row.shapeNum == reserved::MeshItem)
-        return skip(tr("mesh"));
+        return other(tr("mesh"));
     if (row.shapeNum == reserved::UnitItem)
-        return skip(tr("unit item"));
+        return other(tr("unit item"));
 
     QStringList lines = shapes::ShapeText::fromMemo(row.shapeInfo).lines();
     if (row.shapeInfo.trimmed().isEmpty())
         lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
     const int type = lines.isEmpty() ? 0 : shapes::ShapeHeader::read(lines.first()).typeIndex();
     if (shapes::ShapeTypes::isGlyph(type))
-        return skip(tr("shape drawn as a symbol, not as ribs"));
+        return other(tr("shape drawn as a symbol, not as ribs"));
 
     if (!std::isfinite(row.length) || row.length <= 0)
         return skip(tr("no length"));
@@ -65,7 +66,7 @@ MachineRecord MachineRecords::forRow(const TicketRow &row, const QString &positi
     head.diameter = row.diameter;
     head.grade = context.steelGrade;
     head.mandrel = context.mandrels ? int(std::lround(context.mandrels->at(row.diameter))) : 0;
-    return MachineRecord{bvbs::bf2dRecord(head, *geometry), {}};
+    return MachineRecord{bvbs::bf2dRecord(head, *geometry), {}, false};
 }
 
 QString MachineRecords::position(const TicketRow &row, int placeInRun)

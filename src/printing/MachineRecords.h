@@ -25,8 +25,9 @@ struct MachineRecordContext
 // The machine record of one ticket row, or why it has none. Exactly one of the two texts is set.
 struct MachineRecord
 {
-    QString record;  // a whole record, without a line break
-    QString skipped; // a translated reason
+    QString record;       // a whole record, without a line break
+    QString skipped;      // a translated reason
+    bool notABar = false; // a pile, spiral, mesh, unit item or a shape drawn as a symbol
 };
 
 class MachineRecords final

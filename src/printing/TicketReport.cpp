@@ -328,6 +328,10 @@ double TicketReport::placeSymbol(ReportBand &band, int side, const TicketRow &ro
     context.steelGrade = m_header.steelGrade;
     context.mandrels = &m_mandrels;
     const MachineRecord made = MachineRecords::forRow(row, MachineRecords::position(row, m_pos + 1), context);
+    // Piles, spirals, meshes and the like are no bars for a bending machine: their tickets stay as they
+    // are. A bar without a record says why.
+    if (made.notABar)
+        return 0;
     QString error;
     std::optional<Pdf417Fit> fit;
     if (!made.record.isEmpty()) {

@@ -209,19 +209,21 @@ void TestBvbsRecord::linesWithoutRecord_data()
     QTest::addColumn<double>("length");
     QTest::addColumn<double>("amount");
     QTest::addColumn<int>("diameter");
+    QTest::addColumn<bool>("notABar");
 
     const QString bent = shapeText({{40, 0}, {60, 90}});
-    QTest::newRow("pile") << 666 << bent << 12.0 << 1.0 << 16;
-    QTest::newRow("spiral 999") << 999 << u"TT0  0  50 2\r\n4    12   "_s << 0.6 << 2.0 << 8;
-    QTest::newRow("spiral 991") << 991 << u"TT0  0  50 2\r\n4    12   "_s << 0.6 << 2.0 << 8;
-    QTest::newRow("mesh") << 888 << bent << 6.0 << 3.0 << 8;
-    QTest::newRow("unit item") << 889 << bent << 1.0 << 3.0 << 0;
+    QTest::newRow("pile") << 666 << bent << 12.0 << 1.0 << 16 << true;
+    QTest::newRow("spiral 999") << 999 << u"TT0  0  50 2\r\n4    12   "_s << 0.6 << 2.0 << 8 << true;
+    QTest::newRow("spiral 991") << 991 << u"TT0  0  50 2\r\n4    12   "_s << 0.6 << 2.0 << 8 << true;
+    QTest::newRow("mesh") << 888 << bent << 6.0 << 3.0 << 8 << true;
+    QTest::newRow("unit item") << 889 << bent << 1.0 << 3.0 << 0 << true;
     QTest::newRow("ring drawn as a symbol")
-        << 7 << u"TT0  0  5015\r\n"_s + shapeText({{40, 0}}).section(u"\r\n"_s, 1) << 1.3 << 3.0 << 10;
-    QTest::newRow("no length") << 1 << bent << 0.0 << 3.0 << 12;
-    QTest::newRow("no amount") << 1 << bent << 1.0 << 0.0 << 12;
-    QTest::newRow("no diameter") << 1 << bent << 1.0 << 3.0 << 0;
-    QTest::newRow("only zero ribs") << 1 << shapeText({{0, 0}, {0, 90}}) << 1.0 << 3.0 << 12;
+        << 7 << u"TT0  0  5015\r\n"_s + shapeText({{40, 0}}).section(u"\r\n"_s, 1) << 1.3 << 3.0 << 10
+        << true;
+    QTest::newRow("no length") << 1 << bent << 0.0 << 3.0 << 12 << false;
+    QTest::newRow("no amount") << 1 << bent << 1.0 << 0.0 << 12 << false;
+    QTest::newRow("no diameter") << 1 << bent << 1.0 << 3.0 << 0 << false;
+    QTest::newRow("only zero ribs") << 1 << shapeText({{0, 0}, {0, 90}}) << 1.0 << 3.0 << 12 << false;
 }
 
 void TestBvbsRecord::linesWithoutRecord()
@@ -231,6 +233,7 @@ void TestBvbsRecord::linesWithoutRecord()
     QFETCH(double, length);
     QFETCH(double, amount);
     QFETCH(int, diameter);
+    QFETCH(bool, notABar);
     TicketRow row;
     row.ordrItemsKey = 9;
     row.shapeNum = shapeNum;
@@ -245,6 +248,7 @@ void TestBvbsRecord::linesWithoutRecord()
     const printing::MachineRecord made = printing::MachineRecords::forRow(row, u"9"_s, context);
     QVERIFY2(made.record.isEmpty(), qPrintable(made.record));
     QVERIFY(!made.skipped.isEmpty());
+    QCOMPARE(made.notABar, notABar);
 }
 
 void TestBvbsRecord::fieldText_data()
