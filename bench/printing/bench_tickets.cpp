@@ -3,7 +3,9 @@
 // size and the child's peak memory. The orders are made in a demo database from the demo's own lines
 // (every kind of shape the demo has), so the drawings are those of a real shop.
 //
-//   bench_tickets [--rounds N] [--sizes 500,1000,5000] [--keep DIR]
+// With --barcodes every ticket also carries its line's machine record as a PDF417 symbol.
+//
+//   bench_tickets [--rounds N] [--sizes 500,1000,5000] [--barcodes] [--keep DIR]
 #include "AlternatingRounds.h"
 #include "ChildRun.h"
 #include "base/Settings.h"
@@ -64,6 +66,7 @@ int main(int argc, char *argv[])
     int rounds = 5;
     QList<int> sizes{500, 1000, 5000};
     QString keep;
+    bool barcodes = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == u"--rounds" && i + 1 < args.size()) {
             rounds = std::max(1, args[++i].toInt());
@@ -71,10 +74,13 @@ int main(int argc, char *argv[])
             sizes.clear();
             for (const QString &s : args[++i].split(u','))
                 sizes << s.toInt();
+        } else if (args[i] == u"--barcodes") {
+            barcodes = true;
         } else if (args[i] == u"--keep" && i + 1 < args.size()) {
             keep = args[++i];
         } else {
-            fprintf(stderr, "Usage: bench_tickets [--rounds N] [--sizes 500,1000,5000] [--keep DIR]\n");
+            fprintf(stderr,
+                    "Usage: bench_tickets [--rounds N] [--sizes 500,1000,5000] [--barcodes] [--keep DIR]\n");
             return 2;
         }
     }
@@ -93,7 +99,8 @@ int main(int argc, char *argv[])
     }
     const QString ini = demo + u"/Bendwright.ini"_s;
 
-    printf("tickets to PDF through bendwright-cli, whole process, %d rounds\n", rounds);
+    printf("tickets to PDF through bendwright-cli%s, whole process, %d rounds\n",
+           barcodes ? " with machine-data symbols" : "", rounds);
     printf("%8s %12s %20s %10s %12s\n", "lines", "median ms", "spread ms", "PDF KB", "peak MB");
     for (const int n : sizes) {
         qint64 order = 0;
@@ -105,8 +112,11 @@ int main(int argc, char *argv[])
         std::vector<double> ms;
         long peak = 0;
         for (int r = 0; r < rounds; ++r) {
-            const bench::ChildRun run = bench::runChild(cli, {u"--config"_s, ini, u"tickets"_s, u"--order"_s,
-                                                              QString::number(order), u"--out"_s, pdf});
+            QStringList cliArgs{u"--config"_s,          ini,        u"tickets"_s, u"--order"_s,
+                                QString::number(order), u"--out"_s, pdf};
+            if (barcodes)
+                cliArgs << u"--barcodes"_s;
+            const bench::ChildRun run = bench::runChild(cli, cliArgs);
             if (run.code != 0) {
                 fprintf(stderr, "bendwright-cli tickets exited %d\n", run.code);
                 return 1;
