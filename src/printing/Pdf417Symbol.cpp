@@ -1,6 +1,8 @@
 #include "printing/Pdf417Symbol.h"
 
+#include <QImage>
 #include <QList>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <zint.h>
@@ -193,6 +195,35 @@ QRectF Pdf417Symbol::paint(QPainter &painter, const QRectF &area, double moduleS
         topLeft = toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
     }
     const QRectF painted(topLeft, outer);
+
+    // A PDF (and a printer fed with one) gets the symbol as one small 1-bit image of a pixel per
+    // module, drawn without smoothing: hundreds of rectangles per symbol would make every ticket page large
+    // and slow to write. Raster devices get the rectangles, each edge on a whole pixel.
+    const QPaintEngine *engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Pdf) {
+        const QSize modules = sizeInModules();
+        // Black first, white second: the PDF engine then writes it as a 1-bit image.
+        QImage image(modules, QImage::Format_Mono);
+        image.setColor(0, qRgb(0, 0, 0));
+        image.setColor(1, qRgb(255, 255, 255));
+        image.fill(1);
+        for (int row = 0; row < m_rows; ++row)
+            for (int column = 0; column < m_width; ++column)
+                if (isDark(row, column))
+                    for (int y = 0; y < m_rowHeight; ++y)
+                        image.setPixel(QuietZoneModules + column, QuietZoneModules + row * m_rowHeight + y,
+                                       0);
+        painter.save();
+        painter.fillRect(painted, Qt::white);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::black);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // Never JPEG: a lossy symbol would not scan.
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        painter.drawImage(painted, image);
+        painter.restore();
+        return painted;
+    }
 
     QList<QRectF> bars;
     const double left = topLeft.x() + QuietZoneModules * moduleSize;
