@@ -203,7 +203,7 @@ OrderSearch::Statement OrderSearch::buildKeys(const OrderSearchCriteria &c, db::
 QList<OrderListRow> OrderSearch::run(const OrderSearchCriteria &criteria)
 {
     const Statement s = build(criteria, m_db.engine());
-    db::Query q(m_db, s.sql);
+    db::Query q(m_db, s.sql, db::Query::Planning::PerRun);
     for (auto it = s.params.cbegin(); it != s.params.cend(); ++it)
         q.bind(it.key(), it.value());
     q.exec();

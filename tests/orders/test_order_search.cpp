@@ -385,6 +385,16 @@ void TestOrderSearch::trigramIndexes()
     while (q.next())
         plan += q.toText(0) + u'\n';
     QVERIFY2(plan.contains(u"order_sitename_trgm"_s), qPrintable(plan));
+    // A statement the connection keeps is planned for any pattern after five runs (one that reads
+    // every order); each search is planned for its own values.
+    for (int run = 0; run < 7; ++run)
+        QCOMPARE(search(contains), indexed.first());
+    QCOMPARE(db::Query::scalar(*db,
+                               u"SELECT count(*) FROM pg_prepared_statements WHERE generic_plans > 0 "
+                               "AND statement LIKE :search"_s,
+                               {{u"search"_s, u"%SiteName ILIKE $%"_s}})
+                 .toInt(),
+             0);
 
     // Without the indexes, every order is read.
     db::Transaction tx(*db);
