@@ -12,9 +12,9 @@ Database::Database(const ConnectionOptions &options) : m_options(options) {}
 
 Database::~Database() = default;
 
-Statement *Database::acquire(const QString &sql)
+Statement *Database::acquire(const QString &sql, bool reuse)
 {
-    if (auto *s = m_cache.value(sql)) {
+    if (auto *s = reuse ? m_cache.value(sql) : nullptr) {
         if (!s->inUse) {
             s->inUse = true;
             return s;
@@ -23,7 +23,7 @@ Statement *Database::acquire(const QString &sql)
     // The cached one is busy (a nested query with the same text) or there is none yet.
     std::unique_ptr<Statement> owned = prepare(sql);
     Statement *s = owned.get();
-    s->cached = !m_cache.contains(sql) && m_cache.size() < 512;
+    s->cached = reuse && !m_cache.contains(sql) && m_cache.size() < 512;
     m_statements.push_back(std::move(owned));
     if (s->cached)
         m_cache.insert(sql, s);

@@ -53,8 +53,9 @@ protected:
 
     friend class Query;
     friend class Transaction;
-    // A prepared statement for the SQL, from the connection's cache when it is free.
-    Statement *acquire(const QString &sql);
+    // A prepared statement for the SQL, from the connection's cache when it is free; with `reuse`
+    // false a fresh one, dropped on release.
+    Statement *acquire(const QString &sql, bool reuse = true);
     void release(Statement *statement);
     virtual std::unique_ptr<Statement> prepare(const QString &sql) = 0;
     // Engines call this before they close their handle: statements die with their connection.

@@ -5,7 +5,10 @@
 
 namespace db {
 
-Query::Query(Database &db, const QString &sql) : m_db(db), m_stmt(db.acquire(sql)) {}
+Query::Query(Database &db, const QString &sql, Planning planning)
+    : m_db(db), m_stmt(db.acquire(sql, planning == Planning::Reuse))
+{
+}
 
 Query::~Query()
 {

@@ -17,7 +17,13 @@ class Statement;
 class Query
 {
 public:
-    Query(Database &db, const QString &sql);
+    // How a statement run again is planned: once for any values (the connection keeps it prepared),
+    // or for each run's values, where the best plan depends on them (a search: a rare pattern is
+    // found through an index, a wide range reads the table). PostgreSQL turns a kept statement into
+    // one plan for all values after a few runs.
+    enum class Planning { Reuse, PerRun };
+
+    Query(Database &db, const QString &sql, Planning planning = Planning::Reuse);
     ~Query();
     Query(const Query &) = delete;
     Query &operator=(const Query &) = delete;

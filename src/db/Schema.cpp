@@ -25,6 +25,15 @@ FieldDef upgraded(const QString &name, FieldType type, int width = 0)
     return FieldDef{name, type, width, false, true, 0};
 }
 
+IndexDef sumIndex(const QString &name, const QString &where)
+{
+    return IndexDef{name, {u"OrderNum"_s, u"Weight"_s}, where, IndexKind::Ordered, true, true};
+}
+IndexDef trigramIndex(const QString &name, const QString &column)
+{
+    return IndexDef{name, {column}, {}, IndexKind::Trigram, true, true};
+}
+
 QList<FieldDef> accountFields(int emailWidth)
 {
     return {
@@ -109,6 +118,13 @@ QList<TableDef> buildTables()
                   {u"Order_CstmrOrderNum"_s, {u"CstmrOrderNum"_s}},
                   {u"Order_InvNum"_s, {u"InvNum"_s}},
                   {u"Order_CstmrKey"_s, {u"CstmrKey"_s}},
+                  // The order search's text patterns ("contains" included) without reading every order.
+                  trigramIndex(u"Order_CstmrName_Trgm"_s, u"CstmrName"_s),
+                  trigramIndex(u"Order_SiteName_Trgm"_s, u"SiteName"_s),
+                  trigramIndex(u"Order_SiteCity_Trgm"_s, u"SiteCity"_s),
+                  trigramIndex(u"Order_SiteAddrs_Trgm"_s, u"SiteAddrs"_s),
+                  trigramIndex(u"Order_SiteManName_Trgm"_s, u"SiteManName"_s),
+                  trigramIndex(u"Order_SitePhone_Trgm"_s, u"SitePhone"_s),
               }});
 
     t.append({u"OrderItems"_s,
@@ -148,6 +164,10 @@ QList<TableDef> buildTables()
                   {u"OrderItems_ItemWeight"_s, {u"ItemKey"_s, u"Weight"_s}},
                   // Covers the loaded / closed weight of an order (the order search's sums).
                   {u"OrderItems_Closing"_s, {u"OrderNum"_s, u"WKey"_s, u"cFlag"_s, u"Weight"_s}},
+                  // The same sums on the server from an index a tenth of the size: probed once per
+                  // order listed, it stays in the server's cache where the wide one does not.
+                  sumIndex(u"OrderItems_Loaded"_s, u"WKey > 0"_s),
+                  sumIndex(u"OrderItems_Closed"_s, u"cFlag = 4"_s),
               }});
 
     t.append({u"Procurement"_s,
@@ -297,6 +317,33 @@ QString Schema::columnSql(const FieldDef &fd, Engine engine, Layout layout)
     return sql;
 }
 
+bool Schema::hasIndex(const TableDef &t, const IndexDef &ix, Engine engine, Layout layout)
+{
+    if (engine == Engine::SqlCipher && (ix.postgresOnly || ix.kind == IndexKind::Trigram))
+        return false;
+    if (layout == Layout::Current)
+        return true;
+    // An index over a column the upgrade adds, or one defined later, comes with the upgrade.
+    const bool overAddedColumn = std::any_of(ix.columns.begin(), ix.columns.end(), [&](const QString &col) {
+        const FieldDef *f = t.field(col);
+        return f && f->addedByUpgrade;
+    });
+    return !ix.addedLater && !overAddedColumn;
+}
+
+QString Schema::indexStatement(const TableDef &t, const IndexDef &ix, const QString &trigramOps)
+{
+    QStringList c;
+    for (const auto &col : ix.columns)
+        c << (ix.kind == IndexKind::Trigram ? quotedColumn(col) + u' ' + trigramOps : quotedColumn(col));
+    QString sql = u"CREATE INDEX "_s + ix.name + u" ON "_s + t.sqlName() +
+                  (ix.kind == IndexKind::Trigram ? u" USING gin"_s : QString()) + u" ("_s + c.join(u", "_s) +
+                  u')';
+    if (!ix.where.isEmpty())
+        sql += u" WHERE "_s + ix.where;
+    return sql;
+}
+
 QStringList Schema::createStatements(const TableDef &t, Engine engine, Layout layout)
 {
     QStringList cols;
@@ -308,18 +355,8 @@ QStringList Schema::createStatements(const TableDef &t, Engine engine, Layout la
     QStringList out;
     out << u"CREATE TABLE "_s + t.sqlName() + u" (\n  "_s + cols.join(u",\n  "_s) + u"\n)"_s;
     for (const auto &ix : t.indexes) {
-        // An index over a column the upgrade adds comes with the upgrade.
-        const bool needsUpgrade = std::any_of(ix.columns.begin(), ix.columns.end(), [&](const QString &col) {
-            return std::any_of(t.fields.begin(), t.fields.end(), [&](const FieldDef &f) {
-                return f.addedByUpgrade && f.name.compare(col, Qt::CaseInsensitive) == 0;
-            });
-        });
-        if (layout == Layout::BeforeUpgrade && needsUpgrade)
-            continue;
-        QStringList c;
-        for (const auto &col : ix.columns)
-            c << quotedColumn(col);
-        out << u"CREATE INDEX "_s + ix.name + u" ON "_s + t.sqlName() + u" (" + c.join(u", "_s) + u')';
+        if (ix.kind == IndexKind::Ordered && hasIndex(t, ix, engine, layout))
+            out << indexStatement(t, ix);
     }
     return out;
 }

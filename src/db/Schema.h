@@ -36,10 +36,21 @@ struct FieldDef
     int legacyWidth = 0;         // width before the upgrade, when it changed
 };
 
+enum class IndexKind {
+    Ordered, // a B-tree, on both engines
+    // PostgreSQL only: a GIN index of the pg_trgm operator class, which serves LIKE/ILIKE patterns with
+    // a leading wildcard. Optional: where the server lacks the extension the index is left out.
+    Trigram,
+};
+
 struct IndexDef
 {
     QString name;
     QStringList columns;
+    QString where = {}; // a partial index: only the rows this condition holds for
+    IndexKind kind = IndexKind::Ordered;
+    bool postgresOnly = false; // SQLite's plans gain nothing from it
+    bool addedLater = false;   // databases made before it was defined get it from the upgrade
 };
 
 struct TableDef
@@ -65,7 +76,13 @@ public:
     static QList<TableDef> archiveTables();
 
     static QString columnSql(const FieldDef &f, Engine engine, Layout layout = Layout::Current);
+    // The table and its ordered indexes; the trigram indexes need the server's extension and come
+    // from SchemaSetup.
     static QStringList createStatements(const TableDef &t, Engine engine, Layout layout = Layout::Current);
+    // CREATE INDEX for one index; `trigramOps` is the qualified name of pg_trgm's GIN operator class.
+    static QString indexStatement(const TableDef &t, const IndexDef &ix, const QString &trigramOps = {});
+    // Whether the index belongs in a database of this engine and layout (trigram ones aside).
+    static bool hasIndex(const TableDef &t, const IndexDef &ix, Engine engine, Layout layout);
 
     // Width a value of the field may have (0 = no limit).
     static int width(const QString &table, const QString &field);

@@ -78,6 +78,26 @@ void rebuildWithColumnType(Database &db, const QString &table, const QString &co
     tx.commit();
 }
 
+const IndexDef &index(const TableDef &t, const QString &name)
+{
+    for (const auto &ix : t.indexes) {
+        if (ix.name == name)
+            return ix;
+    }
+    throw DbError(ErrorKind::General, u"No index named "_s + name);
+}
+
+// Whether the trigram indexes can be had: pg_trgm installed, or available to a user who may create it.
+bool trigramAvailable(Database &db)
+{
+    return Query::scalar(db, u"SELECT count(*) FROM pg_extension WHERE extname = 'pg_trgm'"_s).toInt() > 0 ||
+           Query::scalar(db, u"SELECT count(*) FROM pg_available_extensions a JOIN pg_namespace n "
+                             "ON n.nspname = 'public' WHERE a.name = 'pg_trgm' "
+                             "AND has_database_privilege(current_database(), 'CREATE') "
+                             "AND has_schema_privilege(n.oid, 'CREATE')"_s)
+                   .toInt() > 0;
+}
+
 } // namespace
 
 QStringList SchemaSetup::existingTables(Database &db)
@@ -103,6 +123,7 @@ void SchemaSetup::createMain(Database &db, Layout layout)
             for (const auto &sql : Schema::createStatements(t, db.engine(), layout))
                 db.execScript(sql);
         }
+        createTrigramIndexes(db);
         Query::run(db,
                    u"INSERT INTO info (InterfaceLang, MLHost, MLLogin, MLPass, MLFrom, MLPort, EMailSign, "
                    "ShklDlr) VALUES (:lang, '', '', '', '', :port, '', 0)"_s,
@@ -149,14 +170,11 @@ QList<SchemaSetup::UpgradeStep> SchemaSetup::upgradeSteps()
                 steps.append({K::WidenColumn, t.name, f.name});
         }
     }
-    // Indexes last: they may cover columns added above.
+    // Indexes last: they may cover columns added above. Those of one engine only are listed here and
+    // left out by pendingUpgrades() on the other.
     for (const auto &t : Schema::tables()) {
         for (const auto &ix : t.indexes) {
-            const bool upgraded = std::any_of(ix.columns.begin(), ix.columns.end(), [&](const QString &c) {
-                const FieldDef *f = t.field(c);
-                return f && f->addedByUpgrade;
-            });
-            if (upgraded)
+            if (!Schema::hasIndex(t, ix, Engine::Postgres, Layout::BeforeUpgrade))
                 steps.append({K::AddIndex, t.name, ix.name});
         }
     }
@@ -170,6 +188,54 @@ bool SchemaSetup::indexExists(Database &db, const QString &index)
                               "AND indexname = lower(:n)"_s
                             : u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = :n"_s;
     return Query::scalar(db, sql, {{u"n"_s, index}}).toInt() > 0;
+}
+
+QString SchemaSetup::trigramOperatorClass(Database &db)
+{
+    if (db.engine() != Engine::Postgres)
+        return {};
+    const auto installedIn = [&] {
+        return Query::scalar(db, u"SELECT quote_ident(n.nspname) FROM pg_extension e JOIN pg_namespace n "
+                                 "ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'"_s)
+            .toString();
+    };
+    QString schema = installedIn();
+    if (schema.isEmpty()) {
+        const bool available =
+            Query::scalar(db, u"SELECT count(*) FROM pg_available_extensions WHERE name = 'pg_trgm'"_s)
+                .toInt() > 0;
+        if (!available)
+            return {};
+        // Not into one of the program's schemas: dropping that one would take the extension, and every
+        // index built on it elsewhere, along. A refusal only means no trigram index; a workstation
+        // installing it at the same moment makes this attempt fail, but then it is there all the same.
+        try {
+            Transaction attempt(db);
+            db.execScript(u"CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA public"_s);
+            attempt.commit();
+        } catch (const DbError &) {
+        }
+        schema = installedIn();
+    }
+    return schema.isEmpty() ? QString() : schema + u".gin_trgm_ops"_s;
+}
+
+void SchemaSetup::createTrigramIndexes(Database &db)
+{
+    if (db.engine() != Engine::Postgres)
+        return;
+    QString ops;
+    for (const auto &t : Schema::tables()) {
+        for (const auto &ix : t.indexes) {
+            if (ix.kind != IndexKind::Trigram || indexExists(db, ix.name))
+                continue;
+            if (ops.isEmpty())
+                ops = trigramOperatorClass(db);
+            if (ops.isEmpty())
+                return;
+            db.execScript(Schema::indexStatement(t, ix, ops));
+        }
+    }
 }
 
 QList<SchemaSetup::UpgradeStep> SchemaSetup::pendingUpgrades(Database &db)
@@ -202,9 +268,14 @@ QList<SchemaSetup::UpgradeStep> SchemaSetup::pendingUpgrades(Database &db)
         case K::WidenColumn:
             present = db.columnWidth(step.table, step.name) >= Schema::width(step.table, step.name);
             break;
-        case K::AddIndex:
-            present = indexExists(db, step.name);
+        case K::AddIndex: {
+            const TableDef &t = Schema::table(step.table);
+            const IndexDef &ix = index(t, step.name);
+            // Not for this engine, or a trigram index the server cannot have: nothing to do.
+            present = !Schema::hasIndex(t, ix, db.engine(), Layout::Current) || indexExists(db, step.name) ||
+                      (ix.kind == IndexKind::Trigram && !trigramAvailable(db));
             break;
+        }
         }
         if (!present)
             pending << step;
@@ -236,17 +307,18 @@ SchemaSetup::UpgradeResult SchemaSetup::upgrade(Database &db)
                     rebuildWithColumnType(db, step.table, step.name, type);
                 break;
             }
-            case K::AddIndex:
-                for (const auto &ix : t.indexes) {
-                    if (ix.name != step.name)
+            case K::AddIndex: {
+                const IndexDef &ix = index(t, step.name);
+                if (ix.kind == IndexKind::Trigram) {
+                    const QString ops = trigramOperatorClass(db);
+                    if (ops.isEmpty())
                         continue;
-                    QStringList cols;
-                    for (const auto &c : ix.columns)
-                        cols << Schema::columnSql(*t.field(c), db.engine()).section(u' ', 0, 0);
-                    db.execScript(u"CREATE INDEX "_s + ix.name + u" ON " + t.sqlName() + u" (" +
-                                  cols.join(u", "_s) + u')');
+                    db.execScript(Schema::indexStatement(t, ix, ops));
+                } else {
+                    db.execScript(Schema::indexStatement(t, ix));
                 }
                 break;
+            }
             }
             result.applied << step.describe();
         }

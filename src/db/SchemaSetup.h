@@ -42,6 +42,13 @@ public:
     static UpgradeResult upgrade(Database &db);
     static bool indexExists(Database &db, const QString &index);
 
+    // PostgreSQL: the schema-qualified name of pg_trgm's GIN operator class, installing the extension
+    // (into "public", which outlives the program's own schemas) where it is available and the user may;
+    // empty where it cannot be had. The caller holds a transaction; a refused attempt is undone alone.
+    static QString trigramOperatorClass(Database &db);
+    // PostgreSQL: the trigram indexes the database lacks, where the extension can be had.
+    static void createTrigramIndexes(Database &db);
+
     // Names of the main tables that exist already.
     static QStringList existingTables(Database &db);
 };

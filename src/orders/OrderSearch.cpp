@@ -147,13 +147,13 @@ QString OrderSearch::whereClause(const OrderSearchCriteria &c, db::Engine engine
     s.params.insert(u"customerFrom"_s, c.customerFrom);
     s.params.insert(u"customerTo"_s, c.customerTo);
 
-    // Latin letters match in either case: SQLite's LIKE folds them itself, PostgreSQL's needs lower() on
-    // both sides. With an explicit escape character a backslash is an ordinary character on both.
+    // Latin letters match in either case: SQLite's LIKE folds them itself, PostgreSQL's ILIKE lowers
+    // both sides (as lower() would) and can be served by the trigram indexes, so a "contains" does not
+    // read every order. With an explicit escape character a backslash is an ordinary character on both.
     auto like = [&](const QString &column, const QString &name, const QString &typed, bool contains) {
         if (typed.trimmed().isEmpty())
             return;
-        const QString match = sqlite ? QString(column + u" LIKE :"_s + name)
-                                     : QString(u"lower("_s + column + u") LIKE lower(:"_s + name + u')');
+        const QString match = QString(column + (sqlite ? u" LIKE :"_s : u" ILIKE :"_s) + name);
         where << match + u" ESCAPE '!'"_s;
         s.params.insert(name, pattern(typed, contains));
     };
@@ -203,7 +203,7 @@ OrderSearch::Statement OrderSearch::buildKeys(const OrderSearchCriteria &c, db::
 QList<OrderListRow> OrderSearch::run(const OrderSearchCriteria &criteria)
 {
     const Statement s = build(criteria, m_db.engine());
-    db::Query q(m_db, s.sql);
+    db::Query q(m_db, s.sql, db::Query::Planning::PerRun);
     for (auto it = s.params.cbegin(); it != s.params.cend(); ++it)
         q.bind(it.key(), it.value());
     q.exec();

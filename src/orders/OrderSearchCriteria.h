@@ -63,6 +63,14 @@ struct OrderListRow
     bool operator==(const OrderListRow &) const = default;
 };
 
+} // namespace orders
+
+// A search returns tens of thousands of rows: growing the list moves them as bytes instead of copying
+// each one (every member, QString, QDate and the numbers, may be moved so).
+Q_DECLARE_TYPEINFO(orders::OrderListRow, Q_RELOCATABLE_TYPE);
+
+namespace orders {
+
 // What the sixth column of the list shows.
 enum class SixthColumn { Address, Loaded, Closed };
 

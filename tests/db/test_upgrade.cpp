@@ -45,6 +45,7 @@ private slots:
     void addsExactlyTheNewColumnsAndKeepsData();
     void refusesWhatItCannotUpgrade();
     void busyDatabaseStaysAsItWas();
+    void addsIndexesDefinedLater();
 };
 
 void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
@@ -95,6 +96,7 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     QCOMPARE(allColumns(*db).size(), before.size() + expected.size());
     QCOMPARE(db->columnWidth(u"Order"_s, u"SitePhone"_s), 30);
     QVERIFY(hasIndex(*db, u"OrderItems_Closing"_s));
+    QCOMPARE(hasIndex(*db, u"OrderItems_Closed"_s), db->engine() == db::Engine::Postgres);
     QCOMPARE(db->columnWidth(u"OrderItems"_s, u"ItemCode"_s), 8);
     QCOMPARE(db->columnWidth(u"Users"_s, u"UserPassword"_s), 128);
 
@@ -198,6 +200,36 @@ void TestUpgrade::busyDatabaseStaysAsItWas()
     QVERIFY(!db::SchemaSetup::upgrade(*db).applied.isEmpty());
     QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
     QVERIFY(db::SchemaSetup::upgrade(*db).applied.isEmpty());
+}
+
+void TestUpgrade::addsIndexesDefinedLater()
+{
+    // A database made by an earlier version with the then current layout lacks the indexes defined
+    // since: the upgrade adds them, on the engine they are for, and nothing else.
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    const bool pg = db->engine() == db::Engine::Postgres;
+    const bool trigram = pg && !db::SchemaSetup::trigramOperatorClass(*db).isEmpty();
+    QCOMPARE(hasIndex(*db, u"OrderItems_Loaded"_s), pg);
+    QCOMPARE(hasIndex(*db, u"OrderItems_Closed"_s), pg);
+    QCOMPARE(hasIndex(*db, u"Order_SiteName_Trgm"_s), trigram);
+    QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
+    if (!pg)
+        return;
+
+    db->execScript(u"DROP INDEX OrderItems_Loaded; DROP INDEX Order_SiteName_Trgm"_s);
+    QStringList pending;
+    for (const auto &step : db::SchemaSetup::pendingUpgrades(*db))
+        pending << step.name;
+    const QStringList expected = trigram ? QStringList{u"Order_SiteName_Trgm"_s, u"OrderItems_Loaded"_s}
+                                         : QStringList{u"OrderItems_Loaded"_s};
+    QCOMPARE(pending, expected);
+    QCOMPARE(db::SchemaSetup::upgrade(*db).applied.size(), pending.size());
+    QVERIFY(hasIndex(*db, u"OrderItems_Loaded"_s));
+    QCOMPARE(hasIndex(*db, u"Order_SiteName_Trgm"_s), trigram);
+    QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

@@ -7,6 +7,7 @@
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
+#include "db/Transaction.h"
 #include "orders/OrderSearch.h"
 
 #include <QTest>
@@ -127,6 +128,7 @@ private slots:
     void totalClosed();
     void byLoadingDocument();
     void defaultsAndEmptyTable();
+    void trigramIndexes();
 
     void cleanupTestCase() { m_fixtures.clear(); }
 
@@ -313,6 +315,98 @@ void TestOrderSearch::criteria()
     QCOMPARE(names(f, rows), expected);
     for (const auto &r : rows)
         QVERIFY(!r.totalClosed); // the weight switch is off
+}
+
+void TestOrderSearch::trigramIndexes()
+{
+    // Among 20,000 orders the server answers a pattern from a trigram index instead of reading every
+    // order (lower() around the column, say, would silently lose that), and finds exactly what reading
+    // every order finds: wildcards, the escape character, quotes, backslashes, case and Hebrew included.
+    if (testing::currentEngine() != db::Engine::Postgres)
+        QSKIP("PostgreSQL only");
+    testing::ScratchDatabase scratch(db::Engine::Postgres);
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    if (db::SchemaSetup::trigramOperatorClass(*db).isEmpty())
+        QSKIP("the server has no pg_trgm");
+    db::Query::run(
+        *db, u"INSERT INTO \"Order\" (OrderDate, CstmrKey, CstmrName, SiteName, SiteAddrs, SiteManName, "
+             "SitePhone) SELECT DATE '2026-01-01' + (g % 300), g % 500, 'Customer ' || g, "
+             "CASE WHEN g % 5000 = 0 THEN 'North TOWER ' || g ELSE 'Site ' || g END, 'Street ' || g, "
+             "'Man ' || g, '04-' || g FROM generate_series(1, 20000) g"_s);
+    db::OrderRepository repo(*db);
+    repo.insert(order(
+        QDate(2026, 3, 20), 200, u"Beta's Steel"_s, 77,
+        {u"O'Hara 100% Site"_s, u"Tel Aviv"_s, u"Back\\slash 3"_s, u"dana!x Ru_th"_s, u"03-7654321"_s}, 2));
+    repo.insert(order(QDate(2026, 3, 25), 400, u"אלון בניה"_s, 5,
+                      {u"אתר דרום"_s, u"באר שבע"_s, u"הרצל 1"_s, u"יוסי"_s, u"08-1"_s}, 1));
+    db->analyze();
+
+    const auto search = [&](const OrderSearchCriteria &c) {
+        QList<qint64> keys;
+        for (const auto &r : OrderSearch(*db).run(c))
+            keys << r.header.orderKey;
+        return keys;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(OrderSearchCriteria &)> set;
+    };
+    const QList<Case> cases = {
+        {"contains, other case", [](auto &c) { c.siteName = u"tower"_s, c.siteContains = true; }},
+        {"starts with", [](auto &c) { c.siteName = u"NORTH tow"_s; }},
+        {"quote", [](auto &c) { c.siteName = u"o'hara"_s; }},
+        {"percent typed", [](auto &c) { c.siteName = u"hara 100%"_s, c.siteContains = true; }},
+        {"underscore typed", [](auto &c) { c.siteMan = u"ru_th"_s, c.siteContains = true; }},
+        {"escape character", [](auto &c) { c.siteMan = u"dana!x"_s; }},
+        {"backslash", [](auto &c) { c.siteAddrs = u"k\\sla"_s, c.siteContains = true; }},
+        {"Hebrew", [](auto &c) { c.customerName = u"לון בנ"_s, c.customerNameContains = true; }},
+        {"digits", [](auto &c) { c.sitePhone = u"765432"_s, c.siteContains = true; }},
+        {"short", [](auto &c) { c.siteName = u"o'"_s; }},
+    };
+    QList<QList<qint64>> indexed;
+    for (const Case &k : cases) {
+        OrderSearchCriteria c = wide();
+        k.set(c);
+        indexed << search(c);
+        QVERIFY2(!indexed.last().isEmpty(), k.name);
+    }
+
+    OrderSearchCriteria contains = wide();
+    cases.first().set(contains);
+    const OrderSearch::Statement st = OrderSearch::build(contains, db::Engine::Postgres);
+    db::Query q(*db, u"EXPLAIN "_s + st.sql);
+    for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
+    QString plan;
+    while (q.next())
+        plan += q.toText(0) + u'\n';
+    QVERIFY2(plan.contains(u"order_sitename_trgm"_s), qPrintable(plan));
+    // A statement the connection keeps is planned for any pattern after five runs (one that reads
+    // every order); each search is planned for its own values.
+    for (int run = 0; run < 7; ++run)
+        QCOMPARE(search(contains), indexed.first());
+    QCOMPARE(db::Query::scalar(*db,
+                               u"SELECT count(*) FROM pg_prepared_statements WHERE generic_plans > 0 "
+                               "AND statement LIKE :search"_s,
+                               {{u"search"_s, u"%SiteName ILIKE $%"_s}})
+                 .toInt(),
+             0);
+
+    // Without the indexes, every order is read.
+    db::Transaction tx(*db);
+    for (const auto &ix : db::Schema::table(u"Order"_s).indexes) {
+        if (ix.kind == db::IndexKind::Trigram)
+            db->execScript(u"DROP INDEX "_s + ix.name);
+    }
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        OrderSearchCriteria c = wide();
+        cases[i].set(c);
+        QVERIFY2(search(c) == indexed[i], cases[i].name);
+    }
 }
 
 void TestOrderSearch::totalClosed_data()
