@@ -752,24 +752,15 @@ void frmCartPrint::PrintBtnClick()
     const TicketPage page = m_settings.page(paper);
 
     const TicketSelection selection = ticketSelection();
-    TicketHeader header;
+    db::OrderHeader order;
     QList<TicketRow> rows;
-    const bool read = widgets::Messages::guard(this, [&] {
-        db::Database &db = m_database();
-        if (const auto order = db::OrderRepository(db).find(selection.orderKey)) {
-            header.orderNum = order->orderKey;
-            header.orderDate = order->orderDate;
-            header.customer = order->cstmrName;
-            header.site = order->siteName;
-        }
-        rows = loadTicketRows(db, selection);
-    });
-    if (!read)
+    if (!readSelection(selection, order, rows))
         return;
-    if (rows.isEmpty()) {
-        widgets::Messages::information(this, tr("No data to display"));
-        return;
-    }
+    TicketHeader header;
+    header.orderNum = order.orderKey;
+    header.orderDate = order.orderDate;
+    header.customer = order.cstmrName;
+    header.site = order.siteName;
     header.companyTitle = CartTitleBox->currentText();
     header.verticalTitle = CheckBoxV->isChecked();
     header.qualityImage = m_qualityImage;
@@ -802,30 +793,39 @@ void frmCartPrint::PrintBtnClick()
     m_preview(tickets, m_ticketPrinter);
 }
 
+bool frmCartPrint::readSelection(const TicketSelection &selection, db::OrderHeader &order,
+                                 QList<TicketRow> &rows)
+{
+    const bool read = widgets::Messages::guard(this, [&] {
+        db::Database &db = m_database();
+        if (const auto found = db::OrderRepository(db).find(selection.orderKey))
+            order = *found;
+        rows = loadTicketRows(db, selection);
+    });
+    if (!read)
+        return false;
+    if (rows.isEmpty()) {
+        widgets::Messages::information(this, tr("No data to display"));
+        return false;
+    }
+    return true;
+}
+
 void frmCartPrint::MachineBtnClick()
 {
     // One record per line: the machine bends each line, so the tickets' grouping does not apply.
     TicketSelection selection = ticketSelection();
     selection.grouped = false;
+    db::OrderHeader order;
     QList<TicketRow> rows;
+    if (!readSelection(selection, order, rows))
+        return;
     MachineRecordContext context;
+    context.orderNum = order.orderKey;
+    context.customer = order.cstmrName;
+    context.site = order.siteName;
     context.steelGrade = m_settings.steelGrade;
     context.mandrels = &m_mandrels;
-    const bool read = widgets::Messages::guard(this, [&] {
-        db::Database &db = m_database();
-        if (const auto order = db::OrderRepository(db).find(selection.orderKey)) {
-            context.orderNum = order->orderKey;
-            context.customer = order->cstmrName;
-            context.site = order->siteName;
-            rows = loadTicketRows(db, selection);
-        }
-    });
-    if (!read)
-        return;
-    if (rows.isEmpty()) {
-        widgets::Messages::information(this, tr("No data to display"));
-        return;
-    }
     const MachineRecordList list = machineRecordsOf(rows, context);
     if (list.records.isEmpty()) {
         widgets::Messages::warning(this, tr("No line of this selection gives a machine record:") + u'\n' +

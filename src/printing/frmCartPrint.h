@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseSource.h"
+#include "db/OrderRows.h"
 #include "orders/OrderSearchCriteria.h"
 #include "printing/OrderSheetRequest.h"
 #include "printing/TicketQuery.h"
@@ -114,6 +115,9 @@ private:
     QList<std::optional<LineColumn>> sortLists() const;
     OrderSheetOptions sheetOptions() const;
     bool reprintCheck(qint64 orderKey, bool previewPass);
+    // The selection's rows and its order's header; false (the reason shown) on a database error or when
+    // nothing is selected.
+    bool readSelection(const TicketSelection &selection, db::OrderHeader &order, QList<TicketRow> &rows);
 
     db::DatabaseSource m_database;
     TicketSettings m_settings;

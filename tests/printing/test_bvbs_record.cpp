@@ -26,10 +26,10 @@ struct Rib
     bool right = false; // the arc's direction flag
 };
 
-QList<shapes::ShapeRib> ribs(const QList<Rib> &spec)
+QList<shapes::ShapeRib> ribs(const QList<Rib> &given)
 {
     QList<shapes::ShapeRib> out;
-    for (const Rib &r : spec) {
+    for (const Rib &r : given) {
         shapes::ShapeRib rib = shapes::ShapeRib::straight(r.length, r.angle);
         if (r.sweep != 0) {
             rib.arc = true;
@@ -41,10 +41,10 @@ QList<shapes::ShapeRib> ribs(const QList<Rib> &spec)
     return out;
 }
 
-QString shapeText(const QList<Rib> &spec)
+QString shapeText(const QList<Rib> &given)
 {
     QStringList lines{shapes::ShapeHeader().write()};
-    for (const shapes::ShapeRib &r : ribs(spec))
+    for (const shapes::ShapeRib &r : ribs(given))
         lines << r.write();
     return lines.join(u"\r\n"_s);
 }
@@ -110,8 +110,8 @@ void TestBvbsRecord::publishedExamples_data()
     QTest::addColumn<QList<bvbs::Element>>("geometry");
     QTest::addColumn<QString>("expected");
 
-    auto fromShape = [](const QList<Rib> &spec, qint64 lengthMm) {
-        return *bvbs::geometryFromRibs(ribs(spec), lengthMm);
+    auto fromShape = [](const QList<Rib> &given, qint64 lengthMm) {
+        return *bvbs::geometryFromRibs(ribs(given), lengthMm);
     };
     QTest::newRow("L")
         << qint64(1000) << fromShape({{40, 0}, {60, 90}}, 1000)
