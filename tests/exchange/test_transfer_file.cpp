@@ -112,6 +112,25 @@ exchange::TransferHeader senderHeader()
 }
 
 // Everything an import may change, for "nothing changed" comparisons.
+// Two installations: a sender with its order and a receiver with the order its lines go into.
+struct Partners
+{
+    testing::ScratchDatabase s{testing::currentEngine()};
+    testing::ScratchDatabase r{testing::currentEngine()};
+    std::unique_ptr<db::Database> sender;
+    std::unique_ptr<db::Database> receiver;
+    qint64 from = 0;
+    qint64 into = 0;
+
+    void open(bool blankHeader)
+    {
+        sender = s.open();
+        receiver = r.open();
+        from = makeSender(*sender);
+        into = makeReceiver(*receiver, blankHeader);
+    }
+};
+
 struct Snapshot
 {
     std::optional<db::OrderHeader> header;
@@ -217,14 +236,13 @@ void TestTransferFile::namesAndKey()
 
 void TestTransferFile::roundTrip()
 {
-    testing::ScratchDatabase s(testing::currentEngine());
-    testing::ScratchDatabase r(testing::currentEngine());
-    BW_REQUIRE_DB(s);
-    BW_REQUIRE_DB(r);
-    auto sender = s.open();
-    auto receiver = r.open();
-    const qint64 from = makeSender(*sender);
-    const qint64 into = makeReceiver(*receiver, true);
+    Partners p;
+    BW_REQUIRE_DB(p.s);
+    BW_REQUIRE_DB(p.r);
+    p.open(true);
+    auto &sender = p.sender;
+    auto &receiver = p.receiver;
+    const qint64 from = p.from, into = p.into;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"bw1312_1945.ndb"_s);
@@ -308,14 +326,13 @@ void TestTransferFile::roundTrip()
 
 void TestTransferFile::headerKeptWhereFilled()
 {
-    testing::ScratchDatabase s(testing::currentEngine());
-    testing::ScratchDatabase r(testing::currentEngine());
-    BW_REQUIRE_DB(s);
-    BW_REQUIRE_DB(r);
-    auto sender = s.open();
-    auto receiver = r.open();
-    const qint64 from = makeSender(*sender);
-    const qint64 into = makeReceiver(*receiver, false);
+    Partners p;
+    BW_REQUIRE_DB(p.s);
+    BW_REQUIRE_DB(p.r);
+    p.open(false);
+    auto &sender = p.sender;
+    auto &receiver = p.receiver;
+    const qint64 from = p.from, into = p.into;
     QTemporaryDir dir;
     const QString path = dir.filePath(u"bw.ndb"_s);
     exchange::exportOrder(*sender, from, senderHeader(), 0, 999, path, sharedKey);
@@ -366,14 +383,13 @@ void TestTransferFile::packageRules()
 
 void TestTransferFile::nonNumericOrderNumberChangesNothing()
 {
-    testing::ScratchDatabase s(testing::currentEngine());
-    testing::ScratchDatabase r(testing::currentEngine());
-    BW_REQUIRE_DB(s);
-    BW_REQUIRE_DB(r);
-    auto sender = s.open();
-    auto receiver = r.open();
-    const qint64 from = makeSender(*sender);
-    const qint64 into = makeReceiver(*receiver, true);
+    Partners p;
+    BW_REQUIRE_DB(p.s);
+    BW_REQUIRE_DB(p.r);
+    p.open(true);
+    auto &sender = p.sender;
+    auto &receiver = p.receiver;
+    const qint64 from = p.from, into = p.into;
     QTemporaryDir dir;
     const QString path = dir.filePath(u"bw.ndb"_s);
     auto header = senderHeader();
@@ -409,14 +425,13 @@ void TestTransferFile::refusedFiles_data()
 void TestTransferFile::refusedFiles()
 {
     QFETCH(QString, damage);
-    testing::ScratchDatabase s(testing::currentEngine());
-    testing::ScratchDatabase r(testing::currentEngine());
-    BW_REQUIRE_DB(s);
-    BW_REQUIRE_DB(r);
-    auto sender = s.open();
-    auto receiver = r.open();
-    const qint64 from = makeSender(*sender);
-    const qint64 into = makeReceiver(*receiver, true);
+    Partners p;
+    BW_REQUIRE_DB(p.s);
+    BW_REQUIRE_DB(p.r);
+    p.open(true);
+    auto &sender = p.sender;
+    auto &receiver = p.receiver;
+    const qint64 from = p.from, into = p.into;
     QTemporaryDir dir;
     const QString path = dir.filePath(u"bw1312_1945.ndb"_s);
     QString key = sharedKey;
@@ -474,14 +489,13 @@ void TestTransferFile::refusedFiles()
 
 void TestTransferFile::mutatedCopiesChangeNothing()
 {
-    testing::ScratchDatabase s(testing::currentEngine());
-    testing::ScratchDatabase r(testing::currentEngine());
-    BW_REQUIRE_DB(s);
-    BW_REQUIRE_DB(r);
-    auto sender = s.open();
-    auto receiver = r.open();
-    const qint64 from = makeSender(*sender);
-    const qint64 into = makeReceiver(*receiver, true);
+    Partners p;
+    BW_REQUIRE_DB(p.s);
+    BW_REQUIRE_DB(p.r);
+    p.open(true);
+    auto &sender = p.sender;
+    auto &receiver = p.receiver;
+    const qint64 from = p.from, into = p.into;
     QTemporaryDir dir;
     const QString original = dir.filePath(u"original.ndb"_s);
     exchange::exportOrder(*sender, from, senderHeader(), 0, 999, original, sharedKey);
