@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/OrderRows.h"
 #include "printing/TicketRow.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,13 @@ struct MachineRecordContext
     QString site;
     QString steelGrade = QStringLiteral("B500B");
     const shapes::MandrelDiameters *mandrels = nullptr;
+
+    // The context of an order's lines.
+    static MachineRecordContext of(const db::OrderHeader &order, const QString &steelGrade,
+                                   const shapes::MandrelDiameters &mandrels)
+    {
+        return {order.orderKey, order.cstmrName, order.siteName, steelGrade, &mandrels};
+    }
 };
 
 // The machine record of one ticket row, or why it has none. Exactly one of the two texts is set.

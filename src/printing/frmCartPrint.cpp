@@ -820,12 +820,7 @@ void frmCartPrint::MachineBtnClick()
     QList<TicketRow> rows;
     if (!readSelection(selection, order, rows))
         return;
-    MachineRecordContext context;
-    context.orderNum = order.orderKey;
-    context.customer = order.cstmrName;
-    context.site = order.siteName;
-    context.steelGrade = m_settings.steelGrade;
-    context.mandrels = &m_mandrels;
+    const MachineRecordContext context = MachineRecordContext::of(order, m_settings.steelGrade, m_mandrels);
     const MachineRecordList list = machineRecordsOf(rows, context);
     if (list.records.isEmpty()) {
         widgets::Messages::warning(this, tr("No line of this selection gives a machine record:") + u'\n' +

@@ -334,13 +334,9 @@ int runBvbs(CliContext &ctx)
         return 1;
     }
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
-    printing::MachineRecordContext context;
-    context.orderNum = order->orderKey;
-    context.customer = order->cstmrName;
-    context.site = order->siteName;
-    context.steelGrade = printing::TicketSettings::fromSettings(settings).steelGrade;
-    context.mandrels = &mandrels;
-    const printing::MachineRecordList list = printing::machineRecordsOf(rows, context);
+    const printing::MachineRecordList list = printing::machineRecordsOf(
+        rows, printing::MachineRecordContext::of(
+                  *order, printing::TicketSettings::fromSettings(settings).steelGrade, mandrels));
     for (const QString &s : list.skipped)
         ctx.err << "No record for " << s << '\n';
     if (list.records.isEmpty()) {
