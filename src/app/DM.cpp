@@ -16,6 +16,7 @@ DM &DM::instance()
 
 void DM::configure(const base::Settings &settings)
 {
+    db::protectFilesOf(settings);
     configure(settings, db::connectionOptions(settings), db::archiveConnectionOptions(settings));
 }
 

@@ -1,4 +1,5 @@
 #include "app/DatabaseInitializer.h"
+#include "base/Clock.h"
 
 #include "base/FileSync.h"
 #include "base/PasswordHash.h"
@@ -35,7 +36,7 @@ qint64 fillMain(db::Database &dbase, const NewDatabaseRequest &request)
                           "UserAddress, Super, Info) VALUES (:name, '', :pw, :date, :auth, '', '', 0, '')"_s);
     user.bind(u"name"_s, request.adminName.left(30))
         .bind(u"pw"_s, base::PasswordHash::hash(request.adminPassword))
-        .bind(u"date"_s, QDate::currentDate())
+        .bind(u"date"_s, base::Clock::today())
         .bind(u"auth"_s, DatabaseInitializer::fullRights())
         .exec();
     const qint64 key = dbase.lastInsertId();

@@ -1,4 +1,5 @@
 #include "app/SampleData.h"
+#include "base/Clock.h"
 
 #include "base/SharedRoutines.h"
 #include "db/Database.h"
@@ -343,7 +344,7 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
 {
     QRandomGenerator rng(seed);
     auto pick = [&rng](const QStringList &list) { return list.at(int(rng.bounded(quint32(list.size())))); };
-    const QDate today = QDate::currentDate();
+    const QDate today = base::Clock::today();
 
     // Customers with sites, suppliers.
     {

@@ -1,4 +1,5 @@
 #include "app/frmMainMenu.h"
+#include "base/Clock.h"
 
 #include "app/DM.h"
 #include "app/DailyBackup.h"
@@ -181,7 +182,7 @@ void frmMainMenu::firstShow()
 
     // The daily copy; every failure here is silent.
     try {
-        DailyBackup::run(DM::instance().mainDB(), m_backupFolder, QDate::currentDate());
+        DailyBackup::run(DM::instance().mainDB(), m_backupFolder, base::Clock::today());
     } catch (...) {
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Clock.h"
 
 #include <QDate>
 #include <QDialog>
@@ -45,7 +46,7 @@ private:
     void retranslate();
     void fillPrinters();
     void ticketPrinterChanged(int index);
-    QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
+    QDate today() const { return m_today.isValid() ? m_today : base::Clock::today(); }
 
     std::function<void()> m_mailSettings;
     QDate m_today;

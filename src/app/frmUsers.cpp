@@ -1,4 +1,5 @@
 #include "app/frmUsers.h"
+#include "base/Clock.h"
 
 #include "app/DM.h"
 #include "base/CurrentUser.h"
@@ -231,7 +232,7 @@ void frmUsers::acNewBtnClick()
     cancelChanges();
     m_new = {};
     m_new.userAuth = base::UserRights::fullRights();
-    m_new.isuDate = QDate::currentDate();
+    m_new.isuDate = base::Clock::today();
     m_new.super = 0;
     setState(int(RecordState::Insert));
     AcKeyEdit->clear();

@@ -1,6 +1,8 @@
 #include "db/Maintenance.h"
 
+#include "base/Clock.h"
 #include "base/FileSync.h"
+#include "base/OutputFile.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostgresDatabase.h"
@@ -15,8 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <limits>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +195,14 @@ struct RangeCopier
     }
 };
 
+// A second name for `from`: a hard link, or a copy where the file system has none.
+bool keepUnderSecondName(const QString &from, const QString &to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::copy(from, to);
+}
+
 } // namespace
 
 Maintenance::Repair Maintenance::repair(const ConnectionOptions &main, const QString &outPath,
@@ -222,138 +236,170 @@ Maintenance::Repair Maintenance::repair(const ConnectionOptions &main, const QSt
     result.sound = false;
     result.log << tr("Damage found: %1").arg(problem.section(u'\n', 0, 0));
 
-    const QString fresh = outPath.isEmpty()
-                              ? main.filePath + u".repair%1"_s.arg(QCoreApplication::applicationPid())
-                              : outPath + u".part"_s;
-    QFile::remove(fresh);
+    // Every row that can still be read, into a new keyed file at `fresh`.
+    const auto salvage = [&](const QString &fresh) {
+        {
+            ConnectionOptions o = main;
+            o.filePath = fresh;
+            o.create = true;
+            auto target = Database::open(o);
+            Transaction tx(*target);
+            for (const auto &t : Schema::tables()) {
+                for (const auto &sql : Schema::createStatements(t, Engine::SqlCipher))
+                    target->execScript(sql);
+            }
+            tx.commit();
+        }
+        source->attach(fresh, u"fresh"_s, main.password);
+        for (const auto &t : Schema::tables()) {
+            if (!source->tableExists(t.name)) {
+                result.log << tr("%1: missing in the damaged file").arg(t.name);
+                continue;
+            }
+            step(tr("Salvaging %1").arg(t.name));
+            // The columns both files have (a damaged file of an older layout lacks some).
+            const QStringList have = [&] {
+                QStringList l = source->columnNames(t.name);
+                for (auto &c : l)
+                    c = c.toLower();
+                return l;
+            }();
+            QStringList cols;
+            const FieldDef *keyField = nullptr;
+            for (const auto &f : t.fields) {
+                if (have.contains(f.name.toLower()))
+                    cols << Schema::columnSql(f, Engine::SqlCipher).section(u' ', 0, 0);
+                if (f.primaryKey && (f.type == FieldType::Auto32 || f.type == FieldType::Auto64 ||
+                                     f.type == FieldType::Int32 || f.type == FieldType::Int64))
+                    keyField = &f;
+            }
+            const QString list = cols.join(u", "_s);
+            qint64 before = 0;
+            try {
+                before = Query::scalar(*source, u"SELECT count(*) FROM main."_s + t.sqlName()).toLongLong();
+            } catch (const DbError &) {
+                before = -1; // unknown: the table's pages cannot all be read
+            }
+            qint64 unreadable = 0;
+            if (keyField) {
+                RangeCopier copier{*source, t.sqlName(), keyField->name, list};
+                qint64 lo = 0;
+                qint64 hi = std::numeric_limits<qint32>::max();
+                try {
+                    lo = Query::scalar(*source,
+                                       u"SELECT min("_s + keyField->name + u") FROM main." + t.sqlName())
+                             .toLongLong();
+                    hi = Query::scalar(*source,
+                                       u"SELECT max("_s + keyField->name + u") FROM main." + t.sqlName())
+                             .toLongLong();
+                } catch (const DbError &) {
+                    // Searched over the whole key space instead.
+                }
+                copier.copy(lo, hi);
+                unreadable = copier.unreadableKeys;
+                if (copier.gaveUp)
+                    result.log
+                        << tr("%1: too much of it is unreadable; the search for readable rows was stopped")
+                               .arg(t.name);
+            } else {
+                try {
+                    Transaction part(*source);
+                    Query::run(*source, u"INSERT INTO fresh."_s + t.sqlName() + u" (" + list + u") SELECT " +
+                                            list + u" FROM main." + t.sqlName());
+                    part.commit();
+                } catch (const DbError &e) {
+                    if (e.kind() == ErrorKind::Busy || e.kind() == ErrorKind::DiskFull)
+                        throw;
+                    unreadable = -1;
+                }
+            }
+            const qint64 saved =
+                Query::scalar(*source, u"SELECT count(*) FROM fresh."_s + t.sqlName()).toLongLong();
+            result.rowsSaved += saved;
+            if (before >= 0 && before > saved)
+                result.rowsLost += before - saved;
+            if (unreadable == 0 && (before < 0 || before == saved))
+                result.log << tr("%1: %2 rows saved").arg(t.name).arg(saved);
+            else if (unreadable < 0)
+                result.log << tr("%1: could not be read; 0 rows saved").arg(t.name);
+            else
+                result.log << tr("%1: %2 rows saved, rows with %3 keys could not be read")
+                                  .arg(t.name)
+                                  .arg(saved)
+                                  .arg(unreadable);
+        }
+        // Keys are never given twice: the counters go on from where the damaged file was.
+        try {
+            Query::run(
+                *source,
+                u"UPDATE fresh.sqlite_sequence SET seq = (SELECT m.seq FROM main.sqlite_sequence m "
+                "WHERE m.name = sqlite_sequence.name) WHERE EXISTS (SELECT 1 FROM main.sqlite_sequence m "
+                "WHERE m.name = sqlite_sequence.name AND m.seq > sqlite_sequence.seq)"_s);
+            Query::run(*source,
+                       u"INSERT INTO fresh.sqlite_sequence (name, seq) SELECT name, seq FROM "
+                       "main.sqlite_sequence m WHERE NOT EXISTS (SELECT 1 FROM fresh.sqlite_sequence f "
+                       "WHERE f.name = m.name)"_s);
+        } catch (const DbError &) {
+            result.log << tr("The key counters could not be read; they go on from the highest key saved.");
+        }
+        source->detach(u"fresh"_s);
+        source.reset();
+    };
+
+    if (!outPath.isEmpty()) {
+        const base::WrittenFile written = base::replaceFile(outPath, [&](const QString &fresh, QString *) {
+            salvage(fresh);
+            return true;
+        });
+        if (!written.ok)
+            throw DbError(ErrorKind::CantOpen,
+                          tr("The repaired copy could not be written to %1.").arg(outPath) + u' ' +
+                              written.error);
+        result.repairedFile = outPath;
+        return result;
+    }
+
+    QString fresh;
+    {
+        QTemporaryFile part(QFileInfo(main.filePath).absoluteFilePath() + u".XXXXXX.repair"_s);
+        part.setAutoRemove(false);
+        if (!part.open())
+            throw DbError(ErrorKind::CantOpen, tr("The repaired file could not be put in place."),
+                          part.errorString());
+        fresh = part.fileName();
+    }
     auto cleanup = qScopeGuard([&] {
         QFile::remove(fresh);
         QFile::remove(fresh + u"-journal"_s);
     });
-    {
-        ConnectionOptions o = main;
-        o.filePath = fresh;
-        o.create = true;
-        auto target = Database::open(o);
-        Transaction tx(*target);
-        for (const auto &t : Schema::tables()) {
-            for (const auto &sql : Schema::createStatements(t, Engine::SqlCipher))
-                target->execScript(sql);
-        }
-        tx.commit();
-    }
-    source->attach(fresh, u"fresh"_s, main.password);
-    for (const auto &t : Schema::tables()) {
-        if (!source->tableExists(t.name)) {
-            result.log << tr("%1: missing in the damaged file").arg(t.name);
-            continue;
-        }
-        step(tr("Salvaging %1").arg(t.name));
-        // The columns both files have (a damaged file of an older layout lacks some).
-        const QStringList have = [&] {
-            QStringList l = source->columnNames(t.name);
-            for (auto &c : l)
-                c = c.toLower();
-            return l;
-        }();
-        QStringList cols;
-        const FieldDef *keyField = nullptr;
-        for (const auto &f : t.fields) {
-            if (have.contains(f.name.toLower()))
-                cols << Schema::columnSql(f, Engine::SqlCipher).section(u' ', 0, 0);
-            if (f.primaryKey && (f.type == FieldType::Auto32 || f.type == FieldType::Auto64 ||
-                                 f.type == FieldType::Int32 || f.type == FieldType::Int64))
-                keyField = &f;
-        }
-        const QString list = cols.join(u", "_s);
-        qint64 before = 0;
-        try {
-            before = Query::scalar(*source, u"SELECT count(*) FROM main."_s + t.sqlName()).toLongLong();
-        } catch (const DbError &) {
-            before = -1; // unknown: the table's pages cannot all be read
-        }
-        qint64 unreadable = 0;
-        if (keyField) {
-            RangeCopier copier{*source, t.sqlName(), keyField->name, list};
-            qint64 lo = 0;
-            qint64 hi = std::numeric_limits<qint32>::max();
-            try {
-                lo = Query::scalar(*source, u"SELECT min("_s + keyField->name + u") FROM main." + t.sqlName())
-                         .toLongLong();
-                hi = Query::scalar(*source, u"SELECT max("_s + keyField->name + u") FROM main." + t.sqlName())
-                         .toLongLong();
-            } catch (const DbError &) {
-                // Searched over the whole key space instead.
-            }
-            copier.copy(lo, hi);
-            unreadable = copier.unreadableKeys;
-            if (copier.gaveUp)
-                result.log << tr("%1: too much of it is unreadable; the search for readable rows was stopped")
-                                  .arg(t.name);
-        } else {
-            try {
-                Transaction part(*source);
-                Query::run(*source, u"INSERT INTO fresh."_s + t.sqlName() + u" (" + list + u") SELECT " +
-                                        list + u" FROM main." + t.sqlName());
-                part.commit();
-            } catch (const DbError &e) {
-                if (e.kind() == ErrorKind::Busy || e.kind() == ErrorKind::DiskFull)
-                    throw;
-                unreadable = -1;
-            }
-        }
-        const qint64 saved =
-            Query::scalar(*source, u"SELECT count(*) FROM fresh."_s + t.sqlName()).toLongLong();
-        result.rowsSaved += saved;
-        if (before >= 0 && before > saved)
-            result.rowsLost += before - saved;
-        if (unreadable == 0 && (before < 0 || before == saved))
-            result.log << tr("%1: %2 rows saved").arg(t.name).arg(saved);
-        else if (unreadable < 0)
-            result.log << tr("%1: could not be read; 0 rows saved").arg(t.name);
-        else
-            result.log << tr("%1: %2 rows saved, rows with %3 keys could not be read")
-                              .arg(t.name)
-                              .arg(saved)
-                              .arg(unreadable);
-    }
-    // Keys are never given twice: the counters go on from where the damaged file was.
-    try {
-        Query::run(*source,
-                   u"UPDATE fresh.sqlite_sequence SET seq = (SELECT m.seq FROM main.sqlite_sequence m "
-                   "WHERE m.name = sqlite_sequence.name) WHERE EXISTS (SELECT 1 FROM main.sqlite_sequence m "
-                   "WHERE m.name = sqlite_sequence.name AND m.seq > sqlite_sequence.seq)"_s);
-        Query::run(*source, u"INSERT INTO fresh.sqlite_sequence (name, seq) SELECT name, seq FROM "
-                            "main.sqlite_sequence m WHERE NOT EXISTS (SELECT 1 FROM fresh.sqlite_sequence f "
-                            "WHERE f.name = m.name)"_s);
-    } catch (const DbError &) {
-        result.log << tr("The key counters could not be read; they go on from the highest key saved.");
-    }
-    source->detach(u"fresh"_s);
-    source.reset();
+    salvage(fresh);
     base::SyncToDisk(fresh);
 
-    if (!outPath.isEmpty()) {
-        QFile::remove(outPath);
-        if (!QFile::rename(fresh, outPath))
-            throw DbError(ErrorKind::CantOpen,
-                          tr("The repaired copy could not be written to %1.").arg(outPath));
-        result.repairedFile = outPath;
-    } else {
-        const QString kept =
-            main.filePath + u".damaged-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s);
-        if (!QFile::rename(main.filePath, kept))
+    // The damaged file stays where it is until one rename replaces it: a second name (a hard link, or
+    // a copy where links are not possible) keeps it, so whenever the process stops there is a database
+    // at its name. Its journal is kept the same way and then removed, since it would otherwise be
+    // rolled back into the fresh file.
+    const QString kept = main.filePath + u".damaged-"_s + base::Clock::now().toString(u"yyyyMMdd-hhmmss"_s);
+    if (!keepUnderSecondName(main.filePath, kept))
+        throw DbError(ErrorKind::CantOpen,
+                      tr("The damaged file could not be moved aside to %1; nothing was replaced.").arg(kept));
+    const QString journal = main.filePath + u"-journal"_s;
+    const bool hadJournal = QFileInfo::exists(journal);
+    if (hadJournal) {
+        if (!keepUnderSecondName(journal, kept + u"-journal"_s) || !QFile::remove(journal))
             throw DbError(
                 ErrorKind::CantOpen,
                 tr("The damaged file could not be moved aside to %1; nothing was replaced.").arg(kept));
-        if (!QFile::rename(fresh, main.filePath)) {
-            QFile::rename(kept, main.filePath);
-            throw DbError(ErrorKind::CantOpen, tr("The repaired file could not be put in place."));
-        }
-        base::SyncToDisk(QFileInfo(main.filePath).absolutePath());
-        result.damagedCopy = kept;
-        result.repairedFile = main.filePath;
     }
+    base::SyncToDisk(QFileInfo(main.filePath).absolutePath());
+    if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(main.filePath).constData()) != 0) {
+        if (hadJournal)
+            keepUnderSecondName(kept + u"-journal"_s, journal);
+        throw DbError(ErrorKind::CantOpen, tr("The repaired file could not be put in place."));
+    }
+    base::SyncToDisk(QFileInfo(main.filePath).absolutePath());
+    result.damagedCopy = kept;
+    result.repairedFile = main.filePath;
     cleanup.dismiss();
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "db/ConnectionOptions.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ public:
     // same database), so each order ends up in exactly one of them. Throws DbError with nothing
     // changed: a cut-off later than `latestCutOff`, a missing or busy archive, any failure on the way.
     static Reduction reduce(Database &main, const ConnectionOptions &archive, const QDate &cutOff,
-                            bool copyToArchive, const QDate &today = QDate::currentDate(),
+                            bool copyToArchive, const QDate &today = base::Clock::today(),
                             const Progress &progress = {});
 
     // VACUUM (SQLCipher), VACUUM (ANALYZE) of the program's tables (PostgreSQL). On SQLCipher it needs

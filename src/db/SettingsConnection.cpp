@@ -1,5 +1,6 @@
 #include "db/SettingsConnection.h"
 
+#include "base/OutputFile.h"
 #include "base/Settings.h"
 
 #include <QDir>
@@ -46,6 +47,17 @@ ConnectionOptions archiveConnectionOptions(const base::Settings &settings)
         o.filePath = QFileInfo(o.filePath).absoluteDir().filePath(u"ArchData.ndb"_s);
     }
     return o;
+}
+
+void protectFilesOf(const base::Settings &settings)
+{
+    if (!settings.path().isEmpty())
+        base::ProtectedFiles::add(settings.path());
+    const ConnectionOptions main = connectionOptions(settings);
+    if (main.engine != Engine::SqlCipher)
+        return;
+    base::ProtectedFiles::add(main.filePath);
+    base::ProtectedFiles::add(archiveConnectionOptions(settings).filePath);
 }
 
 } // namespace db

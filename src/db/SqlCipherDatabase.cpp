@@ -1,6 +1,6 @@
 #include "db/SqlCipherDatabase.h"
 
-#include "base/FileSync.h"
+#include "base/OutputFile.h"
 #include "db/Query.h"
 #include "db/Statement.h"
 
@@ -12,9 +12,6 @@
 #include <QThread>
 
 #include <sqlcipher/sqlite3.h>
-
-#include <cerrno>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -575,8 +572,20 @@ void SqlCipherDatabase::verifyEncryptedFile(const QString &path, const QString &
 
 void SqlCipherDatabase::backupTo(const QString &destPath)
 {
-    const QString tmpPath = destPath + u".part"_s;
-    QFile::remove(tmpPath);
+    // Built under a unique name beside DEST, verified, flushed and renamed over it: DEST is always
+    // either the old complete copy or the new one, whenever the process stops.
+    const base::WrittenFile written = base::replaceFile(destPath, [this](const QString &tmpPath, QString *) {
+        copyInto(tmpPath);
+        verifyEncryptedFile(tmpPath, m_options.password);
+        return true;
+    });
+    if (!written.ok)
+        throw DbError(ErrorKind::CantOpen,
+                      tr("The backup copy could not be written to %1.").arg(destPath) + u' ' + written.error);
+}
+
+void SqlCipherDatabase::copyInto(const QString &tmpPath)
+{
     {
         ConnectionOptions o = m_options;
         o.filePath = tmpPath;
@@ -618,30 +627,11 @@ void SqlCipherDatabase::backupTo(const QString &destPath)
         sqlite3_backup_finish(b);
         if (rc != SQLITE_DONE) {
             const int destRc = sqlite3_errcode(dest.handle());
-            QFile::remove(tmpPath);
             if (destRc != SQLITE_OK)
                 dest.fail(destRc, u"backup"_s);
             fail(rc, u"backup"_s);
         }
     }
-    try {
-        verifyEncryptedFile(tmpPath, m_options.password);
-    } catch (...) {
-        QFile::remove(tmpPath);
-        throw;
-    }
-    // The finished copy reaches the disk first, then replaces the old one in a single rename: DEST is
-    // always either the old complete copy or the new one, whenever the process stops.
-    const QByteArray tmp = QFile::encodeName(tmpPath);
-    const QByteArray dest = QFile::encodeName(destPath);
-    base::SyncToDisk(tmpPath);
-    if (::rename(tmp.constData(), dest.constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(strerror(errno));
-        QFile::remove(tmpPath);
-        throw DbError(ErrorKind::CantOpen, tr("The backup copy could not be written to %1.").arg(destPath),
-                      reason);
-    }
-    base::SyncToDisk(QFileInfo(destPath).absolutePath());
 }
 
 QString SqlCipherDatabase::sizeProblem()

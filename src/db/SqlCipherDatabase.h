@@ -57,6 +57,8 @@ protected:
 
 private:
     void execSimple(const char *sql);
+    // The online backup into a new keyed file at tmpPath.
+    void copyInto(const QString &tmpPath);
 
     sqlite3 *m_db = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "exchange/MailClient.h"
+#include "base/Clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -175,8 +176,7 @@ int MailClient::send(const QString &recipients, const QString &subject, const QS
 
     curl_slist *headers = nullptr;
     const QList<QByteArray> headerLines = {
-        "Date: " +
-            QLocale::c().toString(QDateTime::currentDateTime(), u"ddd, dd MMM yyyy HH:mm:ss t"_s).toLatin1(),
+        "Date: " + QLocale::c().toString(base::Clock::now(), u"ddd, dd MMM yyyy HH:mm:ss t"_s).toLatin1(),
         "From: <" + oneLine(m_from).toUtf8() + '>',
         "To: " + oneLine(to.join(u", "_s)).toUtf8(),
         "Subject: " + headerText(oneLine(subject)),

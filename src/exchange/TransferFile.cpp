@@ -276,14 +276,9 @@ QString TransferFile::fileName(const QDateTime &at)
     return u"bw"_s + at.toString(u"ddMM_HHmm"_s) + u".ndb"_s;
 }
 
-QString TransferFile::freePath(const QString &dir, const QDateTime &at)
+QString TransferFile::pathFor(const QString &dir, const QDateTime &at)
 {
-    const QDir d(dir);
-    const QString base = u"bw"_s + at.toString(u"ddMM_HHmm"_s);
-    QString path = d.filePath(base + u".ndb"_s);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = d.filePath(base + u'_' + QString::number(n) + u".ndb"_s);
-    return path;
+    return QDir(dir).filePath(fileName(at));
 }
 
 QList<db::OrderLine> TransferFile::linesInRange(const QList<db::OrderLine> &lines, int fromPackage,
@@ -297,74 +292,70 @@ QList<db::OrderLine> TransferFile::linesInRange(const QList<db::OrderLine> &line
     return out;
 }
 
-void TransferFile::write(const QString &path, const QString &password, const TransferHeader &header,
-                         const QList<db::OrderLine> &lines, bool replace)
+QString TransferFile::write(const QString &path, const QString &password, const TransferHeader &header,
+                            const QList<db::OrderLine> &lines, base::Placement placement)
 {
     if (password.isEmpty())
         throw TransferError(
             tr("No password for transfer files is set (TransferPassword in the settings file)."));
-    if (!replace && QFileInfo::exists(path))
-        throw TransferError(tr("The file %1 already exists.").arg(QDir::toNativeSeparators(path)));
-    const QFileInfo target(path);
-    const QString tmpPath = target.dir().filePath(u'.' + target.fileName() + u".part"_s);
-    QFile::remove(tmpPath);
+    base::WrittenFile written;
     try {
-        {
-            db::ConnectionOptions o;
-            o.filePath = tmpPath;
-            o.password = password;
-            o.create = true;
-            db::SqlCipherDatabase file(o);
-            QStringList defs;
-            for (const auto &c : columns())
-                defs << quoted(c.name) + u' ' + c.type;
-            file.execScript(u"CREATE TABLE OrderItems ("_s + defs.join(u", "_s) +
-                            u");CREATE INDEX OrderNum ON OrderItems (OrderNum)"_s);
-            db::Transaction t(file);
-            db::Query::run(file, u"INSERT INTO OrderItems (ShapeInfo) VALUES (:info)"_s,
-                           {{u"info"_s, headerMemo(header)}});
-            db::Query ins(file, u"INSERT INTO OrderItems (ItemKey, \"Length\", Amount, ShapeNum, Diameter, "
-                                u"ShapeInfo, Weight, ShapeType, PackgNum, ItemsMemo, ItemType, MultiShape, "
-                                u"CartColor, ItemCode) VALUES (:item, :len, :amount, :shape, :dia, :info, "
-                                u":weight, :stype, :pack, :memo, :itype, :multi, :colour, :code)"_s);
-            for (const auto &l : lines) {
-                ins.bind(u"item"_s, l.itemKey)
-                    .bind(u"len"_s, l.length)
-                    .bind(u"amount"_s, l.amount)
-                    .bind(u"shape"_s, l.shapeNum)
-                    .bind(u"dia"_s, l.diameter)
-                    .bind(u"info"_s, l.shapeInfo)
-                    .bind(u"weight"_s, l.weight)
-                    .bind(u"stype"_s, l.shapeType)
-                    .bind(u"pack"_s, l.packgNum)
-                    .bind(u"memo"_s, l.itemsMemo)
-                    .bind(u"itype"_s, l.itemType)
-                    .bind(u"multi"_s, l.multiShape)
-                    .bind(u"colour"_s, l.cartColor)
-                    .bind(u"code"_s, l.itemCode)
-                    .exec();
-            }
-            t.commit();
-        }
-        // Proven readable with the key before it takes the final name.
-        db::SqlCipherDatabase::verifyEncryptedFile(tmpPath, password);
-        std::error_code ec;
-        if (!replace && QFileInfo::exists(path))
-            throw TransferError(tr("The file %1 already exists.").arg(QDir::toNativeSeparators(path)));
-        std::filesystem::rename(QFile::encodeName(tmpPath).toStdString(),
-                                QFile::encodeName(path).toStdString(), ec);
-        if (ec)
-            throw TransferError(
-                tr("The file %1 could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(ec.message())));
+        written = base::replaceFile(
+            path,
+            [&](const QString &tmpPath, QString *) {
+                writeContent(tmpPath, password, header, lines);
+                // Proven readable with the key before it takes the final name.
+                db::SqlCipherDatabase::verifyEncryptedFile(tmpPath, password);
+                return true;
+            },
+            placement);
     } catch (const db::DbError &e) {
-        QFile::remove(tmpPath);
         throw TransferError(
             tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), e.message()));
-    } catch (...) {
-        QFile::remove(tmpPath);
-        throw;
     }
+    if (!written.ok)
+        throw TransferError(written.error);
+    return written.path;
+}
+
+void TransferFile::writeContent(const QString &tmpPath, const QString &password, const TransferHeader &header,
+                                const QList<db::OrderLine> &lines)
+{
+    db::ConnectionOptions o;
+    o.filePath = tmpPath;
+    o.password = password;
+    o.create = true;
+    db::SqlCipherDatabase file(o);
+    QStringList defs;
+    for (const auto &c : columns())
+        defs << quoted(c.name) + u' ' + c.type;
+    file.execScript(u"CREATE TABLE OrderItems ("_s + defs.join(u", "_s) +
+                    u");CREATE INDEX OrderNum ON OrderItems (OrderNum)"_s);
+    db::Transaction t(file);
+    db::Query::run(file, u"INSERT INTO OrderItems (ShapeInfo) VALUES (:info)"_s,
+                   {{u"info"_s, headerMemo(header)}});
+    db::Query ins(file, u"INSERT INTO OrderItems (ItemKey, \"Length\", Amount, ShapeNum, Diameter, "
+                        u"ShapeInfo, Weight, ShapeType, PackgNum, ItemsMemo, ItemType, MultiShape, "
+                        u"CartColor, ItemCode) VALUES (:item, :len, :amount, :shape, :dia, :info, "
+                        u":weight, :stype, :pack, :memo, :itype, :multi, :colour, :code)"_s);
+    for (const auto &l : lines) {
+        ins.bind(u"item"_s, l.itemKey)
+            .bind(u"len"_s, l.length)
+            .bind(u"amount"_s, l.amount)
+            .bind(u"shape"_s, l.shapeNum)
+            .bind(u"dia"_s, l.diameter)
+            .bind(u"info"_s, l.shapeInfo)
+            .bind(u"weight"_s, l.weight)
+            .bind(u"stype"_s, l.shapeType)
+            .bind(u"pack"_s, l.packgNum)
+            .bind(u"memo"_s, l.itemsMemo)
+            .bind(u"itype"_s, l.itemType)
+            .bind(u"multi"_s, l.multiShape)
+            .bind(u"colour"_s, l.cartColor)
+            .bind(u"code"_s, l.itemCode)
+            .exec();
+    }
+    t.commit();
 }
 
 TransferContent TransferFile::read(const QString &path, const QString &password)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OutputFile.h"
 #include "db/ConnectionOptions.h"
 #include "db/OrderRows.h"
 
@@ -70,25 +71,30 @@ public:
 
     // "bw" + DDMM_hhmm + ".ndb".
     static QString fileName(const QDateTime &at);
-    // A path in `dir` for a new file of that minute that no file holds yet: bw1312_1945.ndb, then
-    // bw1312_1945_2.ndb, bw1312_1945_3.ndb, ...
-    static QString freePath(const QString &dir, const QDateTime &at);
+    // The path in `dir` for a new file of that minute; written with Placement::NextFreeName it becomes
+    // bw1312_1945.ndb, then bw1312_1945_2.ndb, bw1312_1945_3.ndb, ... when taken.
+    static QString pathFor(const QString &dir, const QDateTime &at);
 
     // The lines of the package range fromPackage..toPackage (inclusive), in the order given.
     static QList<db::OrderLine> linesInRange(const QList<db::OrderLine> &lines, int fromPackage,
                                              int toPackage);
 
     // Writes the header and the lines into a new file at `path`, built under a temporary name beside
-    // it and renamed into place once complete and readable with the key. An existing file is replaced
-    // only when `replace` is set. Throws TransferError.
-    static void write(const QString &path, const QString &password, const TransferHeader &header,
-                      const QList<db::OrderLine> &lines, bool replace = false);
+    // it and put in place once complete and readable with the key, as `placement` says (by default an
+    // existing file is an error). Returns where the file is. Throws TransferError.
+    static QString write(const QString &path, const QString &password, const TransferHeader &header,
+                         const QList<db::OrderLine> &lines,
+                         base::Placement placement = base::Placement::NeverReplace);
 
     // Reads and checks the whole file before anything uses it: the key, the schema (exactly the one
     // table with its columns in order, its index and nothing else) and every record (finite numbers in
     // sane ranges, bounded shape text; texts cut to the widths of the receiving columns).
     // Throws TransferError for anything that is not a sound transfer file.
     static TransferContent read(const QString &path, const QString &password);
+
+private:
+    static void writeContent(const QString &tmpPath, const QString &password, const TransferHeader &header,
+                             const QList<db::OrderLine> &lines);
 };
 
 } // namespace exchange

@@ -1,5 +1,7 @@
 #include "exchange/frmOrderExport.h"
 
+#include "base/Clock.h"
+
 #include "base/SharedRoutines.h"
 #include "db/Query.h"
 #include "exchange/MailClient.h"
@@ -133,7 +135,7 @@ void frmOrderExport::showEvent(QShowEvent *event)
     OrdererNameEdit->setFocus();
 }
 
-bool frmOrderExport::writeFile(const QString &path, bool replace)
+bool frmOrderExport::writeFile(const QString &path, base::Placement placement)
 {
     bool okOrder = false;
     const qint64 orderKey = m_call.orderNum.trimmed().toLongLong(&okOrder);
@@ -142,10 +144,11 @@ bool frmOrderExport::writeFile(const QString &path, bool replace)
     const TransferHeader header{SenderNameEdit->text(), SenderOrderNum->text(), OrdererNameEdit->text(),
                                 SiteNameEdit->text(), SiteAddrsEdit->text()};
     int written = 0;
+    QString where;
     try {
         if (okOrder)
-            written =
-                exportOrder(m_database(), orderKey, header, from, to, path, m_settings.password, replace);
+            written = exportOrder(m_database(), orderKey, header, from, to, path, m_settings.password,
+                                  placement, &where);
     } catch (const TransferError &e) {
         widgets::Messages::error(this, e.message());
         return false;
@@ -157,28 +160,29 @@ bool frmOrderExport::writeFile(const QString &path, bool replace)
         widgets::Messages::information(this, u"No..."_s);
         return false;
     }
-    m_written = path;
+    m_written = where;
     return true;
 }
 
 void frmOrderExport::btnSaveToFileClick()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = QDir(folder).filePath(TransferFile::fileName(QDateTime::currentDateTime()));
+    const QString proposed = QDir(folder).filePath(TransferFile::fileName(base::Clock::now()));
     const QString path =
         m_chooseSaveFile ? m_chooseSaveFile(proposed)
                          : QFileDialog::getSaveFileName(this, tr("Save To File."), proposed, u"bw*.ndb"_s);
     if (path.isEmpty())
         return;
     // The save dialog has asked before a file is replaced.
-    if (writeFile(path, true))
+    if (writeFile(path, base::Placement::Replace))
         accept();
 }
 
 void frmOrderExport::DoneBtnClick()
 {
-    const QString path = TransferFile::freePath(m_settings.tempDir, QDateTime::currentDateTime());
-    if (!writeFile(path, false))
+    // Two workstations may send in the same minute: the second file takes the next free name.
+    const QString path = TransferFile::pathFor(m_settings.tempDir, base::Clock::now());
+    if (!writeFile(path, base::Placement::NextFreeName))
         return;
     mail();
     accept();

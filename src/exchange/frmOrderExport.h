@@ -60,7 +60,7 @@ protected:
 private:
     void retranslate();
     // Writes the file; false when nothing was written (no lines, or an error shown).
-    bool writeFile(const QString &path, bool replace);
+    bool writeFile(const QString &path, base::Placement placement);
     void DoneBtnClick();
     void btnSaveToFileClick();
     void mail();

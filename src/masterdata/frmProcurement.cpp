@@ -1,4 +1,5 @@
 #include "masterdata/frmProcurement.h"
+#include "base/Clock.h"
 
 #include "db/Schema.h"
 #include "masterdata/ProcurementEditor.h"
@@ -263,7 +264,7 @@ void frmProcurement::onNew()
 {
     if (!editor())
         return;
-    editor()->newDocument(QDate::currentDate());
+    editor()->newDocument(base::Clock::today());
     showRecord();
     focusField(SpakKeyEdit);
 }

@@ -1,4 +1,5 @@
 #include "orders/OrderEditor.h"
+#include "base/Clock.h"
 
 #include "base/CurrentUser.h"
 #include "base/NumberFormat.h"
@@ -104,7 +105,7 @@ void OrderEditor::newRecord()
     beginInsert();
     m_current.colorNum = 0;
     m_current.invNum = -1;
-    m_current.orderDate = QDate::currentDate();
+    m_current.orderDate = base::Clock::today();
     m_current.workerNum = int(base::CurrentUser::key());
     recordShown();
     emit recordChanged();

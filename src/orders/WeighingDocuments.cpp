@@ -1,4 +1,5 @@
 #include "orders/WeighingDocuments.h"
+#include "base/Clock.h"
 
 #include "db/Database.h"
 #include "db/OrderRepository.h"
@@ -104,7 +105,7 @@ CreatedDocument WeighingDocuments::create(const DocumentRequest &request)
                             tr("There is no order %1; nothing was changed.").arg(request.orderKey));
 
     db::Query::run(m_db, u"INSERT INTO WeighingTbl (WDate, WorkerNum) VALUES (:date, :worker)"_s,
-                   {{u"date"_s, request.date.isValid() ? request.date : QDate::currentDate()},
+                   {{u"date"_s, request.date.isValid() ? request.date : base::Clock::today()},
                     {u"worker"_s, request.userKey}});
     made.wKey = m_db.lastInsertId();
 

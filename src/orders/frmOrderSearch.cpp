@@ -1,4 +1,5 @@
 #include "orders/frmOrderSearch.h"
+#include "base/Clock.h"
 
 #include "base/CurrentUser.h"
 #include "orders/OrderSearch.h"
@@ -370,7 +371,7 @@ void frmOrderSearch::sizeToScreen()
 
 void frmOrderSearch::resetCriteria()
 {
-    showCriteria(OrderSearchCriteria::defaults(QDate::currentDate()));
+    showCriteria(OrderSearchCriteria::defaults(base::Clock::today()));
     WNumEdit->setText(u"0"_s);
 }
 

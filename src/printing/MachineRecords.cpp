@@ -1,6 +1,6 @@
 #include "printing/MachineRecords.h"
 
-#include "base/FileSync.h"
+#include "base/OutputFile.h"
 #include "printing/BvbsRecord.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeHeader.h"
@@ -8,12 +8,8 @@
 #include "shapes/ShapeTypes.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -90,34 +86,19 @@ MachineRecordList machineRecordsOf(const QList<TicketRow> &rows, const MachineRe
 
 bool writeMachineFile(const QString &path, const QStringList &records, QString *error)
 {
-    const QString part = path + u".part"_s;
-    QFile file(part);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString &r : records)
         bytes += r.toLatin1() + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        file.close();
-        QFile::remove(part);
+    const base::WrittenFile written = base::replaceFile(path, [&](const QString &part, QString *why) {
+        QFile file(part);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+            return true;
+        *why = file.errorString();
         return false;
-    }
-    file.close();
-    base::SyncToDisk(part);
-    // rename() replaces an older file in one step.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(part);
-        return false;
-    }
-    base::SyncToDisk(QFileInfo(path).absolutePath());
-    return true;
+    });
+    if (!written.ok && error)
+        *error = written.error;
+    return written.ok;
 }
 
 } // namespace printing

@@ -17,18 +17,14 @@
 #include "shapes/ShapeText.h"
 #include "shapes/ShapeTypes.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -692,28 +688,13 @@ bool writeOrderSheetPdf(const OrderSheet &sheet, const shapes::MandrelDiameters 
         }
         return false;
     };
-    QString partPath;
-    {
-        QTemporaryFile part(QFileInfo(path).absoluteFilePath() + u".XXXXXX.part"_s);
-        part.setAutoRemove(false);
-        if (!part.open())
-            return fail(part.errorString());
-        partPath = part.fileName();
-    }
     OrderSheetDocument document(sheet, mandrels);
     if (direction != Qt::LayoutDirectionAuto)
         document.setLayoutDirection(direction);
+    // Written beside the target and renamed into place when complete.
     QString why;
-    if (PdfExport::write(document.document(), partPath, &why) != RunResult::Completed ||
-        QFileInfo(partPath).size() == 0) {
-        QFile::remove(partPath);
+    if (PdfExport::write(document.document(), path, &why) != RunResult::Completed)
         return fail(why);
-    }
-    // rename() puts the finished file in place in one step, replacing an older one.
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(partPath);
-        return fail(QString());
-    }
     return true;
 }
 

@@ -7,14 +7,9 @@
 #include "report/ReportSystemData.h"
 #include "report/ReportUnits.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -231,27 +226,13 @@ bool OrdersListReport::writePdf(const QList<orders::OrderListRow> &rows, orders:
         return false;
     };
 
-    QString partPath;
-    {
-        QTemporaryFile part(QFileInfo(path).absoluteFilePath() + u".XXXXXX.part"_s);
-        part.setAutoRemove(false);
-        if (!part.open())
-            return fail(part.errorString());
-        partPath = part.fileName();
-    }
-
     OrdersListReport list(rows, sixth, companyName);
     if (direction != Qt::LayoutDirectionAuto)
         list.report().setLayoutDirection(direction);
-    if (PdfExport::write(list.report(), partPath) != RunResult::Completed) {
-        QFile::remove(partPath);
-        return fail(QString());
-    }
-    // rename() puts the finished file in place in one step, replacing an older one.
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(partPath);
-        return fail(QString());
-    }
+    // Written beside the target and renamed into place when complete.
+    QString why;
+    if (PdfExport::write(list.report(), path, &why) != RunResult::Completed)
+        return fail(why);
     return true;
 }
 

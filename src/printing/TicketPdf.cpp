@@ -5,10 +5,6 @@
 #include "report/PdfExport.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -17,22 +13,14 @@ namespace printing {
 bool exportTicketsPdf(TicketReport &tickets, const QString &path, db::Database &db, qint64 orderKey,
                       qint64 userKey, const QDate &date, QString *error)
 {
-    const QString part = path + u".part"_s;
     QString why;
-    const report::RunResult result = report::PdfExport::write(tickets.report(), part, &why);
-    if (result != report::RunResult::Completed || QFileInfo(part).size() == 0) {
-        QFile::remove(part);
+    // The PDF export writes beside the target and renames, so a second run to the same file or a
+    // failure never leaves half a file; only a complete file is stamped.
+    if (report::PdfExport::write(tickets.report(), path, &why) != report::RunResult::Completed) {
         if (error)
             *error = why.isEmpty() ? QCoreApplication::translate("printing::TicketReport",
                                                                  "The tickets were not written completely.")
                                    : why;
-        return false;
-    }
-    // rename() replaces an existing file in one step.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(part);
-        if (error)
-            *error = QCoreApplication::translate("printing::TicketReport", "Cannot write %1.").arg(path);
         return false;
     }
     writeTicketStamp(db, orderKey, userKey, date);

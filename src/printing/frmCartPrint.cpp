@@ -1,4 +1,5 @@
 #include "printing/frmCartPrint.h"
+#include "base/Clock.h"
 
 #include "base/CurrentUser.h"
 #include "db/OrderRepository.h"
@@ -786,7 +787,7 @@ void frmCartPrint::PrintBtnClick()
     // A real print run that completed stamps the order; looking at the tickets does not.
     tickets.setPrintedHandler([this, orderKey] {
         widgets::Messages::guard(this, [&] {
-            writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), QDate::currentDate());
+            writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), base::Clock::today());
         });
     });
     tickets.setPreviewPass(true);

@@ -1,4 +1,5 @@
 #include "printing/frmDateToDocNum.h"
+#include "base/Clock.h"
 
 #include "widgets/DateEdit.h"
 #include "widgets/EditKeys.h"
@@ -58,7 +59,7 @@ void frmDateToDocNum::showEvent(QShowEvent *event)
         const QRect area = screen->availableGeometry();
         move(area.center().x() - frameGeometry().width() / 2, area.top());
     }
-    dtpDate->setDate(QDate::currentDate());
+    dtpDate->setDate(base::Clock::today());
     dtpDate->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "report/Report.h"
+#include "base/Clock.h"
 
 #include "report/PageSink.h"
 
@@ -354,7 +355,7 @@ RunResult Report::run(PageSink &sink)
     if (m_beforeRun && !m_beforeRun())
         return RunResult::Cancelled;
     m_running = true;
-    m_printed = QDateTime::currentDateTime();
+    m_printed = base::Clock::now();
     m_currentPage = 0;
     bool completed = false;
     try {

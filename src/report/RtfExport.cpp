@@ -1,12 +1,14 @@
 #include "report/RtfExport.h"
 
+#include "base/OutputFile.h"
+
 #include "report/PagePainter.h"
 #include "report/ReportUnits.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -94,23 +96,16 @@ QImage withPalette(const QImage &page)
     return out;
 }
 
-} // namespace
-
-bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error,
-                           const Progress &progress)
+// The document, page by page; false when `progress` stops it.
+bool writeDocument(QFile &file, const std::vector<ReportPage> &pages, const RtfExport::Progress &progress,
+                   bool &stopped)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = tr("The file %1 could not be written.").arg(path);
-        return false;
-    }
     file.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n");
     bool firstPage = true;
     int index = 0;
     for (const ReportPage &page : pages) {
         if (progress && !progress(++index, int(pages.size()))) {
-            file.cancelWriting();
+            stopped = true;
             return false;
         }
         const QSizeF mm = page.setup.pageSizeMm();
@@ -143,12 +138,26 @@ bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &
         file.write("}\\par\n");
     }
     file.write("}\n");
-    if (!file.commit()) {
-        if (error)
-            *error = tr("The file %1 could not be written.").arg(path);
-        return false;
-    }
     return true;
+}
+
+} // namespace
+
+bool RtfExport::writePages(const std::vector<ReportPage> &pages, const QString &path, QString *error,
+                           const Progress &progress)
+{
+    bool stopped = false;
+    const base::WrittenFile written = base::replaceFile(path, [&](const QString &part, QString *why) {
+        QFile file(part);
+        const bool ok = file.open(QIODevice::WriteOnly) && writeDocument(file, pages, progress, stopped) &&
+                        file.flush() && file.error() == QFileDevice::NoError;
+        if (!ok && !stopped)
+            *why = tr("The file %1 could not be written.").arg(path);
+        return ok;
+    });
+    if (!written.ok && !stopped && error)
+        *error = written.error;
+    return written.ok;
 }
 
 } // namespace report

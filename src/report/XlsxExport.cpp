@@ -1,5 +1,6 @@
 #include "report/XlsxExport.h"
 
+#include "base/OutputFile.h"
 #include "report/PageSink.h"
 #include "report/ReportUnits.h"
 
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -114,8 +114,10 @@ void addEdges(const ReportPage &page, std::set<long> &edges)
 class SheetWriter
 {
 public:
-    SheetWriter(const QString &path, const std::set<long> &edges, bool rightToLeft, QString *error)
-        : m_path(path), m_error(error)
+    // Writes the workbook at `path`; messages name `shown`, the file the user asked for.
+    SheetWriter(const QString &path, const QString &shown, const std::set<long> &edges, bool rightToLeft,
+                QString *error)
+        : m_path(path), m_shown(shown), m_error(error)
     {
         // Columns in reading order.
         m_order.assign(edges.begin(), edges.end());
@@ -127,28 +129,16 @@ public:
     }
     ~SheetWriter()
     {
-        if (m_workbook) {
+        if (m_workbook)
             workbook_close(m_workbook);
-            QFile::remove(m_partPath);
-        }
     }
     Q_DISABLE_COPY_MOVE(SheetWriter)
 
     bool open()
     {
-        // The workbook is built under a temporary name beside the target and renamed into place only
-        // when complete, so a failure or a stop leaves whatever file was there before.
-        {
-            QTemporaryFile part(QFileInfo(m_path).absoluteFilePath() + u".XXXXXX.part"_s);
-            if (!part.open())
-                return cannotWrite(part.errorString());
-            // Only the unique name is kept: the library creates the file itself, with the usual
-            // permissions.
-            m_partPath = part.fileName();
-        }
         if (!m_pictures.isValid())
             return cannotWrite(m_pictures.errorString());
-        m_fileName = QFile::encodeName(m_partPath);
+        m_fileName = QFile::encodeName(m_path);
         // Cells stay in memory until the workbook closes (the library's constant-memory mode would write
         // texts inline and lose the shared strings table); they are small beside the pictures, which
         // are files.
@@ -183,20 +173,13 @@ public:
         return true;
     }
 
-    // Closes the workbook and puts it in place.
+    // Closes the workbook: the file is complete.
     bool finish()
     {
         const lxw_error result = workbook_close(m_workbook);
         m_workbook = nullptr;
-        if (result != LXW_NO_ERROR) {
-            QFile::remove(m_partPath);
+        if (result != LXW_NO_ERROR)
             return cannotWrite(QString::fromUtf8(lxw_strerror(result)));
-        }
-        // rename() replaces an existing file in one step.
-        if (std::rename(m_fileName.constData(), QFile::encodeName(m_path).constData()) != 0) {
-            QFile::remove(m_partPath);
-            return cannotWrite();
-        }
         return true;
     }
 
@@ -204,7 +187,7 @@ private:
     bool cannotWrite(const QString &detail = {})
     {
         if (m_error)
-            *m_error = XlsxExport::tr("The file %1 could not be written.").arg(m_path) +
+            *m_error = XlsxExport::tr("The file %1 could not be written.").arg(m_shown) +
                        (detail.isEmpty() ? QString() : u" ("_s + detail + u')');
         return false;
     }
@@ -268,11 +251,11 @@ private:
     }
 
     QString m_path;
+    QString m_shown;
     QString *m_error;
     std::vector<long> m_order;
     std::map<long, lxw_col_t> m_columnOf;
     bool m_rightToLeft = false;
-    QString m_partPath;
     QByteArray m_fileName;
     PictureFiles m_pictures;
     lxw_workbook *m_workbook = nullptr;
@@ -324,18 +307,25 @@ bool XlsxExport::writePages(const std::vector<ReportPage> &pages, const QString 
     std::set<long> edges;
     for (const ReportPage &page : pages)
         addEdges(page, edges);
-    SheetWriter writer(path, edges, !pages.empty() && pages.front().rightToLeft, error);
-    if (!writer.open())
-        return false;
-    int index = 0;
-    for (const ReportPage &page : pages) {
-        // Stopped: the writer's destructor removes the unfinished file.
-        if (progress && !progress(++index, int(pages.size())))
+    bool stopped = false;
+    const base::WrittenFile written = base::replaceFile(path, [&](const QString &part, QString *why) {
+        SheetWriter writer(part, path, edges, !pages.empty() && pages.front().rightToLeft, why);
+        if (!writer.open())
             return false;
-        if (!writer.addPage(page))
-            return false;
-    }
-    return writer.finish();
+        int index = 0;
+        for (const ReportPage &page : pages) {
+            if (progress && !progress(++index, int(pages.size()))) {
+                stopped = true;
+                return false;
+            }
+            if (!writer.addPage(page))
+                return false;
+        }
+        return writer.finish();
+    });
+    if (!written.ok && !stopped && error)
+        *error = written.error;
+    return written.ok;
 }
 
 RunResult XlsxExport::write(ReportDocument &report, const QString &path, QString *error)
@@ -344,17 +334,26 @@ RunResult XlsxExport::write(ReportDocument &report, const QString &path, QString
     const RunResult first = report.run(edges);
     if (first != RunResult::Completed)
         return first;
-    SheetWriter writer(path, edges.edges, edges.rightToLeft, error);
-    if (!writer.open())
+    RunResult result = RunResult::Stopped;
+    const base::WrittenFile written = base::replaceFile(path, [&](const QString &part, QString *why) {
+        SheetWriter writer(part, path, edges.edges, edges.rightToLeft, why);
+        if (!writer.open())
+            return false;
+        SheetSink sink(writer);
+        result = report.run(sink);
+        if (result != RunResult::Completed || sink.failed())
+            return false;
+        return writer.finish();
+    });
+    if (result == RunResult::Cancelled)
+        return result;
+    if (!written.ok) {
+        if (error)
+            *error =
+                written.error.isEmpty() ? tr("The file %1 could not be written.").arg(path) : written.error;
         return RunResult::Stopped;
-    SheetSink sink(writer);
-    const RunResult result = report.run(sink);
-    if (result != RunResult::Completed || sink.failed()) {
-        if (result != RunResult::Cancelled && !sink.failed() && error)
-            *error = tr("The file %1 could not be written.").arg(path);
-        return result == RunResult::Cancelled ? result : RunResult::Stopped;
     }
-    return writer.finish() ? RunResult::Completed : RunResult::Stopped;
+    return RunResult::Completed;
 }
 
 } // namespace report

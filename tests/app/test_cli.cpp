@@ -1,4 +1,5 @@
 // bendwright-cli as a user runs it: exit codes, messages, and what it leaves on disk.
+#include "TestClock.h"
 #include "TestDatabases.h"
 #include "db/SettingsConnection.h"
 
@@ -421,13 +422,15 @@ void TestCli::ordersSearch()
     for (const QString &l : lines(r))
         QVERIFY(l.split(u'\t').at(4).startsWith(part));
 
-    // The default dates: the last three months to today.
+    // The default dates: the last three months to today (the command's today, which may have turned
+    // while it ran).
+    testing::DaySpan span;
     r = cli({u"--config"_s, ini, u"orders"_s});
+    span.end();
     QVERIFY(r.code == 0);
-    const QDate today = QDate::currentDate();
     for (const QString &l : lines(r)) {
         const QDate d = QDate::fromString(l.split(u'\t').at(1), u"dd/MM/yyyy"_s);
-        QVERIFY(d >= today.addMonths(-3) && d <= today);
+        QVERIFY(d >= span.first().addMonths(-3) && d <= span.last());
     }
 }
 
@@ -531,18 +534,20 @@ void TestCli::tickets()
     const QString pdf = dir.filePath(u"tickets.pdf"_s);
     const QString config = u"--config"_s;
 
+    testing::DaySpan span;
     Run r = cli({config, ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--user"_s,
                  QString::number(user), u"--out"_s, pdf});
+    span.end();
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(QFile::exists(pdf));
-    QVERIFY(!QFile::exists(pdf + u".part"_s));
+    QCOMPARE(QDir(dir.path()).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden), QStringList());
     QProcess text;
     text.start(u"pdftotext"_s, {pdf, u"-"_s});
     QVERIFY(text.waitForFinished(60000));
     const QString tickets = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(tickets.contains(u"#"_s + QString::number(firstLine)), qPrintable(tickets.left(400)));
     auto h = stampOf(order);
-    QCOMPARE(h->cardPrintDate, QDate::currentDate());
+    QVERIFY(span.contains(h->cardPrintDate));
     QCOMPARE(qint64(h->cardPrintUser), user);
 
     // The ticket texts are in the database's language (the demo's is Hebrew), or in the one --lang names.
@@ -627,7 +632,8 @@ void TestCli::maintenanceCommands()
     QVERIFY2(r.code == 0 && r.out.contains(u"Compacted"_s), qPrintable(r.out + r.err));
     r = cli({u"--config"_s, ini, u"repair"_s});
     QVERIFY2(r.code == 0 && r.out.contains(u"sound"_s), qPrintable(r.out + r.err));
-    const QDate tooRecent = QDate::currentDate().addMonths(-6).addDays(1);
+    // A day after the latest cut-off, whether the command's today is this one or the next.
+    const QDate tooRecent = QDate::currentDate().addDays(1).addMonths(-6).addDays(1);
     r = cli({u"--config"_s, ini, u"reduce"_s, u"--before"_s, tooRecent.toString(u"dd/MM/yyyy"_s)});
     QVERIFY2(r.code == 2 && r.err.contains(u"six months"_s), qPrintable(r.err));
     r = cli({u"--config"_s, ini, u"reduce"_s, u"--before"_s, u"2021-01-01"_s});

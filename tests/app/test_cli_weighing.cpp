@@ -1,5 +1,6 @@
 // bendwright-cli loading-doc create on both engines: a document as the window makes it, the refusals that
 // must change nothing, and several processes at once on the same order with overlapping lines.
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "base/Settings.h"
@@ -127,9 +128,11 @@ void TestCliWeighing::createsDocument()
     QTemporaryDir dir;
     const QString ini = writeSettings(scratch, dir);
 
+    testing::DaySpan span;
     const Run r =
         cli({u"--config"_s, ini, u"loading-doc"_s, u"create"_s, u"--order"_s, QString::number(order),
              u"--lines"_s, keyList(keys), u"--real-weight"_s, u"470"_s, u"--user"_s, QString::number(uKey)});
+    span.end();
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const qint64 wKey = r.out.trimmed().toLongLong();
     QVERIFY(wKey > 0);
@@ -142,7 +145,7 @@ void TestCliWeighing::createsDocument()
         QCOMPARE(l->cFlag, 4);
     }
     const auto doc = repo.loadingDocument(wKey);
-    QCOMPARE(doc->wDate, QDate::currentDate());
+    QVERIFY(span.contains(doc->wDate));
     QCOMPARE(doc->workerNum, int(uKey));
     QCOMPARE(repo.find(order)->totalWeight, 470.0);
 }

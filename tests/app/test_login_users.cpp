@@ -1,3 +1,4 @@
+#include "TestClock.h"
 #include "TestDatabases.h"
 #include "app/DM.h"
 #include "app/DatabaseInitializer.h"
@@ -87,6 +88,8 @@ db::Database &mainDatabase()
 class TestLoginUsers final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private Q_SLOTS:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -277,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(saved->userName, u"Rina"_s);
         QCOMPARE(saved->userAuth, u"21222022222"_s + QString(19, u'2'));
         QVERIFY(base::PasswordHash::verify(saved->userPassword, u"pw1"_s));
-        QCOMPARE(saved->isuDate, QDate::currentDate());
+        QCOMPARE(saved->isuDate, base::Clock::today());
 
         // A click on a radio group while browsing starts editing; saving without a password keeps it.
         clickRadio(form, u"RadioGroup1_1"_s);

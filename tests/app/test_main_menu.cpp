@@ -1,3 +1,4 @@
+#include "TestClock.h"
 #include "TestDatabases.h"
 #include "app/DM.h"
 #include "app/LanguageManager.h"
@@ -43,6 +44,8 @@ app::LoginResult login(const QString &auth)
 class TestMainMenu final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private Q_SLOTS:
     void initTestCase() { app::LanguageManager::apply(app::Language::English); }
@@ -187,7 +190,7 @@ private Q_SLOTS:
         menu.setLoginResult(login(QString(30, u'2')));
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        const int weekday = QDate::currentDate().dayOfWeek() % 7 + 1;
+        const int weekday = base::Clock::today().dayOfWeek() % 7 + 1;
         QVERIFY(QFile::exists(QDir(folder).filePath(u"Data.bk"_s + QString::number(weekday))));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
         app::DM::instance().closeMain();

@@ -1,3 +1,4 @@
+#include "TestClock.h"
 #include "TestDatabases.h"
 #include "app/DailyBackup.h"
 #include "app/LanguageChoice.h"
@@ -22,6 +23,8 @@ Q_DECLARE_METATYPE(app::Language)
 class TestShellLogic final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private Q_SLOTS:
     void storedLanguage_data()
@@ -146,29 +149,50 @@ private Q_SLOTS:
         QCOMPARE(app::DailyBackup::fileName(date), file);
     }
 
-    // A copy is made when the day's file is missing or older than today; once a day; one retry.
+    // A copy is made when the day's file is missing or older than today; once a day; one retry. The
+    // day is injected and the file times are set to match it: nothing here reads the real clock.
+    void backupRule_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::newRow("a Sunday") << QDateTime(QDate(2025, 8, 17), QTime(9, 30));
+        QTest::newRow("29/02/2028") << QDateTime(QDate(2028, 2, 29), QTime(12, 0));
+        QTest::newRow("31/12 at 23:59") << QDateTime(QDate(2027, 12, 31), QTime(23, 59));
+    }
     void backupRule()
     {
+        QFETCH(QDateTime, at);
+        const QDate day = at.date();
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"BkDB"_s);
-        const QDate tuesday = QDate::currentDate().addDays((2 - QDate::currentDate().dayOfWeek() + 7) % 7);
+        const QString file = QDir(folder).filePath(app::DailyBackup::fileName(day));
         int calls = 0;
+        QDateTime writtenAt = at;
         auto writer = [&](const QString &dest) {
             ++calls;
             QFile f(dest);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("copy");
+            f.close();
+            // As if written at the injected moment.
+            QVERIFY(testing::setModified(dest, writtenAt));
         };
         // The first start that day makes the copy; the folder is created.
-        QVERIFY(app::DailyBackup::run(folder, tuesday, writer));
+        QVERIFY(app::DailyBackup::run(folder, day, writer));
         QCOMPARE(calls, 1);
-        QVERIFY(QFile::exists(QDir(folder).filePath(u"Data.bk3"_s)));
-        // The file was written today: when "today" is the day it was written, no second copy.
-        const QDate written = QFileInfo(QDir(folder).filePath(u"Data.bk3"_s)).lastModified().date();
-        QVERIFY(!app::DailyBackup::run(folder, written, writer));
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{app::DailyBackup::fileName(day)});
+        // Another start the same day makes none.
+        QVERIFY(!app::DailyBackup::run(folder, day, writer));
         QCOMPARE(calls, 1);
-        // A later day with the same number (a week on) replaces it.
-        QVERIFY(app::DailyBackup::isDue(QDir(folder).filePath(u"Data.bk3"_s), written.addDays(7)));
+        // The next day has its own file; a week on, the same file is due again and replaced.
+        QVERIFY(app::DailyBackup::isDue(QDir(folder).filePath(app::DailyBackup::fileName(day.addDays(1))),
+                                        day.addDays(1)));
+        QVERIFY(!app::DailyBackup::isDue(file, day));
+        QVERIFY(app::DailyBackup::isDue(file, day.addDays(7)));
+        writtenAt = at.addDays(7);
+        QVERIFY(app::DailyBackup::run(folder, day.addDays(7), writer));
+        QCOMPARE(calls, 2);
+        QVERIFY(!app::DailyBackup::isDue(file, day.addDays(7)));
 
         // A failing copy is tried once more, then given up silently.
         int failures = 0;
@@ -176,7 +200,7 @@ private Q_SLOTS:
             ++failures;
             throw std::runtime_error("disk full");
         };
-        QVERIFY(!app::DailyBackup::run(folder, tuesday.addDays(1), failing));
+        QVERIFY(!app::DailyBackup::run(folder, day.addDays(8), failing));
         QCOMPARE(failures, 2);
         int flaky = 0;
         auto secondTime = [&](const QString &dest) {
@@ -184,7 +208,7 @@ private Q_SLOTS:
                 throw std::runtime_error("busy");
             writer(dest);
         };
-        QVERIFY(app::DailyBackup::run(folder, tuesday.addDays(2), secondTime));
+        QVERIFY(app::DailyBackup::run(folder, day.addDays(9), secondTime));
         QCOMPARE(flaky, 2);
     }
 
@@ -225,7 +249,7 @@ private Q_SLOTS:
             QThread::msleep(5);
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"BkDB"_s);
-        const QDate today = QDate::currentDate();
+        const QDate today = base::Clock::today();
         const bool made = app::DailyBackup::run(*main, folder, today);
         stop = true;
         writer->wait();
@@ -252,7 +276,7 @@ private Q_SLOTS:
         BW_REQUIRE_DB(scratch);
         auto server = scratch.open();
         QTemporaryDir dir;
-        QVERIFY(!app::DailyBackup::run(*server, dir.filePath(u"BkDB"_s), QDate::currentDate()));
+        QVERIFY(!app::DailyBackup::run(*server, dir.filePath(u"BkDB"_s), base::Clock::today()));
         QVERIFY(!QDir(dir.filePath(u"BkDB"_s)).exists());
     }
 };

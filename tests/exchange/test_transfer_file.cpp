@@ -203,12 +203,15 @@ void TestTransferFile::namesAndKey()
     // A second file in the same minute gets its own name; nothing is overwritten.
     QTemporaryDir dir;
     const QDateTime at(QDate(2026, 12, 13), QTime(19, 45));
-    const QString first = TransferFile::freePath(dir.path(), at);
-    QCOMPARE(QFileInfo(first).fileName(), u"bw1312_1945.ndb"_s);
+    const QString proposed = TransferFile::pathFor(dir.path(), at);
     QList<db::OrderLine> lines{line(0, 12, 0, 1, 1, 1, 1)};
-    TransferFile::write(first, sharedKey, senderHeader(), lines);
-    const QString second = TransferFile::freePath(dir.path(), at);
+    const QString first =
+        TransferFile::write(proposed, sharedKey, senderHeader(), lines, base::Placement::NextFreeName);
+    QCOMPARE(QFileInfo(first).fileName(), u"bw1312_1945.ndb"_s);
+    const QString second =
+        TransferFile::write(proposed, sharedKey, senderHeader(), lines, base::Placement::NextFreeName);
     QCOMPARE(QFileInfo(second).fileName(), u"bw1312_1945_2.ndb"_s);
+    QVERIFY(QFile::remove(second));
     const QByteArray before = [&] {
         QFile f(first);
         f.open(QIODevice::ReadOnly);

@@ -1,3 +1,4 @@
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "app/DM.h"
@@ -37,6 +38,8 @@ using namespace masterdata;
 class TestMasterDataWindows final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void init();
@@ -522,7 +525,7 @@ void TestMasterDataWindows::purchaseLineOnSavedDocument()
     QTest::keyClick(&form, Qt::Key_F1);
     QVERIFY(!group->isEnabled());
     QCOMPARE(form.findChild<QLineEdit *>(u"PrcrmntDate"_s)->text(),
-             QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+             base::Clock::today().toString(u"dd/MM/yyyy"_s));
     QTest::keyClick(&form, Qt::Key_F10); // no supplier yet
     QCOMPARE(m_notices, QStringList{u"Please insert supplier"_s});
 

@@ -1,3 +1,4 @@
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "db/ItemRepository.h"
@@ -17,6 +18,8 @@ using AddLine = ProcurementEditor::AddLineResult;
 class TestProcurement final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -100,7 +103,7 @@ void TestProcurement::linesOnlyOnSavedDocument()
 {
     ProcurementEditor editor(*m_db);
     editor.open();
-    editor.newDocument(QDate::currentDate());
+    editor.newDocument(base::Clock::today());
     QVERIFY(!editor.linesAllowed());
     QCOMPARE(editor.addLine(u"12"_s, u"500"_s), AddLine::NotAllowed);
     editor.setSupplier(3, u"S"_s);
@@ -198,7 +201,7 @@ void TestProcurement::badHeaderInputWritesNothing()
     QFETCH(QString, value);
     ProcurementEditor editor(*m_db);
     editor.open();
-    editor.newDocument(QDate::currentDate());
+    editor.newDocument(base::Clock::today());
     editor.setSupplier(3, u"S"_s);
     auto f = ProcurementEditor::fieldsOf(editor.current());
     if (field == u"name")
@@ -221,7 +224,7 @@ void TestProcurement::readOnly()
     editor.setReadOnly(true);
     QVERIFY(!editor.linesAllowed());
     QCOMPARE(editor.addLine(u"12"_s, u"5"_s), AddLine::NotAllowed);
-    editor.newDocument(QDate::currentDate());
+    editor.newDocument(base::Clock::today());
     QCOMPARE(editor.state(), RecordState::Browse);
     QCOMPARE(editor.count(), 1);
 }

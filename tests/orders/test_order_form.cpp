@@ -1,5 +1,6 @@
 // The order form as the office uses it, on both engines: header checks, saving, the lines grid and its
 // commands, rights, and the unsaved-changes question.
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "base/CurrentUser.h"
@@ -108,6 +109,8 @@ void typeInto(QLineEdit *edit, const QString &text)
 class TestOrderForm : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -177,7 +180,7 @@ void TestOrderForm::newOrderWithCustomerAndSite()
     for (const char *b : {"OrderItemsAddBtn", "PrintsBtn", "CopyBtn", "NewBtn", "DelBtn"})
         QVERIFY2(!child<QPushButton>(&form, b)->isEnabled(), b);
     QCOMPARE(child<QLineEdit>(&form, "OrderDateEdit")->text(),
-             QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+             base::Clock::today().toString(u"dd/MM/yyyy"_s));
 
     // Saving without a customer stops without a word, in the key box.
     auto *key = child<QLineEdit>(&form, "CstmrKeyEdit");
@@ -234,7 +237,7 @@ void TestOrderForm::newOrderWithCustomerAndSite()
     QCOMPARE(stored->siteCity, u"עפולה"_s);
     QCOMPARE(stored->invNum, -1);
     QCOMPARE(stored->workerNum, 7);
-    QCOMPARE(stored->orderDate, QDate::currentDate());
+    QCOMPARE(stored->orderDate, base::Clock::today());
     for (const char *b : {"OrderItemsAddBtn", "PrintsBtn", "CopyBtn", "NewBtn", "DelBtn", "WeightDocBtn"})
         QVERIFY2(child<QPushButton>(&form, b)->isEnabled(), b);
 

@@ -2,6 +2,7 @@
 // together, the typed "%", "_", quote, backslash and "!" in every text criterion, Latin letters in either
 // case, the closing filter by loading and by status (an order without lines, a line without a status),
 // TotalClosed, the sort orders and the search by loading document.
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "db/OrderRepository.h"
@@ -119,6 +120,8 @@ QStringList names(const Fixture &f, const QList<OrderListRow> &rows)
 class TestOrderSearch : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -482,11 +485,11 @@ void TestOrderSearch::defaultsAndEmptyTable()
     BW_REQUIRE_DB(scratch);
     auto db = scratch.open();
     db::SchemaSetup::createMain(*db);
-    QVERIFY(OrderSearch(*db).run(OrderSearchCriteria::defaults(QDate::currentDate())).isEmpty());
+    QVERIFY(OrderSearch(*db).run(OrderSearchCriteria::defaults(base::Clock::today())).isEmpty());
 
     // The defaults reach three months back to today, both days included.
     db::OrderRepository repo(*db);
-    const QDate today = QDate::currentDate();
+    const QDate today = base::Clock::today();
     for (const QDate &d : {today.addMonths(-3).addDays(-1), today.addMonths(-3), today, today.addDays(1)}) {
         db::OrderHeader h;
         h.orderDate = d;

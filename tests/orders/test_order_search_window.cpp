@@ -2,6 +2,7 @@
 // lookup by double-click, the weight switch and the sixth column, the search by loading document, the
 // locked list walked by the order form, selection mode for the printing dialog and the print hook; and
 // the window in Hebrew, Arabic and English (saved as PNGs with BENDWRIGHT_GRAB_DIR).
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
@@ -51,7 +52,7 @@ void fill(Fixture &f)
 {
     db::SchemaSetup::createMain(*f.db);
     db::OrderRepository repo(*f.db);
-    const QDate today = QDate::currentDate();
+    const QDate today = base::Clock::today();
     auto add = [&](int daysAgo, qint64 customer, const QString &name, const QString &site,
                    const QString &addrs) {
         db::OrderHeader h;
@@ -132,6 +133,8 @@ void whenShown(QDialog *dlg, std::function<void()> act)
 class TestOrderSearchWindow : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -170,7 +173,7 @@ void TestOrderSearchWindow::defaultsWhenShown()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-    const QDate today = QDate::currentDate();
+    const QDate today = base::Clock::today();
     QCOMPARE(child<QLineEdit>(&w, "OrderNumEdit1")->text(), u"0"_s);
     QCOMPARE(child<QLineEdit>(&w, "OrderNumEdit2")->text(), u"999999999"_s);
     QCOMPARE(child<QLineEdit>(&w, "CstmrEdit1")->text(), u"0"_s);
@@ -293,7 +296,7 @@ void TestOrderSearchWindow::weightSwitch()
     QCOMPARE(calc->text(), u"Compute loaded weight"_s);
     // Off: the address again, without a search (a new order would not show).
     db::OrderHeader h;
-    h.orderDate = QDate::currentDate();
+    h.orderDate = base::Clock::today();
     const qint64 added = db::OrderRepository(*f.db).insert(h);
     QTest::mouseClick(calc, Qt::LeftButton);
     QCOMPARE(title(), u"Address"_s);

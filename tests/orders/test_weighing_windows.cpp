@@ -2,6 +2,7 @@
 // engines: the deviation question, making a document by mouse through the dialog to the print hook, the
 // fixed-lines question, a line taken by another workstation meanwhile, status change and split, and
 // the windows in each language (saved as PNGs with BENDWRIGHT_GRAB_DIR set).
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
@@ -83,6 +84,8 @@ db::OrderLine line(qint64 order, double weight, int canWeightBlns, double amount
 class TestWeighingWindows final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -342,7 +345,7 @@ void TestWeighingWindows::createByMouse()
     QCOMPARE(p.wKey, wKey);
     QCOMPARE(p.orderNum, QString::number(m_order));
     QCOMPARE(p.workerNum, u"6"_s);
-    QCOMPARE(p.wDate, QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+    QCOMPARE(p.wDate, base::Clock::today().toString(u"dd/MM/yyyy"_s));
     QCOMPARE(p.titles, (QStringList{u"Steel Works"_s, u"אלון"_s}));
 }
 

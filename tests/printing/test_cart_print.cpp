@@ -2,6 +2,7 @@
 // print button, the sort lists, the tickets of an order through PrintBtn (no data, the preview, the
 // reprint question and the stamp) on both engines, and the requests the order sheet receives.
 // With BENDWRIGHT_GRAB_DIR set, the dialog is saved as a PNG in English, Hebrew and Arabic.
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
@@ -109,6 +110,8 @@ QStringList items(QComboBox *c)
 class TestCartPrint : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase() { app::LanguageManager::apply(app::Language::English); }
@@ -485,7 +488,7 @@ void TestCartPrint::printTickets()
     auto stamp = printing::readTicketStamp(*db, order);
     QVERIFY(stamp);
     QCOMPARE(stamp->userKey, userKey);
-    QCOMPARE(stamp->date, QDate::currentDate());
+    QCOMPARE(stamp->date, base::Clock::today());
 
     // Printed before: a note while previewing, a question before printing; No prints nothing.
     runs.clear();
@@ -515,7 +518,7 @@ void TestCartPrint::printTickets()
     QTest::mouseClick(print, Qt::LeftButton);
     QVERIFY(unstampedWhileLooking);
     QVERIFY(QFile::exists(out.filePath(u"tickets.pdf"_s)));
-    QCOMPARE(printing::readTicketStamp(*db, order)->date, QDate::currentDate());
+    QCOMPARE(printing::readTicketStamp(*db, order)->date, base::Clock::today());
     w->reject();
 }
 

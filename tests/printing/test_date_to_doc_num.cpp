@@ -1,6 +1,7 @@
 // A date turned into an order number on both engines: the first order from a date, the last order up to
 // it, keys that do not follow the dates, nothing on that side of the date (0), and frmDateToDocNum
 // driven by the keyboard.
+#include "TestClock.h"
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
@@ -37,6 +38,8 @@ qint64 insertOrder(db::Database &db, const QDate &date)
 class TestDateToDocNum final : public QObject
 {
     Q_OBJECT
+    // Whatever day and hour the test runs at, the program sees the same moment.
+    testing::FixedClock m_clock;
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
@@ -141,7 +144,7 @@ void TestDateToDocNum::windowByKeyboard()
     QApplication::setActiveWindow(&dialog);
     // Every showing starts with no result, today's date and the focus in the date.
     QCOMPARE(dialog.result(), -1);
-    QCOMPARE(date->date(), QDate::currentDate());
+    QCOMPARE(date->date(), base::Clock::today());
     QTRY_COMPARE(QApplication::focusWidget(), date);
     QCOMPARE(date->displayFormat(), u"dd/MM/yyyy"_s);
 
@@ -224,7 +227,7 @@ void TestDateToDocNum::languages()
         // The date reads day/month/year from the left in every language.
         QCOMPARE(date->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(date->findChild<QLineEdit *>()->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(date->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+        QCOMPARE(date->text(), base::Clock::today().toString(u"dd/MM/yyyy"_s));
         QCOMPARE(date->displayFormat(), u"dd/MM/yyyy"_s);
         // Typed day first, as it shows.
         QTest::qWait(50);

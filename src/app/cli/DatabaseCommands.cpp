@@ -1,6 +1,7 @@
 #include "app/DatabaseInitializer.h"
 #include "app/SampleData.h"
 #include "app/cli/CliCommand.h"
+#include "base/Clock.h"
 #include "base/PasswordHash.h"
 #include "base/ProgramValues.h"
 #include "base/Settings.h"
@@ -398,7 +399,7 @@ int runReduce(CliContext &ctx)
         ctx.err << "Usage: bendwright-cli reduce --before DD/MM/YYYY [--no-archive]\n";
         return 2;
     }
-    const QDate latest = db::Maintenance::latestCutOff(QDate::currentDate());
+    const QDate latest = db::Maintenance::latestCutOff(base::Clock::today());
     if (cutOff > latest) {
         ctx.err << "Only orders at least six months old can be reduced: --before may be "
                 << latest.toString(u"dd/MM/yyyy"_s) << " at the latest.\n";
@@ -407,7 +408,7 @@ int runReduce(CliContext &ctx)
     requireSettingsFile(ctx);
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const auto r = db::Maintenance::reduce(*dbase, db::archiveConnectionOptions(ctx.settings()), cutOff,
-                                           !noArchive, QDate::currentDate(), [&](const QString &step) {
+                                           !noArchive, base::Clock::today(), [&](const QString &step) {
                                                ctx.out << step << " ...\n";
                                                ctx.out.flush();
                                            });

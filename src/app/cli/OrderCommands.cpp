@@ -1,5 +1,6 @@
 #include "app/LanguageChoice.h"
 #include "app/cli/CliCommand.h"
+#include "base/Clock.h"
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/OrderRepository.h"
@@ -271,7 +272,7 @@ int runTickets(CliContext &ctx)
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
     printing::TicketReport tickets(rows, header, options, ticketSettings.page(paper), mandrels);
     QString error;
-    if (!printing::exportTicketsPdf(tickets, out, *dbase, orderKey, userKey, QDate::currentDate(), &error)) {
+    if (!printing::exportTicketsPdf(tickets, out, *dbase, orderKey, userKey, base::Clock::today(), &error)) {
         ctx.err << error << '\n';
         return 1;
     }
@@ -382,7 +383,7 @@ const char OrdersUsage[] =
 int runOrders(CliContext &ctx)
 {
     QStringList args = ctx.args;
-    orders::OrderSearchCriteria c = orders::OrderSearchCriteria::defaults(QDate::currentDate());
+    orders::OrderSearchCriteria c = orders::OrderSearchCriteria::defaults(base::Clock::today());
 
     for (const auto &[option, date] :
          {std::pair{u"--from"_s, &c.dateFrom}, std::pair{u"--to"_s, &c.dateTo}}) {

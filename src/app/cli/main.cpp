@@ -1,6 +1,7 @@
 #include "app/cli/CliCommand.h"
 #include "base/Settings.h"
 #include "db/DbError.h"
+#include "db/SettingsConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ const base::Settings &CliContext::optionalSettings() const
                 u"The settings file %1 cannot be read: %2."_s.arg(configPath, f.errorString()).toStdString());
     }
     loaded = base::Settings::load(configPath);
+    db::protectFilesOf(*loaded);
     return *loaded;
 }
 
