@@ -379,7 +379,10 @@ Maintenance::Repair Maintenance::repair(const ConnectionOptions &main, const QSt
     // a copy where links are not possible) keeps it, so whenever the process stops there is a database
     // at its name. Its journal is kept the same way and then removed, since it would otherwise be
     // rolled back into the fresh file.
-    const QString kept = main.filePath + u".damaged-"_s + base::Clock::now().toString(u"yyyyMMdd-hhmmss"_s);
+    const QString dated = main.filePath + u".damaged-"_s + base::Clock::now().toString(u"yyyyMMdd-hhmmss"_s);
+    QString kept = dated;
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = dated + u'-' + QString::number(n);
     if (!keepUnderSecondName(main.filePath, kept))
         throw DbError(ErrorKind::CantOpen,
                       tr("The damaged file could not be moved aside to %1; nothing was replaced.").arg(kept));
@@ -392,6 +395,7 @@ Maintenance::Repair Maintenance::repair(const ConnectionOptions &main, const QSt
                 tr("The damaged file could not be moved aside to %1; nothing was replaced.").arg(kept));
     }
     base::SyncToDisk(QFileInfo(main.filePath).absolutePath());
+    step(tr("Putting the repaired file in place"));
     if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(main.filePath).constData()) != 0) {
         if (hadJournal)
             keepUnderSecondName(kept + u"-journal"_s, journal);

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -69,6 +71,8 @@ private slots:
     void checkNamesDamageAndIncompleteness();
     void backupKeepsACompleteCopy();
     void reductionKilledMidway();
+    void outputsNeverLandOnOwnFiles_data();
+    void outputsNeverLandOnOwnFiles();
 };
 
 void TestCli::demoThenCheckBackupUpgrade()
@@ -651,6 +655,95 @@ void TestCli::maintenanceCommands()
     }
     r = cli({u"--config"_s, ini, u"check"_s});
     QVERIFY2(r.code == 1 && r.out.contains(u"damaged"_s) && r.out.contains(u"repair"_s), qPrintable(r.out));
+}
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// No command writes its output over the database, the archive, the settings file or the engine's side
+// files, whatever name leads there, nor over anything that is not a plain file.
+void TestCli::outputsNeverLandOnOwnFiles_data()
+{
+    QTest::addColumn<QString>("command"); // words; ORDER, DOC and OUT are filled in
+    QTest::addColumn<QString>("target");  // relative to the demo folder; @link names a symbolic link to it
+    QTest::newRow("backup over the settings") << u"backup OUT"_s << u"Bendwright.ini"_s;
+    QTest::newRow("backup over the archive") << u"backup OUT"_s << u"Data/ArchData.ndb"_s;
+    QTest::newRow("backup over a journal") << u"backup OUT"_s << u"Data/Data.ndb-journal"_s;
+    QTest::newRow("backup into a pipe") << u"backup OUT"_s << u"fifo"_s;
+    QTest::newRow("sheet over the database")
+        << u"order-sheet --order ORDER --out OUT"_s << u"Data/Data.ndb"_s;
+    QTest::newRow("tickets through a link") << u"tickets --order ORDER --out OUT"_s << u"@Data/Data.ndb"_s;
+    QTest::newRow("machine file over the archive")
+        << u"bvbs --order ORDER --out OUT"_s << u"Data/ArchData.ndb"_s;
+    QTest::newRow("orders list over the settings")
+        << u"orders --from 01/01/2000 --out OUT"_s << u"@Bendwright.ini"_s;
+    QTest::newRow("loading document over the database")
+        << u"loading-doc print --doc DOC --out OUT"_s << u"Data/../Data/Data.ndb"_s;
+    QTest::newRow("report over the database") << u"report-demo OUT"_s << u"Data/Data.ndb"_s;
+    QTest::newRow("export over the archive") << u"export --order ORDER --out OUT"_s << u"Data/ArchData.ndb"_s;
+    QTest::newRow("repair copy over the database") << u"repair --out OUT"_s << u"@Data/Data.ndb"_s;
+}
+
+void TestCli::outputsNeverLandOnOwnFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    const QString database = dir.filePath(u"Data/Data.ndb"_s);
+    const QString archive = dir.filePath(u"Data/ArchData.ndb"_s);
+    qint64 order = 0;
+    qint64 doc = 0;
+    {
+        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        db::Query q(*db, u"SELECT OrderNum, WKey FROM OrderItems WHERE WKey > 0 ORDER BY OrdrItemsKey"_s);
+        q.exec();
+        QVERIFY(q.next());
+        order = q.toInt64(0);
+        doc = q.toInt64(1);
+    }
+    QString out;
+    if (target.startsWith(u'@')) {
+        out = dir.filePath(u"link.out"_s);
+        QVERIFY(QFile::link(dir.filePath(target.mid(1)), out));
+    } else if (target == u"fifo") {
+        out = dir.filePath(u"fifo"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+    } else {
+        out = dir.filePath(target);
+        if (target.endsWith(u"-journal"_s)) {
+            QFile j(out);
+            QVERIFY(j.open(QIODevice::WriteOnly));
+        }
+    }
+    const QByteArray before[3] = {bytesOf(ini), bytesOf(database), bytesOf(archive)};
+    QStringList args{u"--config"_s, ini};
+    for (const QString &w : command.split(u' '))
+        args << (w == u"ORDER" ? QString::number(order)
+                 : w == u"DOC" ? QString::number(doc)
+                 : w == u"OUT" ? out
+                               : w);
+    const Run r = cli(args);
+    QVERIFY2(r.code != 0, qPrintable(r.out + r.err));
+    QVERIFY2(r.err.contains(u"own file"_s) || r.err.contains(u"not a regular file"_s) ||
+                 r.err.contains(u"already exists"_s),
+             qPrintable(r.err));
+    QCOMPARE(bytesOf(ini), before[0]);
+    QCOMPARE(bytesOf(database), before[1]);
+    QCOMPARE(bytesOf(archive), before[2]);
+    QCOMPARE(QDir(dir.path()).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(dir.filePath(u"Data"_s)).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden),
+             QStringList());
+    const Run check = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(check.code == 0, qPrintable(check.out + check.err));
 }
 
 // An init that fails half-way leaves no database behind, and a new init starts clean.

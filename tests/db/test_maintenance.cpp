@@ -77,6 +77,7 @@ private slots:
     void compactRefusedWhileRead();
     void repairOfSoundFile();
     void repairSalvagesReadableRows();
+    void repairStoppedBeforeTheSwapKeepsTheDatabase();
 };
 
 void TestMaintenance::cutOff()
@@ -273,6 +274,57 @@ void TestMaintenance::repairSalvagesReadableRows()
     // No temporary file left beside it.
     const QStringList left = QDir(dir).entryList(QStringList{u"*.repair*"_s, u"*.part*"_s}, QDir::Files);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s)));
+}
+
+// Whenever an in-place repair stops, a database stands at its name: up to the last step it is the
+// damaged file itself (kept a second time under its dated name), after it the repaired one.
+void TestMaintenance::repairStoppedBeforeTheSwapKeepsTheDatabase()
+{
+    if (testing::currentEngine() == db::Engine::Postgres)
+        QSKIP("the server keeps its own pages");
+    testing::ScratchDatabase scratch(db::Engine::SqlCipher);
+    BW_REQUIRE_DB(scratch);
+    const QString path = scratch.options().filePath;
+    {
+        auto db = scratch.open();
+        db::SchemaSetup::createMain(*db);
+        db::Transaction tx(*db);
+        for (int i = 0; i < 200; ++i)
+            addOrder(*db, QDate(2020, 1, 1).addDays(i), 10);
+        tx.commit();
+    }
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((f.size() / 4096 / 2) * 4096);
+        f.write(QByteArray(2 * 4096, '\x5a'));
+    }
+    const QByteArray damaged = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QStringList steps;
+    const auto stopAtTheSwap = [&](const QString &step) {
+        steps << step;
+        if (step == u"Putting the repaired file in place"_s)
+            throw std::runtime_error("stopped");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             db::Maintenance::repair(scratch.options(), {}, stopAtTheSwap));
+    QVERIFY2(steps.contains(u"Putting the repaired file in place"_s), qPrintable(steps.join(u'\n')));
+    QFile stillThere(path);
+    QVERIFY(stillThere.open(QIODevice::ReadOnly));
+    QCOMPARE(stillThere.readAll(), damaged);
+    const QStringList kept = QDir(QFileInfo(path).absolutePath())
+                                 .entryList({QFileInfo(path).fileName() + u".damaged-*"_s}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+
+    // Run again to the end: the repaired file takes the name in one step.
+    const auto r = db::Maintenance::repair(scratch.options());
+    QVERIFY(!r.sound);
+    auto db = scratch.open();
+    QCOMPARE(db->integrityCheck(false), u"ok"_s);
+    QVERIFY(count(*db, u"SELECT count(*) FROM OrderItems"_s) > 1000);
 }
 
 QTEST_GUILESS_MAIN(TestMaintenance)

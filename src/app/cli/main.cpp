@@ -1,4 +1,5 @@
 #include "app/cli/CliCommand.h"
+#include "base/OutputFile.h"
 #include "base/Settings.h"
 #include "db/DbError.h"
 #include "db/SettingsConnection.h"
@@ -120,6 +121,30 @@ qsizetype commandWords(const cli::CliCommand &c, const QStringList &words)
     return name.size();
 }
 
+// Why the --out of the command line may not be written, or empty.
+QString refusedOutput(cli::CliContext &ctx)
+{
+    QStringList outs;
+    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
+        if (ctx.args[i] == u"--out" && i + 1 < ctx.args.size())
+            outs << ctx.args[i + 1];
+        else if (ctx.args[i].startsWith(u"--out="_s))
+            outs << ctx.args[i].mid(6);
+    }
+    if (outs.isEmpty())
+        return {};
+    try {
+        ctx.optionalSettings(); // knows the files to keep
+    } catch (const std::exception &) {
+        return {}; // the command itself reports the settings file
+    }
+    for (const QString &o : outs) {
+        if (const QString why = base::outputRefusal(o); !why.isEmpty())
+            return why;
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,6 +203,11 @@ int main(int argc, char *argv[])
             continue;
         args = args.mid(n);
         cli::CliContext ctx{args, configPath, out, err};
+        // An output that would land on one of the program's own files is refused before any work.
+        if (const QString why = refusedOutput(ctx); !why.isEmpty()) {
+            err << why << '\n';
+            return 2;
+        }
         try {
             const int rc = c.run(ctx);
             out.flush();
