@@ -5,6 +5,7 @@ lang/maintenance_he.ts and _ar.ts.
 Run after lupdate:
   lupdate -locations none -I src src/app/frmSttings.h src/app/frmSttings.cpp \
           src/app/TicketPrinterSetting.cpp src/db/Maintenance.h src/db/Maintenance.cpp \
+          src/base/OutputFile.cpp \
           -ts lang/maintenance_he.ts lang/maintenance_ar.ts -no-obsolete
 then:     python3 lang/fill_maintenance_texts.py
 """
@@ -69,6 +70,17 @@ TEXTS = {
     ("The key counters could not be read; they go on from the highest key saved.", ""): ("מוני המפתחות לא ניתנו לקריאה; הם ממשיכים מהמפתח הגבוה ביותר שנשמר.", "تعذرت قراءة عدادات المفاتيح؛ ستستمر من أعلى مفتاح محفوظ."),
     ("The repaired copy could not be written to %1.", ""): ("לא ניתן לכתוב את העותק המתוקן אל %1.", "تعذرت كتابة النسخة المُصلحة إلى %1."),
     ("The repaired file could not be put in place.", ""): ("לא ניתן להציב את הקובץ המתוקן במקומו.", "تعذر وضع الملف المُصلح في مكانه."),
+    ("Putting the repaired file in place", ""): ("מציב את הקובץ המתוקן במקומו", "جارٍ وضع الملف المُصلح في مكانه"),
+    # every output file
+    ("No file name was given.", ""): ("לא ניתן שם קובץ.", "لم يُحدد اسم ملف."),
+    ("%1 is the program's own file (%2): choose another name.", ""): (
+        "%1 הוא קובץ של התוכנה עצמה (%2): בחר שם אחר.",
+        "%1 هو ملف خاص بالبرنامج نفسه (%2): اختر اسمًا آخر."),
+    ("%1 is a folder, not a file name.", ""): ("%1 היא תיקייה, לא שם קובץ.", "%1 مجلد وليس اسم ملف."),
+    ("%1 is not a regular file: choose another name.", ""): ("%1 אינו קובץ רגיל: בחר שם אחר.", "%1 ليس ملفًا عاديًا: اختر اسمًا آخر."),
+    ("The file %1 already exists.", ""): ("הקובץ %1 כבר קיים.", "الملف %1 موجود بالفعل."),
+    ("%1 could not be written: %2", ""): ("לא ניתן לכתוב את %1: %2", "تعذرت كتابة %1: %2"),
+    ("%1 was not written completely.", ""): ("%1 לא נכתב במלואו.", "لم تتم كتابة %1 بالكامل."),
 }
 
 if __name__ == "__main__":

@@ -104,6 +104,37 @@
         </message>
     </context>
     <context>
+        <name>base</name>
+        <message>
+            <source>No file name was given.</source>
+            <translation>لم يُحدد اسم ملف.</translation>
+        </message>
+        <message>
+            <source>%1 is the program's own file (%2): choose another name.</source>
+            <translation>%1 هو ملف خاص بالبرنامج نفسه (%2): اختر اسمًا آخر.</translation>
+        </message>
+        <message>
+            <source>%1 is a folder, not a file name.</source>
+            <translation>%1 مجلد وليس اسم ملف.</translation>
+        </message>
+        <message>
+            <source>%1 is not a regular file: choose another name.</source>
+            <translation>%1 ليس ملفًا عاديًا: اختر اسمًا آخر.</translation>
+        </message>
+        <message>
+            <source>The file %1 already exists.</source>
+            <translation>الملف %1 موجود بالفعل.</translation>
+        </message>
+        <message>
+            <source>%1 could not be written: %2</source>
+            <translation>تعذرت كتابة %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 was not written completely.</source>
+            <translation>لم تتم كتابة %1 بالكامل.</translation>
+        </message>
+    </context>
+    <context>
         <name>db::Maintenance</name>
         <message>
             <source>No cut-off date was given; nothing was deleted.</source>
@@ -188,6 +219,10 @@
         <message>
             <source>The repaired file could not be put in place.</source>
             <translation>تعذر وضع الملف المُصلح في مكانه.</translation>
+        </message>
+        <message>
+            <source>Putting the repaired file in place</source>
+            <translation>جارٍ وضع الملف المُصلح في مكانه</translation>
         </message>
     </context>
 </TS>

@@ -104,6 +104,37 @@
         </message>
     </context>
     <context>
+        <name>base</name>
+        <message>
+            <source>No file name was given.</source>
+            <translation>לא ניתן שם קובץ.</translation>
+        </message>
+        <message>
+            <source>%1 is the program's own file (%2): choose another name.</source>
+            <translation>%1 הוא קובץ של התוכנה עצמה (%2): בחר שם אחר.</translation>
+        </message>
+        <message>
+            <source>%1 is a folder, not a file name.</source>
+            <translation>%1 היא תיקייה, לא שם קובץ.</translation>
+        </message>
+        <message>
+            <source>%1 is not a regular file: choose another name.</source>
+            <translation>%1 אינו קובץ רגיל: בחר שם אחר.</translation>
+        </message>
+        <message>
+            <source>The file %1 already exists.</source>
+            <translation>הקובץ %1 כבר קיים.</translation>
+        </message>
+        <message>
+            <source>%1 could not be written: %2</source>
+            <translation>לא ניתן לכתוב את %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 was not written completely.</source>
+            <translation>%1 לא נכתב במלואו.</translation>
+        </message>
+    </context>
+    <context>
         <name>db::Maintenance</name>
         <message>
             <source>No cut-off date was given; nothing was deleted.</source>
@@ -188,6 +219,10 @@
         <message>
             <source>The repaired file could not be put in place.</source>
             <translation>לא ניתן להציב את הקובץ המתוקן במקומו.</translation>
+        </message>
+        <message>
+            <source>Putting the repaired file in place</source>
+            <translation>מציב את הקובץ המתוקן במקומו</translation>
         </message>
     </context>
 </TS>

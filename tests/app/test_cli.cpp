@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -71,6 +72,7 @@ private slots:
     void checkNamesDamageAndIncompleteness();
     void backupKeepsACompleteCopy();
     void reductionKilledMidway();
+    void twoRunsToOneFile();
     void outputsNeverLandOnOwnFiles_data();
     void outputsNeverLandOnOwnFiles();
 };
@@ -667,6 +669,49 @@ QByteArray bytesOf(const QString &path)
 
 } // namespace
 
+// Two workstations print tickets of two orders to the same file at once: the file is one run's whole
+// PDF, never a mix or a broken file, and nothing is left beside it.
+void TestCli::twoRunsToOneFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(cli({u"demo"_s, dir.path()}).code == 0);
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    QList<qint64> orders;
+    QHash<qint64, QString> firstLine;
+    {
+        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        db::Query q(*db, u"SELECT OrderNum, MIN(OrdrItemsKey) FROM OrderItems GROUP BY OrderNum "
+                         "ORDER BY COUNT(*) DESC LIMIT 2"_s);
+        q.exec();
+        while (q.next()) {
+            orders << q.toInt64(0);
+            firstLine.insert(q.toInt64(0), u"#"_s + QString::number(q.toInt64(1)) + u"(?!\\d)"_s);
+        }
+    }
+    QCOMPARE(orders.size(), 2);
+    const QString pdf = dir.filePath(u"tickets.pdf"_s);
+    for (int round = 0; round < 4; ++round) {
+        QProcess a, b;
+        const QString bin = qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s;
+        a.start(bin, {u"--config"_s, ini, u"tickets"_s, u"--order"_s, QString::number(orders[0]), u"--out"_s,
+                      pdf});
+        b.start(bin, {u"--config"_s, ini, u"tickets"_s, u"--order"_s, QString::number(orders[1]), u"--out"_s,
+                      pdf});
+        QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+        QVERIFY2(a.exitCode() == 0 && b.exitCode() == 0,
+                 qPrintable(QString::fromUtf8(a.readAllStandardError() + b.readAllStandardError())));
+        QProcess text;
+        text.start(u"pdftotext"_s, {pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(60000));
+        QCOMPARE(text.exitCode(), 0);
+        const QString got = QString::fromUtf8(text.readAllStandardOutput());
+        const bool first = got.contains(QRegularExpression(firstLine[orders[0]]));
+        const bool second = got.contains(QRegularExpression(firstLine[orders[1]]));
+        QVERIFY2(first != second, qPrintable(got.left(300)));
+        QCOMPARE(QDir(dir.path()).entryList({u"*.part"_s}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
 // No command writes its output over the database, the archive, the settings file or the engine's side
 // files, whatever name leads there, nor over anything that is not a plain file.
 void TestCli::outputsNeverLandOnOwnFiles_data()
@@ -686,7 +731,7 @@ void TestCli::outputsNeverLandOnOwnFiles_data()
         << u"orders --from 01/01/2000 --out OUT"_s << u"@Bendwright.ini"_s;
     QTest::newRow("loading document over the database")
         << u"loading-doc print --doc DOC --out OUT"_s << u"Data/../Data/Data.ndb"_s;
-    QTest::newRow("report over the database") << u"report-demo OUT"_s << u"Data/Data.ndb"_s;
+    QTest::newRow("report over the database") << u"report-demo OUT"_s << u"@Data/Data.ndb"_s;
     QTest::newRow("export over the archive") << u"export --order ORDER --out OUT"_s << u"Data/ArchData.ndb"_s;
     QTest::newRow("repair copy over the database") << u"repair --out OUT"_s << u"@Data/Data.ndb"_s;
 }
@@ -712,7 +757,7 @@ void TestCli::outputsNeverLandOnOwnFiles()
     }
     QString out;
     if (target.startsWith(u'@')) {
-        out = dir.filePath(u"link.out"_s);
+        out = dir.filePath(u"link.pdf"_s);
         QVERIFY(QFile::link(dir.filePath(target.mid(1)), out));
     } else if (target == u"fifo") {
         out = dir.filePath(u"fifo"_s);

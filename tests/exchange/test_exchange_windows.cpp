@@ -344,7 +344,7 @@ void TestExchangeWindows::importRefusals()
         exchange::TransferFile::write(path, key, {u"Sender"_s, u"1"_s, QString(), QString(), QString()},
                                       {line(0, 12, 1)});
         if (file == u"short")
-            exchange::TransferFile::write(path, key, {}, {line(0, 12, 1)}, true);
+            exchange::TransferFile::write(path, key, {}, {line(0, 12, 1)}, base::Placement::Replace);
     }
     if (file == u"short") {
         // Only three header lines.

@@ -1,5 +1,6 @@
 #include "app/cli/CliCommand.h"
 #include "base/NumberFormat.h"
+#include "base/OutputFile.h"
 #include "base/Settings.h"
 #include "shapes/DevelopedLength.h"
 #include "shapes/DrawShape.h"
@@ -169,30 +170,31 @@ int runRender(CliContext &ctx)
         result = shapes::DrawShapeBothPasses(text.lines(), p, diameter, centreText, mode, !top, mandrels,
                                              &summary, selected);
     };
-    if (suffix == u"png") {
-        QImage image(units * scale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            draw(p);
+    // Written beside the target and renamed into place, like every output.
+    const base::WrittenFile written = base::replaceFile(output, [&](const QString &part, QString *) {
+        if (suffix == u"png") {
+            QImage image(units * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                draw(p);
+            }
+            return image.save(part, "PNG");
         }
-        if (!image.save(output)) {
-            ctx.err << "Cannot write " << output << '\n';
-            return 1;
-        }
-    } else {
-        QPdfWriter pdf(output);
+        QPdfWriter pdf(part);
         pdf.setResolution(96);
         pdf.setPageMargins(QMarginsF());
         pdf.setPageSize(QPageSize(QSizeF(units * scale) * 25.4 / 96.0, QPageSize::Millimeter));
         QPainter p;
-        if (!p.begin(&pdf)) {
-            ctx.err << "Cannot write " << output << '\n';
-            return 1;
-        }
+        if (!p.begin(&pdf))
+            return false;
         draw(p);
-        p.end();
+        return p.end();
+    });
+    if (!written.ok) {
+        ctx.err << "Cannot write " << output << ": " << written.error << '\n';
+        return 1;
     }
     ctx.out << "wrote " << output << " developed=" << base::FormatNumber(u"0.00"_s, result) << '\n';
     return 0;

@@ -131,10 +131,9 @@ QString refusedOutput(cli::CliContext &ctx)
         else if (ctx.args[i].startsWith(u"--out="_s))
             outs << ctx.args[i].mid(6);
     }
-    if (outs.isEmpty())
-        return {};
+    // Loading the settings registers the files to keep, for every command, whatever it writes.
     try {
-        ctx.optionalSettings(); // knows the files to keep
+        ctx.optionalSettings();
     } catch (const std::exception &) {
         return {}; // the command itself reports the settings file
     }
