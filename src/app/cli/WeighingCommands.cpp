@@ -1,12 +1,11 @@
 #include "app/cli/CliCommand.h"
 #include "base/Settings.h"
+#include "base/ValueBounds.h"
 #include "db/Database.h"
 #include "db/SettingsConnection.h"
 #include "db/UserRepository.h"
 #include "orders/WeighingDocuments.h"
 #include "shapes/LineCodes.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -57,8 +56,9 @@ int runCreate(CliContext &ctx)
         request.lineKeys << key;
     }
     request.realWeight = weightText.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(request.realWeight) || request.realWeight <= 0) {
-        ctx.err << "--real-weight needs a weight in kilograms above 0, not \"" << weightText << "\"\n";
+    if (!ok || !(request.realWeight > 0) || !base::ValueBounds::RealWeight.contains(request.realWeight)) {
+        ctx.err << "--real-weight needs a weight in kilograms above 0 and at most "
+                << base::ValueBounds::RealWeight.highText() << ", not \"" << weightText << "\"\n";
         return 2;
     }
     request.status = shapes::LineCodes::Closed;
