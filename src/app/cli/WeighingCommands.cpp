@@ -28,10 +28,7 @@ int runCreate(CliContext &ctx)
     const QString weightText = takeOption(args, u"--real-weight"_s, &weightGiven);
     const QString statusText = takeOption(args, u"--status"_s, &statusGiven);
     const QString userText = takeOption(args, u"--user"_s, &userGiven);
-    if (!args.isEmpty()) {
-        ctx.err << "Unknown argument: " << args.first() << '\n' << CreateUsage;
-        return 2;
-    }
+    noMoreArguments(args);
     if (!orderGiven || !linesGiven || !weightGiven) {
         ctx.err << CreateUsage;
         return 2;
