@@ -427,9 +427,11 @@ void TestTransferFile::refusedFiles_data()
     QTest::newRow("negative weight of a missing item")
         << u"negative weight of a missing item"_s << u"Line 1 of the transfer file weighs"_s;
     QTest::newRow("absurd pile weight") << u"absurd pile weight"_s << u"weighs 999999999 kg"_s;
-    QTest::newRow("bar longer than any") << u"bar longer than any"_s << u"is 150 m long"_s;
+    QTest::newRow("bar longer than any")
+        << u"bar longer than any"_s << u"is 150 m long; a line's length is from 0 to 100 m"_s;
     QTest::newRow("negative amount") << u"negative amount"_s << QString();
-    QTest::newRow("absurd amount") << u"absurd amount"_s << u"has the amount 5000000"_s;
+    QTest::newRow("absurd amount") << u"absurd amount"_s
+                                   << u"has the amount 5000000; a line's amount is from 0 to 1000000"_s;
     QTest::newRow("absurd weight by this catalogue")
         << u"absurd weight by this catalogue"_s << u"Line 2 of the transfer file would weigh"_s;
     QTest::newRow("header only") << u"header only"_s << u"no order lines"_s;
