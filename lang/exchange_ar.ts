@@ -59,6 +59,14 @@
             <source>These items are not in the item catalogue; the lines keep the weight they were sent with: %1</source>
             <translation>هذه الأصناف غير موجودة في قائمة الأصناف؛ تحتفظ الأسطر بالوزن الذي أُرسلت به: %1</translation>
         </message>
+        <message>
+            <source>Line %1 of the transfer file would weigh %2 kg by this catalogue's weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+            <translation>سيزن السطر %1 في ملف النقل %2 كغ حسب الوزن للمتر في قائمة الأصناف هنا؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.</translation>
+        </message>
+        <message>
+            <source>The transfer file holds no order lines; nothing was imported.</source>
+            <translation>ملف النقل لا يحتوي على أسطر طلبية؛ لم يُستورد شيء.</translation>
+        </message>
     </context>
     <context>
         <name>exchange::TSendMailPros</name>
@@ -104,6 +112,18 @@
         <message>
             <source>The transfer file holds more lines than an order can.</source>
             <translation>ملف النقل يحتوي على أسطر أكثر مما تتسع له الطلبية.</translation>
+        </message>
+        <message>
+            <source>Line %1 of the transfer file is %2 m long; a line's length is from %3 to %4 m. Nothing was imported.</source>
+            <translation>طول السطر %1 في ملف النقل %2 م؛ طول السطر من %3 إلى %4 م. لم يُستورد شيء.</translation>
+        </message>
+        <message>
+            <source>Line %1 of the transfer file has the amount %2; a line's amount is from %3 to %4. Nothing was imported.</source>
+            <translation>كمية السطر %1 في ملف النقل %2؛ كمية السطر من %3 إلى %4. لم يُستورد شيء.</translation>
+        </message>
+        <message>
+            <source>Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+            <translation>وزن السطر %1 في ملف النقل %2 كغ؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.</translation>
         </message>
     </context>
     <context>

@@ -59,6 +59,14 @@
             <source>These items are not in the item catalogue; the lines keep the weight they were sent with: %1</source>
             <translation>פריטים אלה אינם ברשימת הפריטים; השורות שומרות על המשקל שנשלח: %1</translation>
         </message>
+        <message>
+            <source>Line %1 of the transfer file would weigh %2 kg by this catalogue's weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+            <translation>שורה %1 בקובץ ההעברה הייתה שוקלת %2 ק"ג לפי המשקל למטר ברשימת הפריטים כאן; משקל שורה הוא בין %3 ל-%4 ק"ג. דבר לא יובא.</translation>
+        </message>
+        <message>
+            <source>The transfer file holds no order lines; nothing was imported.</source>
+            <translation>קובץ ההעברה אינו מכיל שורות הזמנה; דבר לא יובא.</translation>
+        </message>
     </context>
     <context>
         <name>exchange::TSendMailPros</name>
@@ -104,6 +112,18 @@
         <message>
             <source>The transfer file holds more lines than an order can.</source>
             <translation>קובץ ההעברה מכיל יותר שורות ממה שהזמנה יכולה להכיל.</translation>
+        </message>
+        <message>
+            <source>Line %1 of the transfer file is %2 m long; a line's length is from %3 to %4 m. Nothing was imported.</source>
+            <translation>שורה %1 בקובץ ההעברה באורך %2 מ'; אורך שורה הוא בין %3 ל-%4 מ'. דבר לא יובא.</translation>
+        </message>
+        <message>
+            <source>Line %1 of the transfer file has the amount %2; a line's amount is from %3 to %4. Nothing was imported.</source>
+            <translation>בשורה %1 בקובץ ההעברה הכמות היא %2; כמות בשורה היא בין %3 ל-%4. דבר לא יובא.</translation>
+        </message>
+        <message>
+            <source>Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+            <translation>שורה %1 בקובץ ההעברה שוקלת %2 ק"ג; משקל שורה הוא בין %3 ל-%4 ק"ג. דבר לא יובא.</translation>
         </message>
     </context>
     <context>

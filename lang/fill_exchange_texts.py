@@ -41,6 +41,27 @@ TEXTS = {
         "رقم طلبية المرسل \"%1\" ليس عددًا صحيحًا، فلا يمكن أن يصبح رقم طلبية الزبون. صحّحه واستورد مرة أخرى.",
     ),
     "line %1 (item %2)": ("שורה %1 (פריט %2)", "السطر %1 (الصنف %2)"),
+    # Values no order line holds, and a file without lines.
+    "Line %1 of the transfer file is %2 m long; a line's length is from %3 to %4 m. Nothing was imported.": (
+        "שורה %1 בקובץ ההעברה באורך %2 מ'; אורך שורה הוא בין %3 ל-%4 מ'. דבר לא יובא.",
+        "طول السطر %1 في ملف النقل %2 م؛ طول السطر من %3 إلى %4 م. لم يُستورد شيء.",
+    ),
+    "Line %1 of the transfer file has the amount %2; a line's amount is from %3 to %4. Nothing was imported.": (
+        "בשורה %1 בקובץ ההעברה הכמות היא %2; כמות בשורה היא בין %3 ל-%4. דבר לא יובא.",
+        "كمية السطر %1 في ملف النقل %2؛ كمية السطر من %3 إلى %4. لم يُستورد شيء.",
+    ),
+    "Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.": (
+        "שורה %1 בקובץ ההעברה שוקלת %2 ק\"ג; משקל שורה הוא בין %3 ל-%4 ק\"ג. דבר לא יובא.",
+        "وزن السطر %1 في ملف النقل %2 كغ؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.",
+    ),
+    "Line %1 of the transfer file would weigh %2 kg by this catalogue's weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.": (
+        "שורה %1 בקובץ ההעברה הייתה שוקלת %2 ק\"ג לפי המשקל למטר ברשימת הפריטים כאן; משקל שורה הוא בין %3 ל-%4 ק\"ג. דבר לא יובא.",
+        "سيزن السطر %1 في ملف النقل %2 كغ حسب الوزن للمتر في قائمة الأصناف هنا؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.",
+    ),
+    "The transfer file holds no order lines; nothing was imported.": (
+        "קובץ ההעברה אינו מכיל שורות הזמנה; דבר לא יובא.",
+        "ملف النقل لا يحتوي على أسطر طلبية؛ لم يُستورد شيء.",
+    ),
     "These items are not in the item catalogue; the lines keep the weight they were sent with: %1": (
         "פריטים אלה אינם ברשימת הפריטים; השורות שומרות על המשקל שנשלח: %1",
         "هذه الأصناف غير موجودة في قائمة الأصناف؛ تحتفظ الأسطر بالوزن الذي أُرسلت به: %1",

@@ -20,6 +20,23 @@ TEXTS = {
         "לא ניתן לעדכן , נא להכניס אורך",
         "لا يمكن التعديل، الرجاء إدخال الطول",
     ),
+    # Values no order line can hold.
+    "The length must be from %1 to %2 m; the line was not saved.": (
+        "האורך חייב להיות בין %1 ל-%2 מ'; השורה לא נשמרה.",
+        "يجب أن يكون الطول من %1 إلى %2 م؛ لم يُحفظ السطر.",
+    ),
+    "The amount must be above %1 and at most %2; the line was not saved.": (
+        "הכמות חייבת להיות גדולה מ-%1 ולכל היותר %2; השורה לא נשמרה.",
+        "يجب أن تكون الكمية أكبر من %1 و%2 على الأكثر؛ لم يُحفظ السطر.",
+    ),
+    "The line would weigh %1 kg; a line weighs from %2 to %3 kg. Check the length and the amount; the line was not saved.": (
+        "השורה הייתה שוקלת %1 ק\"ג; משקל שורה הוא בין %2 ל-%3 ק\"ג. יש לבדוק את האורך ואת הכמות; השורה לא נשמרה.",
+        "سيزن السطر %1 كغ؛ وزن السطر من %2 إلى %3 كغ. تحقق من الطول والكمية؛ لم يُحفظ السطر.",
+    ),
+    "The package must be from %1 to %2; the line was not saved.": (
+        "מספר החבילה חייב להיות בין %1 ל-%2; השורה לא נשמרה.",
+        "يجب أن يكون رقم الحزمة من %1 إلى %2؛ لم يُحفظ السطر.",
+    ),
     "Current item already in weight document, this operation will remove it from the document, do you want to update?": (
         "הפריט הנוכחי סומן בתעודת שקילה, פעולת העדכון תבטל הסימון , האם לעדכן",
         "الصنف الحالي مسجل في مستند وزن، هذه العملية ستزيله من المستند، هل تريد التحديث؟",

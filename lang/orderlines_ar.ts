@@ -63,5 +63,21 @@
             <source>Data been changed but not saved, do you want to close?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد الإغلاق؟</translation>
         </message>
+        <message>
+            <source>The length must be from %1 to %2 m; the line was not saved.</source>
+            <translation>يجب أن يكون الطول من %1 إلى %2 م؛ لم يُحفظ السطر.</translation>
+        </message>
+        <message>
+            <source>The amount must be above %1 and at most %2; the line was not saved.</source>
+            <translation>يجب أن تكون الكمية أكبر من %1 و%2 على الأكثر؛ لم يُحفظ السطر.</translation>
+        </message>
+        <message>
+            <source>The line would weigh %1 kg; a line weighs from %2 to %3 kg. Check the length and the amount; the line was not saved.</source>
+            <translation>سيزن السطر %1 كغ؛ وزن السطر من %2 إلى %3 كغ. تحقق من الطول والكمية؛ لم يُحفظ السطر.</translation>
+        </message>
+        <message>
+            <source>The package must be from %1 to %2; the line was not saved.</source>
+            <translation>يجب أن يكون رقم الحزمة من %1 إلى %2؛ لم يُحفظ السطر.</translation>
+        </message>
     </context>
 </TS>

@@ -63,5 +63,21 @@
             <source>Data been changed but not saved, do you want to close?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם לסגור?</translation>
         </message>
+        <message>
+            <source>The length must be from %1 to %2 m; the line was not saved.</source>
+            <translation>האורך חייב להיות בין %1 ל-%2 מ'; השורה לא נשמרה.</translation>
+        </message>
+        <message>
+            <source>The amount must be above %1 and at most %2; the line was not saved.</source>
+            <translation>הכמות חייבת להיות גדולה מ-%1 ולכל היותר %2; השורה לא נשמרה.</translation>
+        </message>
+        <message>
+            <source>The line would weigh %1 kg; a line weighs from %2 to %3 kg. Check the length and the amount; the line was not saved.</source>
+            <translation>השורה הייתה שוקלת %1 ק"ג; משקל שורה הוא בין %2 ל-%3 ק"ג. יש לבדוק את האורך ואת הכמות; השורה לא נשמרה.</translation>
+        </message>
+        <message>
+            <source>The package must be from %1 to %2; the line was not saved.</source>
+            <translation>מספר החבילה חייב להיות בין %1 ל-%2; השורה לא נשמרה.</translation>
+        </message>
     </context>
 </TS>

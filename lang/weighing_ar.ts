@@ -43,6 +43,10 @@
             <source>The amout to Split must be : 1 - </source>
             <translation>الكمية للتقسيم يجب أن تكون : 1 - </translation>
         </message>
+        <message>
+            <source>The real weight %1 kg is more than a loading document can weigh (%2 kg at most); nothing was changed.</source>
+            <translation>الوزن الحقيقي %1 كغم أكبر مما يمكن أن تزنه شهادة التحميل (%2 كغم على الأكثر)؛ لم يتغير شيء.</translation>
+        </message>
     </context>
     <context>
         <name>orders::frmRealWDoc</name>

@@ -43,6 +43,10 @@
             <source>The amout to Split must be : 1 - </source>
             <translation>הכמות לפיצול צריכה להיות : 1 - </translation>
         </message>
+        <message>
+            <source>The real weight %1 kg is more than a loading document can weigh (%2 kg at most); nothing was changed.</source>
+            <translation>המשקל האמיתי %1 ק''ג גדול ממה שתעודת העמסה יכולה לשקול (%2 ק''ג לכל היותר); דבר לא שונה.</translation>
+        </message>
     </context>
     <context>
         <name>orders::frmRealWDoc</name>

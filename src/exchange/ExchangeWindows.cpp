@@ -103,6 +103,11 @@ bool ExchangeWindows::importOrder(qint64 orderKey, const PackageRules &rules)
     }
     if (!m_import->setHeader(content.headerLines, QString::number(orderKey)))
         return false;
+    // Said before the wizard asks anything: there is nothing to confirm.
+    if (content.lines.isEmpty()) {
+        widgets::Messages::information(m_parent, OrderImport::noLinesText());
+        return false;
+    }
     if (m_import->exec() != QDialog::Accepted)
         return false;
     ImportResult result;

@@ -1,6 +1,7 @@
 #include "exchange/OrderImport.h"
 
 #include "base/CurrentUser.h"
+#include "base/ValueBounds.h"
 #include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
 #include "db/Schema.h"
@@ -21,6 +22,10 @@ std::optional<ImportHeader> OrderImport::headerFromLines(const QStringList &line
 ImportResult OrderImport::run(db::Database &db, qint64 orderKey, const TransferContent &content,
                               const ImportHeader &header, const PackageRules &rules)
 {
+    // A file without lines would only fill the order's blank header: that is no import.
+    if (content.lines.isEmpty())
+        throw TransferError(noLinesText());
+
     db::OrderRepository orders(db);
     db::ItemRepository items(db);
     db::Transaction t(db);
@@ -87,6 +92,14 @@ ImportResult OrderImport::run(db::Database &db, qint64 orderKey, const TransferC
             result.missingItems << position;
             result.missingItemKeys << l.itemKey;
         }
+        // Sent values within bounds may still weigh nonsense by this catalogue's weight per metre.
+        if (!base::ValueBounds::LineWeight.contains(l.weight))
+            throw TransferError(
+                tr("Line %1 of the transfer file would weigh %2 kg by this catalogue's weight "
+                   "per metre; a line weighs from %3 to %4 kg. Nothing was imported.")
+                    .arg(position)
+                    .arg(QString::number(l.weight, 'g', 15), base::ValueBounds::LineWeight.lowText(),
+                         base::ValueBounds::LineWeight.highText()));
         l.realWeight = l.weight;
         orders.insertLine(l);
         ++result.linesAdded;
@@ -94,6 +107,11 @@ ImportResult OrderImport::run(db::Database &db, qint64 orderKey, const TransferC
     orders.RefreshOrderTotals(orderKey);
     t.commit();
     return result;
+}
+
+QString OrderImport::noLinesText()
+{
+    return tr("The transfer file holds no order lines; nothing was imported.");
 }
 
 QString OrderImport::missingItemsText(const ImportResult &result)

@@ -40,6 +40,7 @@ struct ImportResult
 // the header's blank fields (customer order number, site name and address) from the dialog, each
 // line with this catalogue's weight (a pile keeps the sent weight), this form's package rules and the
 // defaults of a new line, then the order's totals. Throws TransferError (nothing changed) when the
+// file holds no lines, a line would weigh more than base::ValueBounds allows by this catalogue, the
 // order does not exist or the sender's order number must go into a blank CstmrOrderNum and is not a
 // whole number; database errors propagate as db::DbError, after the rollback.
 class OrderImport final
@@ -52,6 +53,9 @@ public:
 
     static ImportResult run(db::Database &db, qint64 orderKey, const TransferContent &content,
                             const ImportHeader &header, const PackageRules &rules);
+
+    // Why a file without order lines changes nothing.
+    static QString noLinesText();
 
     // The message that lists lines whose item is missing; empty when none is.
     static QString missingItemsText(const ImportResult &result);

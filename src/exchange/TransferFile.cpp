@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "base/SharedRoutines.h"
+#include "base/ValueBounds.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Schema.h"
@@ -76,6 +77,11 @@ class RecordReader
 public:
     RecordReader(sqlite3_stmt *stmt, int record) : m_stmt(stmt), m_record(record) {}
 
+    // Any finite number.
+    double number(int col) const
+    {
+        return number(col, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    }
     double number(int col, double lo, double hi) const
     {
         const int type = sqlite3_column_type(m_stmt, col);
@@ -200,6 +206,37 @@ int receivingWidth(const QString &field)
     return db::Schema::width(u"OrderItems"_s, field);
 }
 
+QString plain(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+// A number no order line holds: the file is sound, its value is not, and nothing of it is taken. Line
+// numbers count the order lines, as the list of missing items does.
+void checkBounds(const db::OrderLine &l, int record)
+{
+    using Bounds = base::ValueBounds;
+    const int line = record - 1;
+    if (!Bounds::BarLength.contains(l.length))
+        throw TransferError(
+            TransferFile::tr("Line %1 of the transfer file is %2 m long; a line's length is "
+                             "from %3 to %4 m. Nothing was imported.")
+                .arg(line)
+                .arg(plain(l.length), Bounds::BarLength.lowText(), Bounds::BarLength.highText()));
+    if (!Bounds::Amount.contains(l.amount))
+        throw TransferError(
+            TransferFile::tr("Line %1 of the transfer file has the amount %2; a line's amount "
+                             "is from %3 to %4. Nothing was imported.")
+                .arg(line)
+                .arg(plain(l.amount), Bounds::Amount.lowText(), Bounds::Amount.highText()));
+    if (!Bounds::LineWeight.contains(l.weight))
+        throw TransferError(
+            TransferFile::tr("Line %1 of the transfer file weighs %2 kg; a line weighs from "
+                             "%3 to %4 kg. Nothing was imported.")
+                .arg(line)
+                .arg(plain(l.weight), Bounds::LineWeight.lowText(), Bounds::LineWeight.highText()));
+}
+
 db::OrderLine readLine(sqlite3_stmt *stmt, int record)
 {
     const RecordReader r(stmt, record);
@@ -207,8 +244,8 @@ db::OrderLine readLine(sqlite3_stmt *stmt, int record)
     constexpr qint64 int32Max = std::numeric_limits<qint32>::max();
     db::OrderLine l;
     l.itemKey = int(r.whole(1, 0, int32Max));
-    l.length = r.number(2, 0, 100000);
-    l.amount = r.number(3, 0, 1e7);
+    l.length = r.number(2);
+    l.amount = r.number(3);
     l.shapeNum = int(r.whole(4, -1, int16Max));
     l.diameter = int(r.whole(5, 0, 65535));
     l.shapeInfo = r.text(6, 0);
@@ -217,7 +254,7 @@ db::OrderLine readLine(sqlite3_stmt *stmt, int record)
             TransferFile::tr("The transfer file is damaged: the shape text of record %1 is too "
                              "long.")
                 .arg(record));
-    l.weight = r.number(7, -1e9, 1e9);
+    l.weight = r.number(7);
     l.shapeType = r.text(8, receivingWidth(u"ShapeType"_s));
     l.packgNum = int(r.whole(9, -int16Max - 1, int16Max));
     l.itemsMemo = r.text(10, receivingWidth(u"ItemsMemo"_s));
@@ -232,6 +269,7 @@ db::OrderLine readLine(sqlite3_stmt *stmt, int record)
         r.whole(col, -int32Max - 1, int32Max);
     for (int col : {14, 20, 24})
         r.number(col, -1e12, 1e12);
+    checkBounds(l, record);
 
     // A processing code that is not one of the table's is taken from the shape text's type index. A
     // code of the table stays as sent, even when it differs from the shape's type: the user may set it

@@ -88,7 +88,8 @@ public:
 
     // Reads and checks the whole file before anything uses it: the key, the schema (exactly the one
     // table with its columns in order, its index and nothing else) and every record (finite numbers in
-    // sane ranges, bounded shape text; texts cut to the widths of the receiving columns).
+    // sane ranges, length, amount and weight within base::ValueBounds, bounded shape text; texts cut to
+    // the widths of the receiving columns).
     // Throws TransferError for anything that is not a sound transfer file.
     static TransferContent read(const QString &path, const QString &password);
 

@@ -3,6 +3,7 @@
 #include "base/CurrentUser.h"
 #include "base/SharedRoutines.h"
 #include "base/UserRights.h"
+#include "base/ValueBounds.h"
 #include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
 #include "orders/LineWeight.h"
@@ -864,6 +865,8 @@ OrderLineEditor::SaveResult OrderLineEditor::save()
         m_focus = Focus::LenghtItemsEdit;
         return SaveResult::Refused;
     }
+    if (hasUnsavedChanges() && !withinBounds(perPiece))
+        return SaveResult::Refused;
     if (hasUnsavedChanges()) {
         if (m_line.wKey >= 0) {
             if (!base::CurrentUser::canEdit(base::UserRights::DeleteWeighingDoc)) {
@@ -899,6 +902,42 @@ OrderLineEditor::SaveResult OrderLineEditor::save()
     }
     m_focus = Focus::ItemKeyEdit;
     return SaveResult::Saved;
+}
+
+// Values no order line can hold are refused before anything is asked or written. A per-piece line's
+// length is not checked: saving sets it to 0.
+bool OrderLineEditor::withinBounds(bool perPiece)
+{
+    using Bounds = base::ValueBounds;
+    const db::OrderLine &l = m_line;
+    if (!perPiece && !Bounds::BarLength.contains(l.length)) {
+        m_dialogs.message(tr("The length must be from %1 to %2 m; the line was not saved.")
+                              .arg(Bounds::BarLength.lowText(), Bounds::BarLength.highText()));
+        m_focus = Focus::LenghtItemsEdit;
+        return false;
+    }
+    if (!(l.amount > Bounds::Amount.low) || !Bounds::Amount.contains(l.amount)) {
+        m_dialogs.message(tr("The amount must be above %1 and at most %2; the line was not saved.")
+                              .arg(Bounds::Amount.lowText(), Bounds::Amount.highText()));
+        m_focus = Focus::AmountEdit;
+        return false;
+    }
+    if (!Bounds::LineWeight.contains(l.weight)) {
+        m_dialogs.message(
+            tr("The line would weigh %1 kg; a line weighs from %2 to %3 kg. Check the length and "
+               "the amount; the line was not saved.")
+                .arg(QString::number(l.weight, 'g', 15), Bounds::LineWeight.lowText(),
+                     Bounds::LineWeight.highText()));
+        m_focus = Focus::AmountEdit;
+        return false;
+    }
+    if (!Bounds::Package.contains(l.packgNum)) {
+        m_dialogs.message(tr("The package must be from %1 to %2; the line was not saved.")
+                              .arg(Bounds::Package.lowText(), Bounds::Package.highText()));
+        m_focus = Focus::PackgNumEdit;
+        return false;
+    }
+    return true;
 }
 
 bool OrderLineEditor::duplicate()

@@ -157,7 +157,8 @@ public:
     // Double-click on WeightEdit.
     void openChangeWeight();
 
-    // btnDone (F2).
+    // btnDone (F2). A changed line outside base::ValueBounds (length, amount, weight, package) is
+    // refused with a message saying which value.
     SaveResult save();
     // NextBtn, PriorBtn: false when the line stayed where it was.
     bool next() { return step(+1); }
@@ -186,6 +187,7 @@ private:
     void showShapePicture();
     void refreshLabels();
     void recomputeFromWeight();
+    bool withinBounds(bool perPiece);
     std::optional<double> changeWeightDivisor(ChangeWeightChoice choice) const;
     double itemWeightForChange() const;
     static QStringList linesOrDefault(const QString &shapeInfo);

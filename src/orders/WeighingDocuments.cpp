@@ -1,6 +1,7 @@
 #include "orders/WeighingDocuments.h"
 #include "base/Clock.h"
 
+#include "base/ValueBounds.h"
 #include "db/Database.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
@@ -93,6 +94,13 @@ CreatedDocument WeighingDocuments::create(const DocumentRequest &request)
     if (!(request.realWeight > 0) || !std::isfinite(request.realWeight))
         throw WeighingError(WeighingError::Reason::BadWeight,
                             tr("The real weight must be above 0; nothing was changed."));
+    // No scale weighs this much: a typing slip that would spread nonsense (or infinity) over the lines.
+    if (!base::ValueBounds::RealWeight.contains(request.realWeight))
+        throw WeighingError(
+            WeighingError::Reason::BadWeight,
+            tr("The real weight %1 kg is more than a loading document can weigh (%2 kg at "
+               "most); nothing was changed.")
+                .arg(QString::number(request.realWeight, 'g', 15), base::ValueBounds::RealWeight.highText()));
 
     CreatedDocument made;
     db::Transaction tx(m_db);

@@ -26,7 +26,7 @@ public:
         NoSuchLine,     // the line is not there (any more)
         OtherOrder,     // the line belongs to another order
         LineTaken,      // the line is already in a loading document
-        BadWeight,      // a real weight of 0 or less, or one the lines cannot take
+        BadWeight,      // a real weight of 0 or less, beyond base::ValueBounds, or one the lines cannot take
         BelowFixed,     // a real weight below the weight of the lines that keep theirs
         BadSplitAmount, // the amount to split off is out of range
     };

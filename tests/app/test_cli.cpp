@@ -37,9 +37,11 @@ struct Run
     QString err;
 };
 
-Run cli(const QStringList &args, const QByteArray &input = {})
+Run cli(const QStringList &args, const QByteArray &input = {}, const QString &workingDir = {})
 {
     QProcess p;
+    if (!workingDir.isEmpty())
+        p.setWorkingDirectory(workingDir);
     p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s, args);
     if (!p.waitForStarted())
         return {};
@@ -57,6 +59,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void demoThenCheckBackupUpgrade();
     void demoOrdersAndOrderShow();
     void ordersSearch();
@@ -75,7 +78,16 @@ private slots:
     void twoRunsToOneFile();
     void outputsNeverLandOnOwnFiles_data();
     void outputsNeverLandOnOwnFiles();
+
+private:
+    QTemporaryDir m_demo; // a demo installation the argument checks run against
 };
+
+void TestCli::initTestCase()
+{
+    const Run r = cli({u"demo"_s, m_demo.path()});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+}
 
 void TestCli::demoThenCheckBackupUpgrade()
 {
@@ -473,6 +485,61 @@ void TestCli::failures_data()
     QTest::newRow("unreadable password file")
         << QStringList{u"NODB"_s, u"init"_s, u"--password-file"_s, u"/nonexistent/pw"_s} << 1
         << u"password file"_s;
+
+    // An option without its value never takes the next word (an option, or "-") for a file name, and
+    // what a command does not know is refused with its usage; nothing is written anywhere.
+    QTest::newRow("option for a destination: backup --to")
+        << QStringList{u"DEMO"_s, u"backup"_s, u"--to"_s} << 2 << u"Usage: bendwright-cli backup"_s;
+    QTest::newRow("option for a folder: demo --here")
+        << QStringList{u"demo"_s, u"--here"_s} << 2 << u"Usage: bendwright-cli demo"_s;
+    QTest::newRow("option as a value: loading-doc print --out --totals")
+        << QStringList{u"DEMO"_s, u"loading-doc"_s, u"print"_s, u"--doc"_s, u"1"_s, u"--out"_s, u"--totals"_s}
+        << 2 << u"--out needs a value"_s;
+    QTest::newRow("option as a value: order-sheet --out --summary")
+        << QStringList{u"DEMO"_s, u"order-sheet"_s, u"--order"_s, u"1"_s, u"--out"_s, u"--summary"_s} << 2
+        << u"--out needs a value"_s;
+    QTest::newRow("dash as a value: export --out -")
+        << QStringList{u"DEMO"_s, u"export"_s, u"--order"_s, u"1"_s, u"--out"_s, u"-"_s} << 2
+        << u"--out needs a value"_s;
+    QTest::newRow("option as a value: orders --customer --contains")
+        << QStringList{u"DEMO"_s, u"orders"_s, u"--customer"_s, u"--contains"_s} << 2
+        << u"--customer needs a value"_s;
+    QTest::newRow("dash as a value: mail-test --to -")
+        << QStringList{u"DEMO"_s, u"mail-test"_s, u"--to"_s, u"-"_s} << 2 << u"--to needs a value"_s;
+    QTest::newRow("value missing at the end: repair --out")
+        << QStringList{u"DEMO"_s, u"repair"_s, u"--out"_s} << 2 << u"--out needs a value"_s;
+    QTest::newRow("--add-one without --pack-auto")
+        << QStringList{u"DEMO"_s, u"import"_s, u"--add-one"_s, u"--order"_s, u"1"_s, u"DIR/none.ndb"_s} << 2
+        << u"--add-one goes with --pack-auto"_s;
+    QTest::newRow("unknown option: tickets")
+        << QStringList{u"DEMO"_s,     u"tickets"_s, u"--order"_s, u"1"_s,
+                       u"--colour"_s, u"red"_s,     u"--out"_s,   u"DIR/t.pdf"_s}
+        << 2 << u"Usage: bendwright-cli tickets"_s;
+    QTest::newRow("unknown option: bvbs")
+        << QStringList{u"DEMO"_s, u"bvbs"_s, u"--order"_s, u"1"_s, u"--all"_s, u"--out"_s, u"DIR/b.abs"_s}
+        << 2 << u"Usage: bendwright-cli bvbs"_s;
+    QTest::newRow("unknown option: shape info")
+        << QStringList{u"shape"_s, u"info"_s, u"--wide"_s} << 2 << u"Usage: bendwright-cli shape"_s;
+    QTest::newRow("unknown option: report-demo")
+        << QStringList{u"report-demo"_s, u"DIR/r.pdf"_s, u"--landscape"_s} << 2
+        << u"Usage: bendwright-cli report-demo"_s;
+    // One reading of a package range for every command that takes one: 0 to 999, never wrapped.
+    QTest::newRow("package range that wraps: export")
+        << QStringList{u"DEMO"_s,       u"export"_s,       u"--order"_s,    u"1"_s,     u"--from-package"_s,
+                       u"4294967296"_s, u"--to-package"_s, u"4294967298"_s, u"--out"_s, u"DIR/x.ndb"_s}
+        << 2 << u"package range"_s;
+    QTest::newRow("package range that wraps: tickets")
+        << QStringList{u"DEMO"_s,           u"tickets"_s,    u"--order"_s, u"1"_s,
+                       u"--from-package"_s, u"4294967296"_s, u"--out"_s,   u"DIR/t.pdf"_s}
+        << 2 << u"package range"_s;
+    QTest::newRow("package range past the last: bvbs")
+        << QStringList{u"DEMO"_s, u"bvbs"_s,         u"--order"_s, u"1"_s,     u"--from-package"_s,
+                       u"5"_s,    u"--to-package"_s, u"1000"_s,    u"--out"_s, u"DIR/b.abs"_s}
+        << 2 << u"package range"_s;
+    QTest::newRow("package range backwards: export")
+        << QStringList{u"DEMO"_s, u"export"_s,       u"--order"_s, u"1"_s,     u"--from-package"_s,
+                       u"7"_s,    u"--to-package"_s, u"3"_s,       u"--out"_s, u"DIR/x.ndb"_s}
+        << 2 << u"package range"_s;
 }
 
 void TestCli::failures()
@@ -481,6 +548,10 @@ void TestCli::failures()
     QFETCH(int, code);
     QFETCH(QString, message);
     QTemporaryDir dir;
+    if (!args.isEmpty() && args.first() == u"DEMO") {
+        args.replace(0, m_demo.filePath(u"Bendwright.ini"_s));
+        args.prepend(u"--config"_s);
+    }
     if (!args.isEmpty() && (args.first() == u"WRONGPW" || args.first() == u"NODB")) {
         const QString ini = dir.filePath(u"Bendwright.ini"_s);
         if (args.first() == u"WRONGPW") {
@@ -493,7 +564,7 @@ void TestCli::failures()
         args.replace(0, ini);
         args.prepend(u"--config"_s);
     }
-    args.replaceInStrings(QRegularExpression(u"^DIR$"_s), dir.path());
+    args.replaceInStrings(QRegularExpression(u"^DIR(?=/|$)"_s), dir.path());
     if (args.contains(u"BIGSHAPE"_s)) {
         // Far beyond any shape text: refused before it is read into memory whole.
         QFile big(dir.filePath(u"big.txt"_s));
@@ -502,10 +573,18 @@ void TestCli::failures()
         big.close();
         args.replaceInStrings(QRegularExpression(u"^BIGSHAPE$"_s), big.fileName());
     }
-    const Run r = cli(args);
+    // Run from an empty folder: a value taken for a file name would land there.
+    const QString workingDir = dir.filePath(u"cwd"_s);
+    QVERIFY(QDir().mkpath(workingDir));
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const Run r = cli(args, {}, workingDir);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!r.err.contains(u"QStandardPaths"_s));
+    QCOMPARE(QDir(workingDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    if (code == 2)
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
 }
 
 // The order's tickets as a PDF: written whole or not at all, the order stamped only for a written file,

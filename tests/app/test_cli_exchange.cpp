@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/SettingsConnection.h"
 #include "exchange/MailSettings.h"
+#include "exchange/TransferFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -47,6 +48,26 @@ QStringList linesOf(const QString &ini, int order)
     return out;
 }
 
+// Everything `order show` prints of the order: its header, lines and totals.
+QString shown(const QString &ini, int order)
+{
+    return cli({u"--config"_s, ini, u"order"_s, u"show"_s, QString::number(order)}).out;
+}
+
+const QString transferKey = u"both partners' key"_s;
+
+db::OrderLine sentLine(int item, int shape, double weight)
+{
+    db::OrderLine l;
+    l.itemKey = item;
+    l.shapeNum = shape;
+    l.length = 6;
+    l.amount = 10;
+    l.weight = weight;
+    l.diameter = 12;
+    return l;
+}
+
 } // namespace
 
 class TestCliExchange : public QObject
@@ -77,6 +98,18 @@ void TestCliExchange::initTestCase()
         ini.write("\nTransferPassword=both partners' key\n");
         (qstrcmp(name, "sender") == 0 ? m_sender : m_receiver) = ini.fileName();
     }
+    // Sound files with values no order line holds (a pile and a line of an unknown item keep the
+    // weight sent), and one with its header only.
+    const exchange::TransferHeader header{u"Sender Ltd"_s, u"4512"_s, u"Customer"_s, u"Site"_s,
+                                          u"Street 1"_s};
+    const QList<std::pair<const char *, QList<db::OrderLine>>> files = {
+        {"header-only.ndb", {}},
+        {"negative-pile.ndb", {sentLine(12, 0, 53.28), sentLine(12, 666, -5000)}},
+        {"missing-item.ndb", {sentLine(12, 0, 53.28), sentLine(99999, 0, -500)}},
+        {"huge-pile.ndb", {sentLine(12, 666, 999999999)}},
+    };
+    for (const auto &[name, lines] : files)
+        exchange::TransferFile::write(m_dir.filePath(QString::fromLatin1(name)), transferKey, header, lines);
     QVERIFY(base::Settings::load(m_sender).databasePassword() !=
             base::Settings::load(m_receiver).databasePassword());
 }
@@ -133,6 +166,18 @@ void TestCliExchange::failures_data()
                                 << u"whole number"_s;
     QTest::newRow("no file") << u"receiver"_s << QStringList{u"import"_s, u"--order"_s, u"2"_s} << 2
                              << u"Usage"_s;
+    QTest::newRow("header only") << u"receiver"_s
+                                 << QStringList{u"import"_s, u"--order"_s, u"2"_s, u"@/header-only.ndb"_s}
+                                 << 1 << u"no order lines"_s;
+    QTest::newRow("negative pile weight")
+        << u"receiver"_s << QStringList{u"import"_s, u"--order"_s, u"2"_s, u"@/negative-pile.ndb"_s} << 1
+        << u"Line 2 of the transfer file weighs -5000 kg"_s;
+    QTest::newRow("negative weight of a missing item")
+        << u"receiver"_s << QStringList{u"import"_s, u"--order"_s, u"2"_s, u"@/missing-item.ndb"_s} << 1
+        << u"Line 2 of the transfer file weighs -500 kg"_s;
+    QTest::newRow("absurd pile weight")
+        << u"receiver"_s << QStringList{u"import"_s, u"--order"_s, u"2"_s, u"@/huge-pile.ndb"_s} << 1
+        << u"weighs 999999999 kg"_s;
 }
 
 void TestCliExchange::failures()
@@ -148,11 +193,12 @@ void TestCliExchange::failures()
     for (QString &a : args)
         a.replace(u"@"_s, m_dir.path());
     const QString ini = who == u"sender" ? m_sender : m_receiver;
-    const QStringList before = linesOf(m_receiver, 2);
+    const QString before = shown(m_receiver, 2);
     const Run r = cli(QStringList{u"--config"_s, ini} + args);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
-    QCOMPARE(linesOf(m_receiver, 2), before);
+    QVERIFY2(!r.out.contains(u"Imported"_s), qPrintable(r.out));
+    QCOMPARE(shown(m_receiver, 2), before);
 }
 
 void TestCliExchange::mailTestReportsConnectFailure()

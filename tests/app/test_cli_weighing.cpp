@@ -173,6 +173,12 @@ void TestCliWeighing::refusals_data()
     QTest::newRow("zero weight") << QStringList{u"--order"_s, u"%order"_s,        u"--lines"_s,
                                                 u"%a"_s,      u"--real-weight"_s, u"0"_s}
                                  << 2 << u"--real-weight"_s;
+    QTest::newRow("absurd weight") << QStringList{u"--order"_s, u"%order"_s,        u"--lines"_s,
+                                                  u"%a"_s,      u"--real-weight"_s, u"1e308"_s}
+                                   << 2 << u"--real-weight"_s;
+    QTest::newRow("more than a document weighs")
+        << QStringList{u"--order"_s, u"%order"_s, u"--lines"_s, u"%a"_s, u"--real-weight"_s, u"1000000"_s}
+        << 2 << u"--real-weight"_s;
     QTest::newRow("not a weight") << QStringList{u"--order"_s, u"%order"_s,        u"--lines"_s,
                                                  u"%a"_s,      u"--real-weight"_s, u"1;DROP"_s}
                                   << 2 << u"--real-weight"_s;

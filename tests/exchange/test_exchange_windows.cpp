@@ -14,6 +14,7 @@
 #include "db/SchemaSetup.h"
 #include "exchange/ExchangeWindows.h"
 #include "exchange/MailSettings.h"
+#include "exchange/OrderImport.h"
 #include "exchange/TSendMailPros.h"
 #include "exchange/TransferFile.h"
 #include "exchange/frmEMail.h"
@@ -330,6 +331,7 @@ void TestExchangeWindows::importRefusals_data()
     QTest::newRow("not a transfer file") << u"plain"_s;
     QTest::newRow("short header") << u"short"_s;
     QTest::newRow("cancelled") << u"cancel"_s;
+    QTest::newRow("header without lines") << u"header only"_s;
 }
 
 void TestExchangeWindows::importRefusals()
@@ -341,8 +343,9 @@ void TestExchangeWindows::importRefusals()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("OrderNum\n1\n");
     } else {
-        exchange::TransferFile::write(path, key, {u"Sender"_s, u"1"_s, QString(), QString(), QString()},
-                                      {line(0, 12, 1)});
+        exchange::TransferFile::write(path, key, {u"Sender"_s, u"1"_s, u"לקוח"_s, u"אתר"_s, u"כתובת"_s},
+                                      file == u"header only" ? QList<db::OrderLine>{}
+                                                             : QList<db::OrderLine>{line(0, 12, 1)});
         if (file == u"short")
             exchange::TransferFile::write(path, key, {}, {line(0, 12, 1)}, base::Placement::Replace);
     }
@@ -357,12 +360,22 @@ void TestExchangeWindows::importRefusals()
     }
     if (file == u"cancel")
         whenShown<exchange::frmOrderImport>([](exchange::frmOrderImport *w) { click(w, "CloseBtn"); });
+    // Were the wizard shown for a file without lines, confirming it would fill the order's blank site.
+    if (file == u"header only")
+        whenShown<exchange::frmOrderImport>([](exchange::frmOrderImport *w) { click(w, "DoneBtn"); });
     m_windows->setOpenFileChooser([&] { return path; });
-    const auto before = db::OrderRepository(*m_db).lines(m_order);
+    db::OrderRepository repo(*m_db);
+    const auto before = repo.lines(m_order);
+    const auto header = repo.find(m_order);
     widgets::MessageCatcher messages;
     QVERIFY(!m_windows->importOrder(m_order, {}));
-    QCOMPARE(db::OrderRepository(*m_db).lines(m_order), before);
-    QCOMPARE(messages.texts(), file == u"cancel" ? QStringList() : QStringList{u"Cann't find data"_s});
+    QTest::qWait(0); // a wizard that never showed: its waiting click gives up here, not in a later row
+    QCOMPARE(repo.lines(m_order), before);
+    QVERIFY(repo.find(m_order) == header);
+    const QStringList said = file == u"cancel"        ? QStringList()
+                             : file == u"header only" ? QStringList{exchange::OrderImport::noLinesText()}
+                                                      : QStringList{u"Cann't find data"_s};
+    QCOMPARE(messages.texts(), said);
     QVERIFY(QFileInfo::exists(path));
 }
 

@@ -419,15 +419,31 @@ void TestTransferFile::emptyRangeWritesNothing()
 void TestTransferFile::refusedFiles_data()
 {
     QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason"); // a part of the message; empty: any refusal
     for (const char *d : {"empty", "plaintext", "plain sqlite", "wrong password", "truncated", "flipped page",
                           "extra table", "view", "trigger", "no table", "other columns", "text in amount",
                           "infinite length", "huge shape text", "colour out of range"})
-        QTest::newRow(d) << QString::fromLatin1(d);
+        QTest::newRow(d) << QString::fromLatin1(d) << QString();
+    // Values no order line holds, sound as the file is: nothing of them is taken.
+    QTest::newRow("negative pile weight")
+        << u"negative pile weight"_s << u"Line 3 of the transfer file weighs"_s;
+    QTest::newRow("negative weight of a missing item")
+        << u"negative weight of a missing item"_s << u"Line 1 of the transfer file weighs"_s;
+    QTest::newRow("absurd pile weight") << u"absurd pile weight"_s << u"weighs 999999999 kg"_s;
+    QTest::newRow("bar longer than any")
+        << u"bar longer than any"_s << u"is 150 m long; a line's length is from 0 to 100 m"_s;
+    QTest::newRow("negative amount") << u"negative amount"_s << QString();
+    QTest::newRow("absurd amount") << u"absurd amount"_s
+                                   << u"has the amount 5000000; a line's amount is from 0 to 1000000"_s;
+    QTest::newRow("absurd weight by this catalogue")
+        << u"absurd weight by this catalogue"_s << u"Line 2 of the transfer file would weigh"_s;
+    QTest::newRow("header only") << u"header only"_s << u"no order lines"_s;
 }
 
 void TestTransferFile::refusedFiles()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, reason);
     Partners p;
     BW_REQUIRE_DB(p.s);
     BW_REQUIRE_DB(p.r);
@@ -484,9 +500,36 @@ void TestTransferFile::refusedFiles()
                       u"UPDATE OrderItems SET ShapeInfo = hex(zeroblob(100000)) WHERE rowid = 2"_s);
         else if (damage == u"colour out of range")
             addToFile(path, key, u"UPDATE OrderItems SET CartColor = 12 WHERE rowid = 2"_s);
+        // Record 4 is the pile (item 14, which the receiver has), records 2 and 5 are of item 12, which
+        // it lacks: both keep the weight they were sent with.
+        else if (damage == u"negative pile weight")
+            addToFile(path, key, u"UPDATE OrderItems SET Weight = -5000 WHERE rowid = 4"_s);
+        else if (damage == u"negative weight of a missing item")
+            addToFile(path, key, u"UPDATE OrderItems SET Weight = -500 WHERE rowid = 2"_s);
+        else if (damage == u"absurd pile weight")
+            addToFile(path, key, u"UPDATE OrderItems SET Weight = 999999999 WHERE rowid = 4"_s);
+        else if (damage == u"bar longer than any")
+            addToFile(path, key, u"UPDATE OrderItems SET \"Length\" = 150 WHERE rowid = 3"_s);
+        else if (damage == u"negative amount")
+            addToFile(path, key, u"UPDATE OrderItems SET Amount = -3 WHERE rowid = 3"_s);
+        else if (damage == u"absurd amount")
+            addToFile(path, key, u"UPDATE OrderItems SET Amount = 5000000 WHERE rowid = 5"_s);
+        // Each value within its bound, the weight this catalogue gives them is not: 99 m × 900,000 × 1.5.
+        else if (damage == u"absurd weight by this catalogue")
+            addToFile(
+                path, key,
+                u"UPDATE OrderItems SET \"Length\" = 99, Amount = 900000, Weight = 1 WHERE rowid = 3"_s);
+        else if (damage == u"header only")
+            addToFile(path, key, u"DELETE FROM OrderItems WHERE rowid > 1"_s);
     }
     const Snapshot before = snapshot(*receiver, into);
-    QVERIFY_THROWS_EXCEPTION(TransferError, importFile(*receiver, into, path, key));
+    try {
+        importFile(*receiver, into, path, key);
+        QFAIL("not refused");
+    } catch (const TransferError &e) {
+        QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
+    }
+    QVERIFY(!receiver->inTransaction());
     QVERIFY(snapshot(*receiver, into) == before);
 }
 

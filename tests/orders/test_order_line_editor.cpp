@@ -4,6 +4,7 @@
 
 #include "base/CurrentUser.h"
 #include "base/UserRights.h"
+#include "base/ValueBounds.h"
 #include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
 #include "db/SchemaSetup.h"
@@ -308,6 +309,17 @@ void TestOrderLineEditor::acceptance_data()
         u"message: The current item is marked in a weighing document; updating it would remove "
         u"the mark, and you have no right to do this!"_s;
     const double spiral = 100 * std::numbers::pi * 0.6 * 0.617;
+    using Bounds = base::ValueBounds;
+    const QString lengthBound = u"message: The length must be from %1 to %2 m; the line was not saved."_s.arg(
+        Bounds::BarLength.lowText(), Bounds::BarLength.highText());
+    const QString amountBound =
+        u"message: The amount must be above %1 and at most %2; the line was not saved."_s.arg(
+            Bounds::Amount.lowText(), Bounds::Amount.highText());
+    const QString weightBound = u"message: The line would weigh %1 kg; a line weighs from %2 to %3 kg. Check "
+                                u"the length and the amount; the line was not saved."_s.arg(
+                                    u"%1"_s, Bounds::LineWeight.lowText(), Bounds::LineWeight.highText());
+    const QString packageBound = u"message: The package must be from %1 to %2; the line was not saved."_s.arg(
+        Bounds::Package.lowText(), Bounds::Package.highText());
 
     struct Row
     {
@@ -451,6 +463,49 @@ void TestOrderLineEditor::acceptance_data()
          {u"result=Refused"_s, u"focus=LenghtItemsEdit"_s, u"db.lines=12"_s},
          {u"message: Cann't modify, please add item"_s, u"message: Cann't modify, please insert amount"_s,
           u"message: Cann't modify, please insert length"_s}},
+        {"save refuses a negative length",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length -6"_s, u"set Amount 10"_s, u"save"_s},
+         {},
+         {u"result=Refused"_s, u"state=Insert"_s, u"focus=LenghtItemsEdit"_s, u"db.lines=12"_s},
+         {lengthBound}},
+        {"save refuses a bar longer than any",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 150"_s, u"set Amount 1"_s, u"save"_s},
+         {},
+         {u"result=Refused"_s, u"focus=LenghtItemsEdit"_s, u"db.lines=12"_s},
+         {lengthBound}},
+        {"save refuses a negative amount",
+         {u"edit 1"_s, u"set Amount -10"_s, u"save"_s},
+         {},
+         {u"result=Refused"_s, u"state=Edit"_s, u"focus=AmountEdit"_s, u"db.first.Amount=10"_s,
+          u"db.first.Weight=53.28"_s},
+         {amountBound}},
+        {"save refuses more pieces than a line holds",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 1"_s, u"set Amount 2000000"_s, u"save"_s},
+         {},
+         {u"result=Refused"_s, u"focus=AmountEdit"_s, u"db.lines=12"_s},
+         {amountBound}},
+        {"save refuses a weight no line has: 100 m × 10,000 × 0.888",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 100"_s, u"set Amount 10000"_s, u"save"_s},
+         {},
+         {u"result=Refused"_s, u"focus=AmountEdit"_s, u"db.lines=12"_s},
+         {weightBound.arg(u"888000"_s)}},
+        {"save refuses a weight typed in the change-weight dialog",
+         {u"edit 1"_s, u"weight"_s, u"save"_s},
+         {u"weight 1e308 weight"_s},
+         {u"result=Refused"_s, u"state=Edit"_s, u"db.first.Weight=53.28"_s},
+         {u"weight 53 offered=all"_s, weightBound.arg(u"1e+308"_s)}},
+        {"save refuses a package past the last",
+         {u"edit 1"_s, u"set PackgNum 1000"_s, u"save"_s},
+         {},
+         {u"result=Refused"_s, u"focus=PackgNumEdit"_s, u"db.first.PackgNum=1"_s},
+         {packageBound}},
+        {"the bounds themselves are saved",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 100"_s, u"set Amount 5000"_s, u"set PackgNum 999"_s,
+          u"save"_s},
+         {},
+         {u"result=Saved"_s, u"db.lines=13"_s, u"db.last.Length=100"_s, u"db.last.Weight=444000"_s,
+          u"db.last.PackgNum=999"_s},
+         {}},
         {"status and colour lists are what the save writes",
          {u"edit 1"_s, u"status 2"_s, u"colour 5"_s, u"save"_s},
          {},

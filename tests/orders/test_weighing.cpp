@@ -3,6 +3,7 @@
 // the status change, splitting a line, and deleting a document from the order form.
 #include "TestDatabases.h"
 
+#include "base/ValueBounds.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
@@ -11,10 +12,13 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using orders::WeighingDocuments;
 using orders::WeighingError;
 using Reason = orders::WeighingError::Reason;
+using Bounds = base::ValueBounds;
 
 Q_DECLARE_METATYPE(QList<double>)
 Q_DECLARE_METATYPE(QList<int>)
@@ -104,6 +108,17 @@ void TestWeighing::create_data()
         {"below the fixed weight", {100, 50}, {1, 0}, 40, {}, Reason::BelowFixed},
         {"zero", {100}, {1}, 0, {}, Reason::BadWeight},
         {"negative", {100}, {1}, -5, {}, Reason::BadWeight},
+        // A weight no scale gives: refused before it turns the totals into nonsense (or infinity).
+        {"the largest a document takes",
+         {100},
+         {1},
+         Bounds::RealWeight.high,
+         {Bounds::RealWeight.high},
+         Reason::NoLines},
+        {"above the largest", {100}, {1}, Bounds::RealWeight.high + 1, {}, Reason::BadWeight},
+        {"1e308", {100}, {1}, 1e308, {}, Reason::BadWeight},
+        {"infinite", {100}, {1}, std::numeric_limits<double>::infinity(), {}, Reason::BadWeight},
+        {"not a number", {100}, {1}, std::numeric_limits<double>::quiet_NaN(), {}, Reason::BadWeight},
     };
     for (const auto &c : cases)
         QTest::newRow(c.name) << c.weights << c.balanceable << c.real << c.expected << int(c.reason);

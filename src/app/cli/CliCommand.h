@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <stdexcept>
 
 namespace base {
 class Settings;
@@ -43,9 +44,41 @@ struct CliCommand
 
 using CliCommandList = QList<CliCommand>;
 
+// Arguments the command cannot take: main prints the message and the command's usage, and exits 2.
+class UsageError final : public std::runtime_error
+{
+public:
+    explicit UsageError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 // "--name value" or "--name=value"; removes what it takes from args. `found` tells an empty value
-// from a missing option.
+// from a missing option. An option without its value (the last word, or followed by another option or
+// by "-") is a UsageError: the next word is never taken for a file name.
 QString takeOption(QStringList &args, const QString &name, bool *found = nullptr);
+
+// A switch without a value ("--group"): whether it is given; removes it from args.
+bool takeFlag(QStringList &args, const QString &name);
+
+// What is left once the options are taken: the command's plain arguments (file names, numbers), at
+// most `most` of them. A word that looks like an option ("--x", "-x", or "-" unless it may stand for
+// standard input) is unknown to the command, and so is one word too many: UsageError.
+QStringList plainArguments(const QStringList &args, qsizetype most, bool dashIsStandardInput = false);
+// No word may be left.
+void noMoreArguments(const QStringList &args);
+
+// --from-package A --to-package B, as every command with a package range reads them: whole numbers
+// within base::ValueBounds::Package, the first not above the second; a missing end is the first or
+// last package. Anything else is a UsageError.
+struct PackageRange
+{
+    int from = 0;
+    int to = 0;
+};
+PackageRange takePackageRange(QStringList &args);
 
 // Each subsystem registers its commands here; main() calls them in turn.
 void registerDatabaseCommands(CliCommandList &commands);

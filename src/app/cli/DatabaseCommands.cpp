@@ -53,14 +53,6 @@ QString readSecret(QTextStream &out, const QString &prompt)
     return s;
 }
 
-bool noMoreArgs(CliContext &ctx)
-{
-    if (ctx.args.isEmpty())
-        return true;
-    ctx.err << "Unexpected argument: " << ctx.args.first() << '\n';
-    return false;
-}
-
 bool requireSettingsFile(CliContext &ctx)
 {
     ctx.settings(); // says what is wrong with the file, if anything
@@ -74,8 +66,7 @@ int runInit(CliContext &ctx)
     QString name = takeOption(ctx.args, u"--admin"_s);
     QString lang = takeOption(ctx.args, u"--lang"_s);
     QString company = takeOption(ctx.args, u"--company"_s).trimmed();
-    if (!noMoreArgs(ctx))
-        return 2;
+    noMoreArguments(ctx.args);
     // Without a settings file init writes one, as demo does; it needs the company's name for it.
     const bool newSettings = !ctx.optionalSettings().fileExists();
     if (newSettings && company.isEmpty()) {
@@ -143,7 +134,7 @@ int runInit(CliContext &ctx)
 
 int runDemo(CliContext &ctx)
 {
-    if (ctx.args.size() != 1) {
+    if (plainArguments(ctx.args, 1).size() != 1) {
         ctx.err << "Usage: bendwright-cli demo DIR\n";
         return 2;
     }
@@ -184,8 +175,7 @@ int runDemo(CliContext &ctx)
 
 int runUpgrade(CliContext &ctx)
 {
-    if (!noMoreArgs(ctx))
-        return 2;
+    noMoreArguments(ctx.args);
     if (!requireSettingsFile(ctx))
         return 1;
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
@@ -205,7 +195,7 @@ int runUpgrade(CliContext &ctx)
 
 int runBackup(CliContext &ctx)
 {
-    if (ctx.args.size() != 1) {
+    if (plainArguments(ctx.args, 1).size() != 1) {
         ctx.err << "Usage: bendwright-cli backup DEST\n";
         return 2;
     }
@@ -249,8 +239,7 @@ bool damageKind(const db::DbError &e)
 
 int runCheck(CliContext &ctx)
 {
-    if (!noMoreArgs(ctx))
-        return 2;
+    noMoreArguments(ctx.args);
     if (!requireSettingsFile(ctx))
         return 1;
     const auto options = db::connectionOptions(ctx.settings());
@@ -327,8 +316,7 @@ int runCheck(CliContext &ctx)
 
 int runCompact(CliContext &ctx)
 {
-    if (!noMoreArgs(ctx))
-        return 2;
+    noMoreArguments(ctx.args);
     requireSettingsFile(ctx);
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     ctx.out << "Compacting " << dbase->options().describe() << " ...\n";
@@ -349,8 +337,7 @@ int runRepair(CliContext &ctx)
 {
     bool hasOut = false;
     const QString out = takeOption(ctx.args, u"--out"_s, &hasOut);
-    if (!noMoreArgs(ctx))
-        return 2;
+    noMoreArguments(ctx.args);
     if (hasOut && out.isEmpty()) {
         ctx.err << "--out needs a file name\n";
         return 2;
@@ -391,9 +378,8 @@ int runReduce(CliContext &ctx)
 {
     bool hasBefore = false;
     const QString before = takeOption(ctx.args, u"--before"_s, &hasBefore);
-    const bool noArchive = ctx.args.removeAll(u"--no-archive"_s) > 0;
-    if (!noMoreArgs(ctx))
-        return 2;
+    const bool noArchive = takeFlag(ctx.args, u"--no-archive"_s);
+    noMoreArguments(ctx.args);
     const QDate cutOff = QDate::fromString(before, u"dd/MM/yyyy"_s);
     if (!hasBefore || !cutOff.isValid()) {
         ctx.err << "Usage: bendwright-cli reduce --before DD/MM/YYYY [--no-archive]\n";
@@ -419,8 +405,7 @@ int runReduce(CliContext &ctx)
 
 int runVersion(CliContext &ctx)
 {
-    if (!noMoreArgs(ctx))
-        return 2;
+    noMoreArguments(ctx.args);
     ctx.out << "Bendwright " << base::programVersionText() << " (build " << base::programBuild() << ")\n";
     return 0;
 }

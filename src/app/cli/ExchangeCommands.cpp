@@ -36,19 +36,15 @@ int runExport(CliContext &ctx)
     bool hasOrder = false;
     bool hasOut = false;
     const QString orderText = takeOption(args, u"--order"_s, &hasOrder);
-    const QString fromText = takeOption(args, u"--from-package"_s);
-    const QString toText = takeOption(args, u"--to-package"_s);
+    const PackageRange packages = takePackageRange(args);
     const QString out = takeOption(args, u"--out"_s, &hasOut);
-    if (!args.isEmpty() || !hasOrder || !hasOut || out.isEmpty()) {
+    noMoreArguments(args);
+    if (!hasOrder || !hasOut || out.isEmpty()) {
         ctx.err << usage;
         return 2;
     }
     qint64 order = 0;
-    qint64 from = 0;
-    qint64 to = 999;
-    if (!readNumber(ctx, u"--order"_s, orderText, order) ||
-        (!fromText.isEmpty() && !readNumber(ctx, u"--from-package"_s, fromText, from)) ||
-        (!toText.isEmpty() && !readNumber(ctx, u"--to-package"_s, toText, to)))
+    if (!readNumber(ctx, u"--order"_s, orderText, order))
         return 2;
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
@@ -60,7 +56,7 @@ int runExport(CliContext &ctx)
     const QString key = exchange::TransferFile::password(ctx.settings(), dbase->engine());
     const exchange::TransferHeader h{ctx.settings().companyName(), QString::number(header->orderKey),
                                      header->cstmrName, header->siteName, header->siteAddrs};
-    const int written = exchange::exportOrder(*dbase, order, h, int(from), int(to), out, key);
+    const int written = exchange::exportOrder(*dbase, order, h, packages.from, packages.to, out, key);
     if (written == 0) {
         ctx.err << "No...\n";
         return 1;
@@ -77,16 +73,20 @@ int runImport(CliContext &ctx)
     bool hasOrder = false;
     const QString orderText = takeOption(args, u"--order"_s, &hasOrder);
     exchange::PackageRules rules;
-    rules.packAuto = args.removeAll(u"--pack-auto"_s) > 0;
-    rules.addOne = args.removeAll(u"--add-one"_s) > 0;
-    if (!hasOrder || args.size() != 1 || args.first().startsWith(u"--"_s)) {
+    rules.packAuto = takeFlag(args, u"--pack-auto"_s);
+    rules.addOne = takeFlag(args, u"--add-one"_s);
+    // As on the order form: a new package per line is a kind of automatic package.
+    if (rules.addOne && !rules.packAuto)
+        throw UsageError(u"--add-one goes with --pack-auto"_s);
+    const QStringList plain = plainArguments(args, 1);
+    if (!hasOrder || plain.size() != 1) {
         ctx.err << usage;
         return 2;
     }
     qint64 order = 0;
     if (!readNumber(ctx, u"--order"_s, orderText, order))
         return 2;
-    const QString file = args.first();
+    const QString file = plain.first();
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     if (!db::OrderRepository(*dbase).find(order)) {
@@ -114,7 +114,8 @@ int runMailTest(CliContext &ctx)
     QStringList args = ctx.args;
     bool hasTo = false;
     const QString to = takeOption(args, u"--to"_s, &hasTo);
-    if (!args.isEmpty() || !hasTo || to.trimmed().isEmpty()) {
+    noMoreArguments(args);
+    if (!hasTo || to.trimmed().isEmpty()) {
         ctx.err << "Usage: bendwright-cli mail-test --to ADDRESS\n";
         return 2;
     }

@@ -164,19 +164,15 @@ int runTickets(CliContext &ctx)
     bool found = false;
     const QString orderText = takeOption(args, u"--order"_s, &found);
     const QString out = takeOption(args, u"--out"_s);
-    const QString fromText = takeOption(args, u"--from-package"_s);
-    const QString toText = takeOption(args, u"--to-package"_s);
+    const PackageRange packages = takePackageRange(args);
     const QString paperText = takeOption(args, u"--paper"_s).toLower();
     bool userGiven = false;
     const QString userText = takeOption(args, u"--user"_s, &userGiven);
     bool langGiven = false;
     const QString langText = takeOption(args, u"--lang"_s, &langGiven).toLower();
-    const bool grouped = args.removeAll(u"--group"_s) > 0;
-    const bool barcodes = args.removeAll(u"--barcodes"_s) > 0;
-    if (!args.isEmpty()) {
-        ctx.err << "Unknown argument: " << args.first() << '\n';
-        return 2;
-    }
+    const bool grouped = takeFlag(args, u"--group"_s);
+    const bool barcodes = takeFlag(args, u"--barcodes"_s);
+    noMoreArguments(args);
     qint64 orderKey = 0;
     if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
         ctx.err << "Usage: bendwright-cli tickets --order N [--group] [--barcodes] [--from-package A "
@@ -186,14 +182,8 @@ int runTickets(CliContext &ctx)
     printing::TicketSelection selection;
     selection.orderKey = orderKey;
     selection.grouped = grouped;
-    qint64 from = selection.filter.fromPackage, to = selection.filter.toPackage;
-    if ((!fromText.isEmpty() && !wholeNumber(fromText, from)) ||
-        (!toText.isEmpty() && !wholeNumber(toText, to)) || from < 0 || to > 999 || from > to) {
-        ctx.err << "The package range takes whole numbers from 0 to 999, the first not above the second.\n";
-        return 2;
-    }
-    selection.filter.fromPackage = int(from);
-    selection.filter.toPackage = int(to);
+    selection.filter.fromPackage = packages.from;
+    selection.filter.toPackage = packages.to;
     std::optional<app::Language> language;
     if (langGiven) {
         if (langText == u"he")
@@ -288,14 +278,10 @@ int runBvbs(CliContext &ctx)
     bool found = false;
     const QString orderText = takeOption(args, u"--order"_s, &found);
     const QString out = takeOption(args, u"--out"_s);
-    const QString fromText = takeOption(args, u"--from-package"_s);
-    const QString toText = takeOption(args, u"--to-package"_s);
+    const PackageRange packages = takePackageRange(args);
     bool docGiven = false;
     const QString docText = takeOption(args, u"--doc"_s, &docGiven);
-    if (!args.isEmpty()) {
-        ctx.err << "Unknown argument: " << args.first() << '\n';
-        return 2;
-    }
+    noMoreArguments(args);
     qint64 orderKey = 0;
     if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
         ctx.err << "Usage: bendwright-cli bvbs --order N [--from-package A --to-package B] [--doc K] "
@@ -304,14 +290,8 @@ int runBvbs(CliContext &ctx)
     }
     printing::TicketSelection selection;
     selection.orderKey = orderKey;
-    qint64 from = selection.filter.fromPackage, to = selection.filter.toPackage;
-    if ((!fromText.isEmpty() && !wholeNumber(fromText, from)) ||
-        (!toText.isEmpty() && !wholeNumber(toText, to)) || from < 0 || to > 999 || from > to) {
-        ctx.err << "The package range takes whole numbers from 0 to 999, the first not above the second.\n";
-        return 2;
-    }
-    selection.filter.fromPackage = int(from);
-    selection.filter.toPackage = int(to);
+    selection.filter.fromPackage = packages.from;
+    selection.filter.toPackage = packages.to;
     if (docGiven) {
         qint64 doc = 0;
         if (!wholeNumber(docText, doc) || doc < 1) {
@@ -365,18 +345,6 @@ bool numberRange(const QString &text, qint64 &from, qint64 &to)
     to = parts.last().trimmed().toLongLong(&ok2);
     return ok1 && ok2 && from >= 0 && to >= 0;
 }
-
-bool takeFlag(QStringList &args, const QString &name)
-{
-    return args.removeAll(name) > 0;
-}
-
-const char OrdersUsage[] =
-    "Usage: bendwright-cli orders [--from DATE] [--to DATE] [--orders N-M] [--customers N-M]\n"
-    "  [--customer TEXT] [--site TEXT] [--city TEXT] [--address TEXT] [--contact TEXT] [--phone TEXT]\n"
-    "  [--contains] [--customer-order N] [--closing none|partial|full] [--by loading|status] [--weights]\n"
-    "  [--worker UKEY] [--sort key|date|customer|name] [--ascending] [--out FILE.pdf]\n"
-    "Dates are dd/MM/yyyy; by default the last three months to today.\n";
 
 // orders [criteria]: the order search of the window, one tab-separated line per order in the list's
 // columns (number, date, customer, customer's order, site, address or loaded/closed weight, weight).
@@ -474,10 +442,7 @@ int runOrders(CliContext &ctx)
         ctx.err << "--out takes the PDF file to write\n";
         return 2;
     }
-    if (!args.isEmpty()) {
-        ctx.err << "Unexpected argument \"" << args.first() << "\"\n" << OrdersUsage;
-        return 2;
-    }
+    noMoreArguments(args);
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const QList<orders::OrderListRow> rows = orders::OrderSearch(*dbase).run(c);
@@ -520,11 +485,15 @@ void registerOrderCommands(CliCommandList &commands)
         u"bvbs --order N [--from-package A --to-package B] [--doc K] --out FILE.abs   the "
         "order's bending-machine records (BVBS), one per line; lines without one are listed"_s,
         runBvbs};
-    commands << CliCommand{u"orders"_s,
-                           u"orders [--from DATE] [--to DATE] [--customer TEXT] [--site TEXT] [--contains] "
-                           "[--closing none|partial|full --by loading|status] [--weights] ...   the order "
-                           "search, one tab-separated line per order; --out FILE.pdf prints the list"_s,
-                           runOrders, [](const QStringList &args) { return args.contains(u"--out"_s); }};
+    commands << CliCommand{
+        u"orders"_s,
+        u"orders [--from DATE] [--to DATE] [--orders N-M] [--customers N-M] [--customer TEXT] "
+        "[--site TEXT] [--city TEXT] [--address TEXT] [--contact TEXT] [--phone TEXT] "
+        "[--contains] [--customer-order N] [--closing none|partial|full] [--by "
+        "loading|status] [--weights] [--worker UKEY] [--sort key|date|customer|name] "
+        "[--ascending] [--out FILE.pdf]   the order search (dates dd/MM/yyyy, by default the "
+        "last three months), one tab-separated line per order; --out prints the list"_s,
+        runOrders, [](const QStringList &args) { return args.contains(u"--out"_s); }};
 }
 
 } // namespace cli

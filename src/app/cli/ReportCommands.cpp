@@ -17,28 +17,21 @@ int reportDemo(CliContext &ctx)
 {
     QStringList args = ctx.args;
     int rows = 60;
-    bool rightToLeft = false;
-    QString out;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--rows" && i + 1 < args.size()) {
-            bool ok = false;
-            rows = args[++i].toInt(&ok);
-            if (!ok || rows < 0 || rows > 1000000) {
-                ctx.err << "--rows needs a whole number from 0 to 1000000\n";
-                return 2;
-            }
-        } else if (args[i] == u"--rtl") {
-            rightToLeft = true;
-        } else if (out.isEmpty() && !args[i].startsWith(u"--"_s)) {
-            out = args[i];
-        } else {
-            ctx.err << "Unknown argument: " << args[i] << '\n';
-            return 2;
-        }
-    }
+    bool rowsGiven = false;
+    const QString rowsText = takeOption(args, u"--rows"_s, &rowsGiven);
+    const bool rightToLeft = takeFlag(args, u"--rtl"_s);
+    const QString out = plainArguments(args, 1).value(0);
     if (out.isEmpty()) {
         ctx.err << "Usage: report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]\n";
         return 2;
+    }
+    if (rowsGiven) {
+        bool ok = false;
+        rows = rowsText.toInt(&ok);
+        if (!ok || rows < 0 || rows > 1000000) {
+            ctx.err << "--rows needs a whole number from 0 to 1000000\n";
+            return 2;
+        }
     }
 
     report::DemoReport demo(rows);

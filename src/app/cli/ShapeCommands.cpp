@@ -22,11 +22,6 @@ namespace cli {
 
 namespace {
 
-bool takeFlag(QStringList &args, const QString &name)
-{
-    return args.removeAll(name) > 0;
-}
-
 bool parseInt(CliContext &ctx, const QString &name, const QString &text, int low, int high, int &value)
 {
     bool ok = false;
@@ -91,12 +86,9 @@ int runInfo(CliContext &ctx)
     int diameter = 8;
     if (const int rc = diameterOption(ctx, diameter))
         return rc;
-    if (ctx.args.size() > 1) {
-        ctx.err << "Unexpected argument: " << ctx.args.at(1) << '\n';
-        return 2;
-    }
+    const QStringList plain = plainArguments(ctx.args, 1, true);
     shapes::ShapeText text;
-    if (!readShape(ctx, ctx.args.value(0), text))
+    if (!readShape(ctx, plain.value(0), text))
         return 1;
     const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.optionalSettings());
     const int sum = text.sumOfLengths();
@@ -146,18 +138,19 @@ int runRender(CliContext &ctx)
     const QString selectedText = takeOption(ctx.args, u"--select"_s, &has);
     if (has && !parseInt(ctx, u"--select"_s, selectedText, 0, 9999, selected))
         return 2;
-    if (ctx.args.isEmpty() || ctx.args.size() > 2) {
+    const QStringList plain = plainArguments(ctx.args, 2, true);
+    if (plain.isEmpty()) {
         ctx.err << "Usage: bendwright-cli shape render [options] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n";
         return 2;
     }
-    const QString output = ctx.args.at(0);
+    const QString output = plain.at(0);
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix != u"png" && suffix != u"pdf") {
         ctx.err << "The output file must end in .png or .pdf: " << output << '\n';
         return 2;
     }
     shapes::ShapeText text;
-    if (!readShape(ctx, ctx.args.value(1), text))
+    if (!readShape(ctx, plain.value(1), text))
         return 1;
 
     const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.optionalSettings());

@@ -59,15 +59,12 @@ int runOrderSheet(CliContext &ctx)
     const QString toText = takeOption(args, u"--to"_s, &toGiven);
     const QString out = takeOption(args, u"--out"_s, &outGiven);
     printing::OrderSheetRequest request;
-    request.options.summaryByProcess = args.removeAll(u"--summary"_s) > 0;
-    const bool totals = args.removeAll(u"--totals"_s) > 0;
-    request.grouped = args.removeAll(u"--group"_s) > 0;
-    request.showRows = args.removeAll(u"--rows"_s) > 0;
-    request.weighingOnly = args.removeAll(u"--weighing-only"_s) > 0;
-    if (!args.isEmpty()) {
-        ctx.err << "Unexpected argument \"" << args.first() << "\"\n" << OrderSheetUsage;
-        return 2;
-    }
+    request.options.summaryByProcess = takeFlag(args, u"--summary"_s);
+    const bool totals = takeFlag(args, u"--totals"_s);
+    request.grouped = takeFlag(args, u"--group"_s);
+    request.showRows = takeFlag(args, u"--rows"_s);
+    request.weighingOnly = takeFlag(args, u"--weighing-only"_s);
+    noMoreArguments(args);
     if (!orderGiven || !wholeNumber(orderText, request.orderNum) || !outGiven || out.trimmed().isEmpty()) {
         ctx.err << OrderSheetUsage;
         return 2;
@@ -98,13 +95,11 @@ int runLoadingDocPrint(CliContext &ctx)
     bool docGiven = false, outGiven = false;
     const QString docText = takeOption(args, u"--doc"_s, &docGiven);
     const QString out = takeOption(args, u"--out"_s, &outGiven);
-    const bool weights = args.removeAll(u"--weights"_s) > 0;
-    const bool totals = args.removeAll(u"--totals"_s) > 0;
+    const bool weights = takeFlag(args, u"--weights"_s);
+    const bool totals = takeFlag(args, u"--totals"_s);
+    noMoreArguments(args);
     qint64 doc = 0;
-    if (!args.isEmpty() || !docGiven || !wholeNumber(docText, doc) || doc < 1 || !outGiven ||
-        out.trimmed().isEmpty()) {
-        if (!args.isEmpty())
-            ctx.err << "Unexpected argument \"" << args.first() << "\"\n";
+    if (!docGiven || !wholeNumber(docText, doc) || doc < 1 || !outGiven || out.trimmed().isEmpty()) {
         ctx.err << "Usage: bendwright-cli loading-doc print --doc K [--weights] [--totals] --out FILE.pdf\n";
         return 2;
     }

@@ -26,24 +26,15 @@ int runStock(CliContext &ctx)
     int item = -1;
     bool oneItem = false;
     QStringList args = ctx.args;
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        QString value;
-        if (a == u"--item" && !args.isEmpty())
-            value = args.takeFirst();
-        else if (a.startsWith(u"--item="_s))
-            value = a.mid(7);
-        else {
-            ctx.err << "Unexpected argument: " << a << '\n';
-            return 2;
-        }
+    const QString value = takeOption(args, u"--item"_s, &oneItem);
+    noMoreArguments(args);
+    if (oneItem) {
         bool ok = false;
         item = value.toInt(&ok);
         if (!ok) {
             ctx.err << "--item needs an item number, not \"" << value << "\"\n";
             return 2;
         }
-        oneItem = true;
     }
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     db::ItemRepository items(*dbase);

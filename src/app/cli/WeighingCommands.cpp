@@ -1,12 +1,11 @@
 #include "app/cli/CliCommand.h"
 #include "base/Settings.h"
+#include "base/ValueBounds.h"
 #include "db/Database.h"
 #include "db/SettingsConnection.h"
 #include "db/UserRepository.h"
 #include "orders/WeighingDocuments.h"
 #include "shapes/LineCodes.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,10 +28,7 @@ int runCreate(CliContext &ctx)
     const QString weightText = takeOption(args, u"--real-weight"_s, &weightGiven);
     const QString statusText = takeOption(args, u"--status"_s, &statusGiven);
     const QString userText = takeOption(args, u"--user"_s, &userGiven);
-    if (!args.isEmpty()) {
-        ctx.err << "Unknown argument: " << args.first() << '\n' << CreateUsage;
-        return 2;
-    }
+    noMoreArguments(args);
     if (!orderGiven || !linesGiven || !weightGiven) {
         ctx.err << CreateUsage;
         return 2;
@@ -57,8 +53,9 @@ int runCreate(CliContext &ctx)
         request.lineKeys << key;
     }
     request.realWeight = weightText.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(request.realWeight) || request.realWeight <= 0) {
-        ctx.err << "--real-weight needs a weight in kilograms above 0, not \"" << weightText << "\"\n";
+    if (!ok || !(request.realWeight > 0) || !base::ValueBounds::RealWeight.contains(request.realWeight)) {
+        ctx.err << "--real-weight needs a weight in kilograms above 0 and at most "
+                << base::ValueBounds::RealWeight.highText() << ", not \"" << weightText << "\"\n";
         return 2;
     }
     request.status = shapes::LineCodes::Closed;

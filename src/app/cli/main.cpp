@@ -1,6 +1,7 @@
 #include "app/cli/CliCommand.h"
 #include "base/OutputFile.h"
 #include "base/Settings.h"
+#include "base/ValueBounds.h"
 #include "db/DbError.h"
 #include "db/SettingsConnection.h"
 
@@ -51,12 +52,28 @@ const base::Settings &CliContext::settings() const
     return s;
 }
 
+UsageError::UsageError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+namespace {
+
+bool looksLikeOption(const QString &word)
+{
+    return word.startsWith(u'-') && word.size() > 1 && !(word.at(1).isDigit() || word.at(1) == u'.');
+}
+
+} // namespace
+
 QString takeOption(QStringList &args, const QString &name, bool *found)
 {
     if (found)
         *found = false;
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == name && i + 1 < args.size()) {
+        if (args[i] == name) {
+            // "--out --totals" or "--out -": the option's value is missing, not "--totals" or "-".
+            if (i + 1 == args.size() || args[i + 1] == u"-" || args[i + 1].startsWith(u"--"_s))
+                throw UsageError(u"%1 needs a value"_s.arg(name));
             const QString v = args[i + 1];
             args.remove(i, 2);
             if (found)
@@ -72,6 +89,47 @@ QString takeOption(QStringList &args, const QString &name, bool *found)
         }
     }
     return {};
+}
+
+bool takeFlag(QStringList &args, const QString &name)
+{
+    return args.removeAll(name) > 0;
+}
+
+QStringList plainArguments(const QStringList &args, qsizetype most, bool dashIsStandardInput)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (i >= most || looksLikeOption(a) || (a == u"-" && !dashIsStandardInput))
+            throw UsageError(u"Unexpected argument: %1"_s.arg(a));
+    }
+    return args;
+}
+
+void noMoreArguments(const QStringList &args)
+{
+    plainArguments(args, 0);
+}
+
+PackageRange takePackageRange(QStringList &args)
+{
+    const auto &bounds = base::ValueBounds::Package;
+    bool fromGiven = false;
+    bool toGiven = false;
+    const QString fromText = takeOption(args, u"--from-package"_s, &fromGiven);
+    const QString toText = takeOption(args, u"--to-package"_s, &toGiven);
+    // Read whole and checked before narrowing: 4294967296 is refused, not wrapped to 0.
+    const auto read = [&](bool given, const QString &text, double fallback, qint64 &value) {
+        bool ok = true;
+        value = given ? text.trimmed().toLongLong(&ok) : qint64(fallback);
+        return ok && bounds.contains(double(value));
+    };
+    qint64 from = 0;
+    qint64 to = 0;
+    if (!read(fromGiven, fromText, bounds.low, from) || !read(toGiven, toText, bounds.high, to) || from > to)
+        throw UsageError(u"The package range takes whole numbers from %1 to %2, the first not above the "
+                         u"second."_s.arg(bounds.lowText(), bounds.highText()));
+    return {int(from), int(to)};
 }
 
 } // namespace cli
@@ -179,7 +237,7 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments().mid(1);
     QString configPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
     if (!args.isEmpty() && args.first() == u"--config") {
-        if (args.size() < 2) {
+        if (args.size() < 2 || args.at(1) == u"-" || args.at(1).startsWith(u"--"_s)) {
             err << "--config needs a file name\n";
             return 2;
         }
@@ -212,6 +270,10 @@ int main(int argc, char *argv[])
             out.flush();
             err.flush();
             return rc;
+        } catch (const cli::UsageError &e) {
+            out.flush();
+            err << e.message() << '\n' << "Usage: bendwright-cli " << c.usage << '\n';
+            return 2;
         } catch (const db::DbError &e) {
             out.flush();
             err << "Error: " << e.message() << '\n';
