@@ -5,6 +5,7 @@ lang/maintenance_he.ts and _ar.ts.
 Run after lupdate:
   lupdate -locations none -I src src/app/frmSttings.h src/app/frmSttings.cpp \
           src/app/TicketPrinterSetting.cpp src/db/Maintenance.h src/db/Maintenance.cpp \
+          src/db/SchemaSetup.h src/db/SchemaSetup.cpp \
           -ts lang/maintenance_he.ts lang/maintenance_ar.ts -no-obsolete
 then:     python3 lang/fill_maintenance_texts.py
 """
@@ -69,6 +70,10 @@ TEXTS = {
     ("The key counters could not be read; they go on from the highest key saved.", ""): ("מוני המפתחות לא ניתנו לקריאה; הם ממשיכים מהמפתח הגבוה ביותר שנשמר.", "تعذرت قراءة عدادات المفاتيح؛ ستستمر من أعلى مفتاح محفوظ."),
     ("The repaired copy could not be written to %1.", ""): ("לא ניתן לכתוב את העותק המתוקן אל %1.", "تعذرت كتابة النسخة المُصلحة إلى %1."),
     ("The repaired file could not be put in place.", ""): ("לא ניתן להציב את הקובץ המתוקן במקומו.", "تعذر وضع الملف المُصلح في مكانه."),
+    # the upgrade
+    ("The database is damaged; it was not upgraded and nothing was changed. Restore it from a backup, or repair it first.", ""): (
+        "בסיס הנתונים פגום; הוא לא שודרג ודבר לא שונה. שחזר אותו מגיבוי, או תקן אותו קודם.",
+        "قاعدة البيانات تالفة؛ لم تتم ترقيتها ولم يتغير شيء. استعدها من نسخة احتياطية، أو أصلحها أولًا."),
 }
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@
 #include "db/Database.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
+#include "db/Schema.h"
+#include "db/SchemaSetup.h"
 #include "db/SqlCipherDatabase.h"
 #include "db/Transaction.h"
 #include "orders/LineWeight.h"
@@ -66,6 +68,8 @@ private slots:
     void maintenanceCommands();
     void initLeavesNothingHalfMade();
     void checkNamesDamageAndIncompleteness();
+    void checkNamesWhatTheLayoutLacks_data();
+    void checkNamesWhatTheLayoutLacks();
     void backupKeepsACompleteCopy();
     void reductionKilledMidway();
 };
@@ -699,6 +703,28 @@ void TestCli::checkNamesDamageAndIncompleteness()
     QVERIFY2(r.code == 1 && r.out.contains(u"damaged"_s) && r.out.contains(u"repair"_s),
              qPrintable(r.out + r.err));
 
+    // The upgrade, with nothing to add, does not pass the damage for a sound file: it refuses with the
+    // engine's report and leaves the file as it was.
+    QString report;
+    {
+        auto db = db::Database::open(o);
+        try {
+            report = db->integrityCheck(true);
+        } catch (const db::DbError &e) {
+            report = e.engineText();
+        }
+    }
+    QVERIFY(!report.isEmpty() && report != u"ok"_s);
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray damaged = bytes(o.filePath);
+    r = cli({u"--config"_s, ini, u"upgrade"_s});
+    QVERIFY2(r.code == 1 && r.err.contains(report.section(u'\n', 0, 0)) && !r.out.contains(u"up to date"_s),
+             qPrintable(r.out + r.err));
+    QVERIFY(bytes(o.filePath) == damaged);
+
     // A database without users or without its archive is incomplete.
     QFile::remove(o.filePath);
     QVERIFY(QFile::copy(copy, o.filePath));
@@ -813,6 +839,86 @@ void TestCli::reductionKilledMidway()
         QCOMPARE(main->integrityCheck(true), u"ok"_s);
         QCOMPARE(archive->integrityCheck(true), u"ok"_s);
     }
+}
+
+void TestCli::checkNamesWhatTheLayoutLacks_data()
+{
+    QTest::addColumn<int>("engineCode");
+    QTest::addColumn<QStringList>("droppedIndexes");
+    QTest::addColumn<QString>("withoutColumn"); // Table.Column: the table made again without it
+    for (const auto engine : {db::Engine::SqlCipher, db::Engine::Postgres}) {
+        const char *name = engine == db::Engine::Postgres ? "postgresql" : "sqlcipher";
+        QTest::addRow("%s: an index", name) << int(engine) << QStringList{u"OrderItems_WKey"_s} << QString();
+        QTest::addRow("%s: indexes and a column", name)
+            << int(engine) << QStringList{u"OrderItems_WKey"_s, u"Items_IName"_s} << u"Order.CardPrintUser"_s;
+    }
+}
+
+// check compares every table, column and index with the layout and names what is missing; upgrade
+// brings it back.
+void TestCli::checkNamesWhatTheLayoutLacks()
+{
+    QFETCH(int, engineCode);
+    const auto engine = db::Engine(engineCode);
+    QFETCH(QStringList, droppedIndexes);
+    QFETCH(QString, withoutColumn);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Bendwright.ini"_s);
+    std::unique_ptr<testing::ScratchDatabase> scratch;
+    if (engine == db::Engine::Postgres) {
+        scratch = std::make_unique<testing::ScratchDatabase>(engine);
+        BW_REQUIRE_DB(*scratch);
+        const auto o = scratch->options();
+        base::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
+                                    {u"PgHost"_s, o.host},
+                                    {u"PgPort"_s, QString::number(o.port)},
+                                    {u"PgDatabase"_s, o.database},
+                                    {u"PgUser"_s, o.user},
+                                    {u"PgPassword"_s, o.password},
+                                    {u"PgSchema"_s, o.schema},
+                                    {u"PgArchiveSchema"_s, scratch->archiveOptions().schema}});
+    } else {
+        base::Settings::write(ini, {{u"DatabasePassword"_s, u"layout"_s}});
+    }
+    const QString pwFile = dir.filePath(u"pw"_s);
+    {
+        QFile f(pwFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("admin\n");
+    }
+    Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QStringList missing;
+    {
+        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        if (!withoutColumn.isEmpty()) {
+            db::TableDef t = db::Schema::table(withoutColumn.section(u'.', 0, 0));
+            t.fields.removeIf(
+                [&](const db::FieldDef &f) { return f.name == withoutColumn.section(u'.', 1); });
+            db->execScript(u"DROP TABLE "_s + t.sqlName());
+            for (const auto &sql : db::Schema::createStatements(t, engine))
+                db->execScript(sql);
+            db::SchemaSetup::createTrigramIndexes(*db);
+            missing << u"column "_s + withoutColumn;
+        }
+        for (const auto &index : droppedIndexes) {
+            db->execScript(u"DROP INDEX "_s + index);
+            missing << u"index "_s + index;
+        }
+    }
+
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 1, qPrintable(r.out + r.err));
+    for (const auto &part : missing)
+        QVERIFY2(r.out.contains(part), qPrintable(part + u": "_s + r.out));
+    QVERIFY2(r.out.contains(u"upgrade"_s), qPrintable(r.out));
+
+    r = cli({u"--config"_s, ini, u"upgrade"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    for (const auto &index : droppedIndexes)
+        QVERIFY2(r.out.contains(u"index %1 on"_s.arg(index)), qPrintable(r.out));
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 0 && r.out.startsWith(u"ok"_s), qPrintable(r.out + r.err));
 }
 
 #include "test_cli.moc"
