@@ -35,8 +35,7 @@ bool exportTicketsPdf(TicketReport &tickets, const QString &path, db::Database &
             *error = QCoreApplication::translate("printing::TicketReport", "Cannot write %1.").arg(path);
         return false;
     }
-    writeTicketStamp(db, orderKey, userKey, date);
-    return true;
+    return writeTicketStamp(db, orderKey, userKey, date, error);
 }
 
 } // namespace printing

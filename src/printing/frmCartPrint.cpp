@@ -785,9 +785,14 @@ void frmCartPrint::PrintBtnClick()
         [this, orderKey](bool previewPass) { return reprintCheck(orderKey, previewPass); });
     // A real print run that completed stamps the order; looking at the tickets does not.
     tickets.setPrintedHandler([this, orderKey] {
+        QString why;
+        bool stamped = true;
         widgets::Messages::guard(this, [&] {
-            writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), QDate::currentDate());
+            stamped = writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), QDate::currentDate(),
+                                       &why);
         });
+        if (!stamped)
+            widgets::Messages::error(this, why);
     });
     tickets.setPreviewPass(true);
     m_preview(tickets, m_ticketPrinter);

@@ -5,6 +5,7 @@
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
 #include "db/Database.h"
+#include "db/Maintenance.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/Schema.h"
@@ -48,7 +49,64 @@ Run cli(const QStringList &args, const QByteArray &input = {})
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// A new installation made by init on one engine, for the tests that run on both; on PostgreSQL the
+// scratch schemas are the server's side of it and live as long as it.
+struct Installation
+{
+    QTemporaryDir dir;
+    std::unique_ptr<testing::ScratchDatabase> scratch;
+    QString ini;
+    QString failure; // why it could not be made
+    QString skip;    // the engine cannot be had here
+
+    explicit Installation(db::Engine engine) : ini(dir.filePath(u"Bendwright.ini"_s))
+    {
+        if (engine == db::Engine::Postgres) {
+            scratch = std::make_unique<testing::ScratchDatabase>(engine);
+            if (!scratch->isValid()) {
+                skip = scratch->skipReason();
+                return;
+            }
+            const auto o = scratch->options();
+            base::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
+                                        {u"PgHost"_s, o.host},
+                                        {u"PgPort"_s, QString::number(o.port)},
+                                        {u"PgDatabase"_s, o.database},
+                                        {u"PgUser"_s, o.user},
+                                        {u"PgPassword"_s, o.password},
+                                        {u"PgSchema"_s, o.schema},
+                                        {u"PgArchiveSchema"_s, scratch->archiveOptions().schema}});
+        } else {
+            base::Settings::write(ini, {{u"DatabasePassword"_s, u"installation"_s}});
+        }
+        const QString pwFile = dir.filePath(u"pw"_s);
+        QFile f(pwFile);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("admin\n");
+        f.close();
+        const Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+        if (r.code != 0)
+            failure = r.err;
+    }
+    db::ConnectionOptions options() const { return db::connectionOptions(base::Settings::load(ini)); }
+    db::ConnectionOptions archiveOptions() const
+    {
+        return db::archiveConnectionOptions(base::Settings::load(ini));
+    }
+};
+
 } // namespace
+
+// Skips (or, under CI, fails) when the engine cannot be had; fails when init failed.
+#define BW_REQUIRE_INSTALLATION(installation)                                                                \
+    do {                                                                                                     \
+        if (!(installation).skip.isEmpty()) {                                                                \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                QFAIL(qPrintable((installation).skip));                                                      \
+            QSKIP(qPrintable((installation).skip));                                                          \
+        }                                                                                                    \
+        QVERIFY2((installation).failure.isEmpty(), qPrintable((installation).failure));                      \
+    } while (0)
 
 class TestCli : public QObject
 {
@@ -70,6 +128,8 @@ private slots:
     void checkNamesDamageAndIncompleteness();
     void checkNamesWhatTheLayoutLacks_data();
     void checkNamesWhatTheLayoutLacks();
+    void ticketsForAnOrderMovedAway_data();
+    void ticketsForAnOrderMovedAway();
     void backupKeepsACompleteCopy();
     void reductionKilledMidway();
 };
@@ -862,35 +922,12 @@ void TestCli::checkNamesWhatTheLayoutLacks()
     const auto engine = db::Engine(engineCode);
     QFETCH(QStringList, droppedIndexes);
     QFETCH(QString, withoutColumn);
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(u"Bendwright.ini"_s);
-    std::unique_ptr<testing::ScratchDatabase> scratch;
-    if (engine == db::Engine::Postgres) {
-        scratch = std::make_unique<testing::ScratchDatabase>(engine);
-        BW_REQUIRE_DB(*scratch);
-        const auto o = scratch->options();
-        base::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
-                                    {u"PgHost"_s, o.host},
-                                    {u"PgPort"_s, QString::number(o.port)},
-                                    {u"PgDatabase"_s, o.database},
-                                    {u"PgUser"_s, o.user},
-                                    {u"PgPassword"_s, o.password},
-                                    {u"PgSchema"_s, o.schema},
-                                    {u"PgArchiveSchema"_s, scratch->archiveOptions().schema}});
-    } else {
-        base::Settings::write(ini, {{u"DatabasePassword"_s, u"layout"_s}});
-    }
-    const QString pwFile = dir.filePath(u"pw"_s);
-    {
-        QFile f(pwFile);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("admin\n");
-    }
-    Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
-    QVERIFY2(r.code == 0, qPrintable(r.err));
+    Installation installation(engine);
+    BW_REQUIRE_INSTALLATION(installation);
+    const QString ini = installation.ini;
     QStringList missing;
     {
-        auto db = db::Database::open(db::connectionOptions(base::Settings::load(ini)));
+        auto db = db::Database::open(installation.options());
         if (!withoutColumn.isEmpty()) {
             db::TableDef t = db::Schema::table(withoutColumn.section(u'.', 0, 0));
             t.fields.removeIf(
@@ -907,7 +944,7 @@ void TestCli::checkNamesWhatTheLayoutLacks()
         }
     }
 
-    r = cli({u"--config"_s, ini, u"check"_s});
+    Run r = cli({u"--config"_s, ini, u"check"_s});
     QVERIFY2(r.code == 1, qPrintable(r.out + r.err));
     for (const auto &part : missing)
         QVERIFY2(r.out.contains(part), qPrintable(part + u": "_s + r.out));
@@ -919,6 +956,59 @@ void TestCli::checkNamesWhatTheLayoutLacks()
         QVERIFY2(r.out.contains(u"index %1 on"_s.arg(index)), qPrintable(r.out));
     r = cli({u"--config"_s, ini, u"check"_s});
     QVERIFY2(r.code == 0 && r.out.startsWith(u"ok"_s), qPrintable(r.out + r.err));
+}
+
+void TestCli::ticketsForAnOrderMovedAway_data()
+{
+    testing::addEngineRows();
+}
+
+// A reduction on another workstation takes the order away while its tickets are made: the PDF stays,
+// but the command says the order was not stamped and exits 1.
+void TestCli::ticketsForAnOrderMovedAway()
+{
+    QFETCH(int, engine);
+    Installation installation{db::Engine(engine)};
+    BW_REQUIRE_INSTALLATION(installation);
+    auto db = db::Database::open(installation.options());
+    db::OrderRepository orders(*db);
+    db::OrderHeader h;
+    h.orderDate = QDate(2025, 1, 10);
+    h.cstmrName = u"אלון בנייה"_s;
+    const qint64 order = orders.insert(h);
+    db::OrderLine l;
+    l.orderNum = order;
+    l.itemKey = 12;
+    l.diameter = 12;
+    l.length = 6;
+    l.amount = 4;
+    l.weight = 21.3;
+    l.shapeType = u"י"_s;
+    l.itemType = u"מ"_s;
+    orders.insertLine(l);
+
+    // The reduction holds its write until the tickets are written; the stamp then waits for it.
+    db::Transaction reduction(*db);
+    QCOMPARE(db::Maintenance::reduce(*db, installation.archiveOptions(), QDate(2025, 1, 11), false,
+                                     QDate(2025, 7, 11))
+                 .orders,
+             1);
+    const QString pdf = installation.dir.filePath(u"tickets.pdf"_s);
+    QProcess p;
+    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s,
+            {u"--config"_s, installation.ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--out"_s,
+             pdf});
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || p.state() == QProcess::NotRunning, 120000);
+    reduction.commit();
+    QVERIFY(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains(u"order %1 was not stamped"_s.arg(order)), qPrintable(err));
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(
+        db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\" WHERE CardPrintDate IS NOT NULL"_s).toInt(),
+        0);
 }
 
 #include "test_cli.moc"
