@@ -994,10 +994,11 @@ void TestCli::ticketsForAnOrderMovedAway()
                  .orders,
              1);
     const QString pdf = installation.dir.filePath(u"tickets.pdf"_s);
+    // In English: the command's ticket texts, the reason among them, follow the ticket language.
     QProcess p;
     p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s,
-            {u"--config"_s, installation.ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--out"_s,
-             pdf});
+            {u"--config"_s, installation.ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--lang"_s,
+             u"en"_s, u"--out"_s, pdf});
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || p.state() == QProcess::NotRunning, 120000);
     reduction.commit();
