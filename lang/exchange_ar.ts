@@ -29,6 +29,46 @@
             <source>The attachment %1 could not be read.</source>
             <translation>تعذرت قراءة المرفق %1.</translation>
         </message>
+        <message>
+            <source>connecting to %1</source>
+            <translation>الاتصال بـ %1</translation>
+        </message>
+        <message>
+            <source>setting up the encrypted connection (TLS)</source>
+            <translation>إنشاء الاتصال المشفّر (TLS)</translation>
+        </message>
+        <message>
+            <source>waiting for the server's greeting</source>
+            <translation>انتظار تحية الخادم</translation>
+        </message>
+        <message>
+            <source>waiting for the answer to the message</source>
+            <translation>انتظار الرد على الرسالة</translation>
+        </message>
+        <message>
+            <source>waiting for the answer to %1</source>
+            <translation>انتظار الرد على %1</translation>
+        </message>
+        <message>
+            <source>The mail took longer than %1 seconds and was stopped while %2.</source>
+            <translation>استغرق إرسال البريد أكثر من %1 ثانية وأُوقف أثناء %2.</translation>
+        </message>
+        <message>
+            <source>The mail server stopped answering: nothing for %1 seconds while %2.</source>
+            <translation>توقف خادم البريد عن الرد: لا شيء خلال %1 ثانية أثناء %2.</translation>
+        </message>
+        <message>
+            <source>The server refused the connection: %1</source>
+            <translation>رفض الخادم الاتصال: %1</translation>
+        </message>
+        <message>
+            <source>%1 refused: %2</source>
+            <translation>رُفض %1: %2</translation>
+        </message>
+        <message>
+            <source>The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server's TLS port (465) or a server that offers STARTTLS.</source>
+            <translation>لا يوفّر الخادم اتصالًا مشفّرًا (STARTTLS)، وكلمة المرور لا تُرسل أبدًا دون تشفير: لم يُرسل شيء. استخدم منفذ TLS الخاص بالخادم (465) أو خادمًا يوفّر STARTTLS.</translation>
+        </message>
     </context>
     <context>
         <name>exchange::MailSettingsStore</name>
@@ -92,10 +132,6 @@
         <message>
             <source>No password for transfer files is set (TransferPassword in the settings file).</source>
             <translation>لم تُحدَّد كلمة مرور لملفات النقل (TransferPassword في ملف الإعدادات).</translation>
-        </message>
-        <message>
-            <source>The file %1 already exists.</source>
-            <translation>الملف %1 موجود بالفعل.</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>

@@ -29,6 +29,46 @@
             <source>The attachment %1 could not be read.</source>
             <translation>לא ניתן לקרוא את הקובץ המצורף %1.</translation>
         </message>
+        <message>
+            <source>connecting to %1</source>
+            <translation>התחברות אל %1</translation>
+        </message>
+        <message>
+            <source>setting up the encrypted connection (TLS)</source>
+            <translation>הקמת החיבור המוצפן (TLS)</translation>
+        </message>
+        <message>
+            <source>waiting for the server's greeting</source>
+            <translation>המתנה לפתיחת השרת</translation>
+        </message>
+        <message>
+            <source>waiting for the answer to the message</source>
+            <translation>המתנה לתשובה על ההודעה</translation>
+        </message>
+        <message>
+            <source>waiting for the answer to %1</source>
+            <translation>המתנה לתשובה ל-%1</translation>
+        </message>
+        <message>
+            <source>The mail took longer than %1 seconds and was stopped while %2.</source>
+            <translation>שליחת הדואר ארכה יותר מ-%1 שניות והופסקה בזמן %2.</translation>
+        </message>
+        <message>
+            <source>The mail server stopped answering: nothing for %1 seconds while %2.</source>
+            <translation>שרת הדואר הפסיק לענות: אין תגובה במשך %1 שניות בזמן %2.</translation>
+        </message>
+        <message>
+            <source>The server refused the connection: %1</source>
+            <translation>השרת דחה את החיבור: %1</translation>
+        </message>
+        <message>
+            <source>%1 refused: %2</source>
+            <translation>%1 נדחה: %2</translation>
+        </message>
+        <message>
+            <source>The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server's TLS port (465) or a server that offers STARTTLS.</source>
+            <translation>השרת אינו מציע חיבור מוצפן (STARTTLS), והסיסמה לעולם אינה נשלחת ללא הצפנה: דבר לא נשלח. השתמש בפורט ה-TLS של השרת (465) או בשרת המציע STARTTLS.</translation>
+        </message>
     </context>
     <context>
         <name>exchange::MailSettingsStore</name>
@@ -92,10 +132,6 @@
         <message>
             <source>No password for transfer files is set (TransferPassword in the settings file).</source>
             <translation>לא הוגדרה סיסמה לקובצי העברה (TransferPassword בקובץ ההגדרות).</translation>
-        </message>
-        <message>
-            <source>The file %1 already exists.</source>
-            <translation>הקובץ %1 כבר קיים.</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>

@@ -124,6 +124,26 @@ TEXTS = {
     "Send": ("שלח", "إرسال"),
     "Send Email": ("שליחת דואר", "إرسال البريد"),
     "The attachment %1 could not be read.": ("לא ניתן לקרוא את הקובץ המצורף %1.", "تعذرت قراءة المرفق %1."),
+    # Why a mail was not sent: the server's refusal, no TLS for a login, a server that stopped answering.
+    "%1 refused: %2": ("%1 נדחה: %2", "رُفض %1: %2"),
+    "The server refused the connection: %1": ("השרת דחה את החיבור: %1", "رفض الخادم الاتصال: %1"),
+    "The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server's TLS port (465) or a server that offers STARTTLS.": (
+        "השרת אינו מציע חיבור מוצפן (STARTTLS), והסיסמה לעולם אינה נשלחת ללא הצפנה: דבר לא נשלח. השתמש בפורט ה-TLS של השרת (465) או בשרת המציע STARTTLS.",
+        "لا يوفّر الخادم اتصالًا مشفّرًا (STARTTLS)، وكلمة المرور لا تُرسل أبدًا دون تشفير: لم يُرسل شيء. استخدم منفذ TLS الخاص بالخادم (465) أو خادمًا يوفّر STARTTLS.",
+    ),
+    "The mail server stopped answering: nothing for %1 seconds while %2.": (
+        "שרת הדואר הפסיק לענות: אין תגובה במשך %1 שניות בזמן %2.",
+        "توقف خادم البريد عن الرد: لا شيء خلال %1 ثانية أثناء %2.",
+    ),
+    "The mail took longer than %1 seconds and was stopped while %2.": (
+        "שליחת הדואר ארכה יותר מ-%1 שניות והופסקה בזמן %2.",
+        "استغرق إرسال البريد أكثر من %1 ثانية وأُوقف أثناء %2.",
+    ),
+    "connecting to %1": ("התחברות אל %1", "الاتصال بـ %1"),
+    "setting up the encrypted connection (TLS)": ("הקמת החיבור המוצפן (TLS)", "إنشاء الاتصال المشفّر (TLS)"),
+    "waiting for the server's greeting": ("המתנה לפתיחת השרת", "انتظار تحية الخادم"),
+    "waiting for the answer to %1": ("המתנה לתשובה ל-%1", "انتظار الرد على %1"),
+    "waiting for the answer to the message": ("המתנה לתשובה על ההודעה", "انتظار الرد على الرسالة"),
     "The port must be a number from 1 to 32767.": (
         "הפורט חייב להיות מספר בין 1 ל-32767.",
         "يجب أن يكون المنفذ رقمًا من 1 إلى 32767.",

@@ -6,6 +6,7 @@ Run after lupdate:
   lupdate -locations none -I src src/app/frmSttings.h src/app/frmSttings.cpp \
           src/app/TicketPrinterSetting.cpp src/db/Maintenance.h src/db/Maintenance.cpp \
           src/base/OutputFile.cpp \
+          src/db/SchemaSetup.h src/db/SchemaSetup.cpp \
           -ts lang/maintenance_he.ts lang/maintenance_ar.ts -no-obsolete
 then:     python3 lang/fill_maintenance_texts.py
 """
@@ -81,6 +82,10 @@ TEXTS = {
     ("The file %1 already exists.", ""): ("הקובץ %1 כבר קיים.", "الملف %1 موجود بالفعل."),
     ("%1 could not be written: %2", ""): ("לא ניתן לכתוב את %1: %2", "تعذرت كتابة %1: %2"),
     ("%1 was not written completely.", ""): ("%1 לא נכתב במלואו.", "لم تتم كتابة %1 بالكامل."),
+    # the upgrade
+    ("The database is damaged; it was not upgraded and nothing was changed. Restore it from a backup, or repair it first.", ""): (
+        "בסיס הנתונים פגום; הוא לא שודרג ודבר לא שונה. שחזר אותו מגיבוי, או תקן אותו קודם.",
+        "قاعدة البيانات تالفة؛ لم تتم ترقيتها ولم يتغير شيء. استعدها من نسخة احتياطية، أو أصلحها أولًا."),
 }
 
 if __name__ == "__main__":

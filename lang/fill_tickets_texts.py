@@ -40,6 +40,15 @@ TEXTS = {
     # Writing the file.
     "The tickets were not written completely.": ("הפתקיות לא נכתבו במלואן.", "لم تُكتب البطاقات بالكامل."),
     "Cannot write %1.": ("לא ניתן לכתוב את %1.", "تعذّرت كتابة %1."),
+    # The stamp of a printed order.
+    "The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).": (
+        "הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: היא כבר אינה בבסיס הנתונים (ייתכן שעמדה אחרת העבירה אותה לארכיון או מחקה אותה בינתיים).",
+        "أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: لم تعد في قاعدة البيانات (ربما نقلتها محطة عمل أخرى إلى الأرشيف أو حذفتها في هذه الأثناء).",
+    ),
+    "The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.": (
+        "הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: %2 הזמנות נושאות מספר זה.",
+        "أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: %2 طلبيات تحمل هذا الرقم.",
+    ),
     # Machine records: why a line has none.
     "No machine data: ": ("אין נתוני מכונה: ", "لا بيانات للآلة: "),
     "pile cage": ("כלונס", "قفص خازوق"),

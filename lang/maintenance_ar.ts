@@ -225,4 +225,11 @@
             <translation>جارٍ وضع الملف المُصلح في مكانه</translation>
         </message>
     </context>
+    <context>
+        <name>db::SchemaSetup</name>
+        <message>
+            <source>The database is damaged; it was not upgraded and nothing was changed. Restore it from a backup, or repair it first.</source>
+            <translation>قاعدة البيانات تالفة؛ لم تتم ترقيتها ولم يتغير شيء. استعدها من نسخة احتياطية، أو أصلحها أولًا.</translation>
+        </message>
+    </context>
 </TS>

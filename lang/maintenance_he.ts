@@ -225,4 +225,11 @@
             <translation>מציב את הקובץ המתוקן במקומו</translation>
         </message>
     </context>
+    <context>
+        <name>db::SchemaSetup</name>
+        <message>
+            <source>The database is damaged; it was not upgraded and nothing was changed. Restore it from a backup, or repair it first.</source>
+            <translation>בסיס הנתונים פגום; הוא לא שודרג ודבר לא שונה. שחזר אותו מגיבוי, או תקן אותו קודם.</translation>
+        </message>
+    </context>
 </TS>

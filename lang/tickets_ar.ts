@@ -134,5 +134,13 @@
             <source>No machine data: </source>
             <translation>لا بيانات للآلة: </translation>
         </message>
+        <message>
+            <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>
+            <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: لم تعد في قاعدة البيانات (ربما نقلتها محطة عمل أخرى إلى الأرشيف أو حذفتها في هذه الأثناء).</translation>
+        </message>
+        <message>
+            <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
+            <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: %2 طلبيات تحمل هذا الرقم.</translation>
+        </message>
     </context>
 </TS>

@@ -134,5 +134,13 @@
             <source>No machine data: </source>
             <translation>אין נתוני מכונה: </translation>
         </message>
+        <message>
+            <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>
+            <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: היא כבר אינה בבסיס הנתונים (ייתכן שעמדה אחרת העבירה אותה לארכיון או מחקה אותה בינתיים).</translation>
+        </message>
+        <message>
+            <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
+            <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: %2 הזמנות נושאות מספר זה.</translation>
+        </message>
     </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +99,32 @@ bool trigramAvailable(Database &db)
                    .toInt() > 0;
 }
 
+// Changing the layout of a file with damaged pages would build on them; and "nothing to upgrade"
+// would pass the damage for a sound file.
+void refuseDamaged(Database &db)
+{
+    QString report;
+    try {
+        report = db.integrityCheck(true);
+    } catch (const DbError &e) {
+        if (e.kind() == ErrorKind::Busy)
+            throw;
+        report = e.engineText().isEmpty() ? e.message() : e.engineText();
+    }
+    if (report == u"ok")
+        return;
+    // The first lines say enough; a badly damaged file gives a hundred.
+    const QStringList lines = report.split(u'\n');
+    report = lines.mid(0, 5).join(u'\n');
+    if (lines.size() > 5)
+        report += u"\n…"_s;
+    throw DbError(
+        ErrorKind::Corrupt,
+        SchemaSetup::tr("The database is damaged; it was not upgraded and nothing was changed. Restore "
+                        "it from a backup, or repair it first."),
+        report);
+}
+
 } // namespace
 
 QStringList SchemaSetup::existingTables(Database &db)
@@ -158,25 +185,39 @@ QString SchemaSetup::UpgradeStep::describe() const
     return {};
 }
 
+QString SchemaSetup::UpgradeStep::lack() const
+{
+    switch (kind) {
+    case Kind::AddColumn:
+        return u"column %1.%2"_s.arg(table, name);
+    case Kind::WidenColumn:
+        return u"column %1.%2 narrower than %3"_s.arg(table, name).arg(Schema::width(table, name));
+    case Kind::AddIndex:
+        return u"index %1"_s.arg(name);
+    }
+    return {};
+}
+
 QList<SchemaSetup::UpgradeStep> SchemaSetup::upgradeSteps()
 {
     using K = UpgradeStep::Kind;
     QList<UpgradeStep> steps;
     for (const auto &t : Schema::tables()) {
         for (const auto &f : t.fields) {
-            if (f.addedByUpgrade)
+            // A key column cannot be added to a table that has rows.
+            if (!f.primaryKey)
                 steps.append({K::AddColumn, t.name, f.name});
-            else if (f.legacyWidth > 0)
+        }
+        for (const auto &f : t.fields) {
+            if (f.legacyWidth > 0)
                 steps.append({K::WidenColumn, t.name, f.name});
         }
     }
     // Indexes last: they may cover columns added above. Those of one engine only are listed here and
     // left out by pendingUpgrades() on the other.
     for (const auto &t : Schema::tables()) {
-        for (const auto &ix : t.indexes) {
-            if (!Schema::hasIndex(t, ix, Engine::Postgres, Layout::BeforeUpgrade))
-                steps.append({K::AddIndex, t.name, ix.name});
-        }
+        for (const auto &ix : t.indexes)
+            steps.append({K::AddIndex, t.name, ix.name});
     }
     return steps;
 }
@@ -238,55 +279,96 @@ void SchemaSetup::createTrigramIndexes(Database &db)
     }
 }
 
-QList<SchemaSetup::UpgradeStep> SchemaSetup::pendingUpgrades(Database &db)
+namespace {
+
+struct LayoutCheck
 {
-    using K = UpgradeStep::Kind;
-    QStringList missing;
-    for (const auto &t : Schema::tables()) {
-        if (!db.tableExists(t.name))
-            missing << t.name;
-    }
-    if (!missing.isEmpty())
-        throw DbError(
-            ErrorKind::General,
-            u"This is not a complete Bendwright database (missing tables: %1); nothing was changed."_s.arg(
-                missing.join(u", "_s)));
-    QList<UpgradeStep> pending;
+    QStringList unfixable; // missing tables and key columns: no upgrade brings them
+    QList<SchemaSetup::UpgradeStep> pending;
+};
+
+LayoutCheck compareWithSchema(Database &db)
+{
+    using K = SchemaSetup::UpgradeStep::Kind;
+    LayoutCheck check;
+    QStringList absent;
     QHash<QString, QStringList> columns;
-    for (const auto &step : upgradeSteps()) {
-        if (!columns.contains(step.table)) {
-            QStringList names = db.columnNames(step.table);
-            for (auto &n : names)
-                n = n.toLower();
-            columns.insert(step.table, names);
+    for (const auto &t : Schema::tables()) {
+        if (!db.tableExists(t.name)) {
+            absent << t.name;
+            check.unfixable << u"table %1"_s.arg(t.name);
+            continue;
         }
+        QStringList names = db.columnNames(t.name);
+        for (auto &n : names)
+            n = n.toLower();
+        for (const auto &f : t.fields) {
+            if (f.primaryKey && !names.contains(f.name.toLower()))
+                check.unfixable << u"column %1.%2"_s.arg(t.name, f.name);
+        }
+        columns.insert(t.name, names);
+    }
+    std::optional<bool> trigram; // asked of the server once, when it matters
+    for (const auto &step : SchemaSetup::upgradeSteps()) {
+        if (absent.contains(step.table))
+            continue;
+        const QStringList &have = columns[step.table];
         bool present = false;
         switch (step.kind) {
         case K::AddColumn:
-            present = columns[step.table].contains(step.name.toLower());
+            present = have.contains(step.name.toLower());
             break;
         case K::WidenColumn:
-            present = db.columnWidth(step.table, step.name) >= Schema::width(step.table, step.name);
+            // A missing column is added at its full width.
+            present = !have.contains(step.name.toLower()) ||
+                      db.columnWidth(step.table, step.name) >= Schema::width(step.table, step.name);
             break;
         case K::AddIndex: {
             const TableDef &t = Schema::table(step.table);
             const IndexDef &ix = index(t, step.name);
             // Not for this engine, or a trigram index the server cannot have: nothing to do.
-            present = !Schema::hasIndex(t, ix, db.engine(), Layout::Current) || indexExists(db, step.name) ||
-                      (ix.kind == IndexKind::Trigram && !trigramAvailable(db));
+            present = !Schema::hasIndex(t, ix, db.engine(), Layout::Current) ||
+                      SchemaSetup::indexExists(db, step.name);
+            if (!present && ix.kind == IndexKind::Trigram) {
+                if (!trigram)
+                    trigram = trigramAvailable(db);
+                present = !*trigram;
+            }
             break;
         }
         }
         if (!present)
-            pending << step;
+            check.pending << step;
     }
-    return pending;
+    return check;
+}
+
+} // namespace
+
+QList<SchemaSetup::UpgradeStep> SchemaSetup::pendingUpgrades(Database &db)
+{
+    const LayoutCheck check = compareWithSchema(db);
+    if (!check.unfixable.isEmpty())
+        throw DbError(ErrorKind::General,
+                      u"This is not a complete Bendwright database (missing: %1); nothing was changed."_s.arg(
+                          check.unfixable.join(u", "_s)));
+    return check.pending;
+}
+
+QStringList SchemaSetup::missingParts(Database &db)
+{
+    const LayoutCheck check = compareWithSchema(db);
+    QStringList out = check.unfixable;
+    for (const auto &step : check.pending)
+        out << step.lack();
+    return out;
 }
 
 SchemaSetup::UpgradeResult SchemaSetup::upgrade(Database &db)
 {
     using K = UpgradeStep::Kind;
     UpgradeResult result;
+    refuseDamaged(db);
     {
         // The checks run inside the write transaction, so nobody changes the layout between them and
         // the changes.

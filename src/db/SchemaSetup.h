@@ -2,6 +2,8 @@
 
 #include "db/Schema.h"
 
+#include <QCoreApplication>
+
 namespace db {
 
 class Database;
@@ -9,6 +11,8 @@ class Database;
 // Creating a new database and bringing an older one up to the current layout.
 class SchemaSetup
 {
+    Q_DECLARE_TR_FUNCTIONS(db::SchemaSetup)
+
 public:
     // Creates every table and index of the main database and its one `info` row, in one transaction.
     // Refuses a database that already holds any of the tables.
@@ -16,20 +20,25 @@ public:
     // Creates the archive tables (Order, OrderItems).
     static void createArchive(Database &db);
 
-    // What the upgrade brings an older database, from the schema: the columns added since the old
-    // layout, the text columns made wider, and the indexes over added columns.
+    // What the upgrade can bring a database, from the schema: every column but the keys (those added
+    // since the old layout, and any that went missing), the text columns made wider, and every index.
     struct UpgradeStep
     {
         enum class Kind { AddColumn, WidenColumn, AddIndex };
         Kind kind;
         QString table;
-        QString name; // the column or index
-        QString describe() const;
+        QString name;             // the column or index
+        QString describe() const; // what the upgrade did
+        QString lack() const;     // what the database lacks
     };
     static QList<UpgradeStep> upgradeSteps();
     // The steps this database still lacks. A change that is already there is skipped; a missing main
-    // table means this is not a database to upgrade (DbError).
+    // table or key column means this is not a database to upgrade (DbError).
     static QList<UpgradeStep> pendingUpgrades(Database &db);
+    // Everything of the layout the database lacks, by name ("table WeighingTbl", "column
+    // OrderItems.cFlag", "index OrderItems_WKey"); empty when it has it all. Optional trigram indexes
+    // the server cannot have are not missing.
+    static QStringList missingParts(Database &db);
 
     struct UpgradeResult
     {
@@ -37,8 +46,9 @@ public:
         QString compactProblem; // the changes stand; only compacting afterwards failed
     };
     // Applies the pending steps in one transaction: either all of them or, on any failure (a busy
-    // file, a lock, a full disk, not a database), none, and the DbError goes to the caller. Then
-    // compaction and fresh statistics when something changed.
+    // file, a lock, a full disk, not a database), none, and the DbError goes to the caller. A file
+    // whose pages fail the engine's quick check is refused before anything is changed (DbError
+    // Corrupt, with the engine's report). Then compaction and fresh statistics when something changed.
     static UpgradeResult upgrade(Database &db);
     static bool indexExists(Database &db, const QString &index);
 

@@ -78,25 +78,116 @@ bool isConnectFailure(CURLcode code, bool greeted)
 struct Session
 {
     MailProgress *progress = nullptr;
-    QString lastReply;
-    bool greeted = false; // the server's greeting arrived: the connection stands
+    QString lastReply;        // the server's last answer, all its lines
+    bool continued = false;   // the answer's last line said more lines follow
+    bool greeted = false;     // the server's greeting arrived: the connection stands
+    bool quitting = false;    // QUIT's answer says nothing about the mail
+    QString command;          // the command whose answer is awaited ("MAIL FROM", ...)
+    bool tlsStarting = false; // STARTTLS was accepted: the handshake runs
+    bool messageSent = false; // the message went out after DATA
+    // The last answer that said no, with its command, unless a later answer said yes.
+    QString refusedCommand;
+    QString refusal;
 };
+
+// The command a line sent to the server starts with. Only the word is kept: the rest may hold the
+// login (AUTH PLAIN) or the addresses.
+QString commandOf(const QByteArray &line)
+{
+    static const QRegularExpression command(
+        u"^(EHLO|HELO|STARTTLS|AUTH|MAIL FROM|RCPT TO|DATA|QUIT|RSET)\\b"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = command.match(QString::fromLatin1(line));
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+void onAnswerLine(Session &s, const QString &line)
+{
+    if (s.quitting || line.isEmpty())
+        return;
+    s.lastReply = s.continued ? s.lastReply + u' ' + line : line;
+    s.continued = line.size() > 3 && line.at(3) == u'-';
+    s.greeted = true;
+    if (s.continued)
+        return;
+    const QChar kind = line.at(0);
+    if (kind == u'4' || kind == u'5') {
+        s.refusedCommand = s.command;
+        s.refusal = s.lastReply;
+    } else if (kind == u'2' || kind == u'3') {
+        s.refusedCommand.clear();
+        s.refusal.clear();
+        if (kind == u'2' && s.command == u"STARTTLS")
+            s.tlsStarting = true;
+    }
+}
 
 int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *user)
 {
     auto *s = static_cast<Session *>(user);
-    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN)
+    if (type == CURLINFO_HEADER_OUT) {
+        const QString command = commandOf(QByteArray(data, qsizetype(size)));
+        if (command == u"QUIT")
+            s->quitting = true;
+        else if (!command.isEmpty()) {
+            s->command = command;
+            s->tlsStarting = false;
+        }
         return 0; // what is sent (the login among it) is not shown
+    }
+    if (type == CURLINFO_DATA_OUT) {
+        if (s->command == u"DATA")
+            s->messageSent = true;
+        return 0;
+    }
+    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN)
+        return 0;
     const QString text = QString::fromUtf8(data, qsizetype(size)).trimmed();
     if (text.isEmpty())
         return 0;
     if (type == CURLINFO_HEADER_IN) {
-        s->lastReply = text;
-        s->greeted = true;
+        for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
+            onAnswerLine(*s, line.trimmed());
     }
     if (s->progress)
         s->progress->status(text);
     return 0;
+}
+
+// Where a send that ran out of time stood, and which limit stopped it.
+QString timeoutText(CURL *handle, const Session &session, const QString &server, bool implicitTls,
+                    const MailTimeouts &timeouts)
+{
+    QString where;
+    if (!session.greeted) {
+        curl_off_t connected = 0;
+        curl_off_t encrypted = 0;
+        curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
+        curl_easy_getinfo(handle, CURLINFO_APPCONNECT_TIME_T, &encrypted);
+        if (connected == 0)
+            where = MailClient::tr("connecting to %1").arg(server);
+        else if (implicitTls && encrypted == 0)
+            where = MailClient::tr("setting up the encrypted connection (TLS)");
+        else
+            where = MailClient::tr("waiting for the server's greeting");
+    } else if (session.tlsStarting) {
+        where = MailClient::tr("setting up the encrypted connection (TLS)");
+    } else if (session.messageSent) {
+        where = MailClient::tr("waiting for the answer to the message");
+    } else if (!session.command.isEmpty()) {
+        where = MailClient::tr("waiting for the answer to %1").arg(session.command);
+    } else {
+        where = MailClient::tr("waiting for the server's greeting");
+    }
+    curl_off_t total = 0;
+    curl_easy_getinfo(handle, CURLINFO_TOTAL_TIME_T, &total);
+    if (total >= curl_off_t(timeouts.sendSeconds) * 1000000)
+        return MailClient::tr("The mail took longer than %1 seconds and was stopped while %2.")
+            .arg(timeouts.sendSeconds)
+            .arg(where);
+    return MailClient::tr("The mail server stopped answering: nothing for %1 seconds while %2.")
+        .arg(timeouts.stepSeconds)
+        .arg(where);
 }
 
 } // namespace
@@ -139,7 +230,8 @@ int MailClient::send(const QString &recipients, const QString &subject, const QS
         return -1;
     }
     CURL *c = curl.get();
-    Session session{progress, {}, false};
+    Session session;
+    session.progress = progress;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     const QByteArray url = (m_implicitTls ? QByteArray("smtps://") : QByteArray("smtp://")) +
@@ -152,11 +244,17 @@ int MailClient::send(const QString &recipients, const QString &subject, const QS
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(m_connectTimeout));
+    // No step waits longer than stepSeconds: the connection with its greeting and handshakes, each
+    // answer of the server, and an upload the server stopped taking. The whole send is bounded too.
+    const long step = qMax(1, m_timeouts.stepSeconds);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, step);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, step);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 120L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, step);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(qMax(m_timeouts.sendSeconds, m_timeouts.stepSeconds)));
+    // A login goes over TLS only: without STARTTLS the send stops before AUTH, and nothing is sent.
     if (!m_implicitTls)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(m_user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     // The bundle named here is trusted beside the system folder of authorities, which stays in use.
@@ -217,16 +315,26 @@ int MailClient::send(const QString &recipients, const QString &subject, const QS
     m_lastReply = session.lastReply;
     if (rc == CURLE_OK)
         return 0;
-    QString reason = QString::fromUtf8(errorBuffer).trimmed();
-    if (reason.isEmpty())
-        reason = QString::fromUtf8(curl_easy_strerror(rc));
-    if (isConnectFailure(rc, session.greeted)) {
-        error = u"Errr Connect :"_s + reason;
+    QString reason;
+    if (rc == CURLE_OPERATION_TIMEDOUT) {
+        reason = timeoutText(c, session, m_host + u':' + QString::number(m_port), m_implicitTls, m_timeouts);
+    } else if (!session.refusal.isEmpty()) {
+        // The server's own words: "MAIL FROM refused: 550 5.7.1 ..."
+        reason = session.refusedCommand.isEmpty()
+                     ? tr("The server refused the connection: %1").arg(session.refusal)
+                     : tr("%1 refused: %2").arg(session.refusedCommand, session.refusal);
+    } else if (rc == CURLE_USE_SSL_FAILED) {
+        reason = tr("The server offers no encrypted connection (STARTTLS), and the password is never sent "
+                    "unencrypted: nothing was sent. Use the server's TLS port (465) or a server that offers "
+                    "STARTTLS.");
     } else {
+        reason = QString::fromUtf8(errorBuffer).trimmed();
+        if (reason.isEmpty())
+            reason = QString::fromUtf8(curl_easy_strerror(rc));
         if (!session.lastReply.isEmpty())
             reason += u" ("_s + session.lastReply + u')';
-        error = reason;
     }
+    error = isConnectFailure(rc, session.greeted) ? u"Errr Connect :"_s + reason : reason;
     return -1;
 }
 

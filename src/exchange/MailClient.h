@@ -22,10 +22,19 @@ public:
     virtual void finished() = 0;
 };
 
+// How long a send may take: each step (connecting, each answer of the server, the message's upload
+// stalling) and the whole send.
+struct MailTimeouts
+{
+    int stepSeconds = 30;
+    int sendSeconds = 120;
+};
+
 // The program's own outgoing-mail client (SMTP through libcurl). Configured for every mail from the
 // account of the send dialog; a connection is opened for each send and closed after it.
 // Port 465 speaks TLS from the first byte (SMTPS); any other port uses STARTTLS when the server offers
-// it. The server's certificate is always verified, against the system's authorities and, when set, the
+// it, and requires it when the account has a login: the password never goes over a plain connection.
+// The server's certificate is always verified, against the system's authorities and, when set, the
 // extra certificates of MailCaFile.
 class MailClient final
 {
@@ -40,10 +49,12 @@ public:
     void setCaFile(const QString &path) { m_caFile = path; }
     // Overrides the choice made from the port (tests run SMTPS on a free port).
     void setImplicitTls(bool on) { m_implicitTls = on; }
-    void setConnectTimeoutSeconds(int s) { m_connectTimeout = s; }
+    void setTimeouts(const MailTimeouts &timeouts) { m_timeouts = timeouts; }
 
     // Sends one message: 0 on success, -1 on failure with the error text ("Errr Connect :" and the
-    // reason when no connection could be made), -2 when configure() was never called (no text).
+    // reason when no connection could be made; the command and the server's own answer when it refused
+    // one; the step it stopped at when the server stopped answering), -2 when configure() was never
+    // called (no text).
     // `recipients` is an address list (separated by "," or ";"), `attachments` one path per line.
     // An empty content type means plain text.
     int send(const QString &recipients, const QString &subject, const QString &contentType, QString &error,
@@ -61,7 +72,7 @@ private:
     QString m_caFile;
     bool m_implicitTls = false;
     bool m_configured = false;
-    int m_connectTimeout = 30;
+    MailTimeouts m_timeouts;
     QString m_lastReply;
 };
 

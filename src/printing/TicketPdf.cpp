@@ -23,8 +23,7 @@ bool exportTicketsPdf(TicketReport &tickets, const QString &path, db::Database &
                                    : why;
         return false;
     }
-    writeTicketStamp(db, orderKey, userKey, date);
-    return true;
+    return writeTicketStamp(db, orderKey, userKey, date, error);
 }
 
 } // namespace printing

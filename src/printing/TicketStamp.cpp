@@ -2,6 +2,9 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -24,12 +27,33 @@ std::optional<TicketStamp> readTicketStamp(db::Database &db, qint64 orderKey)
     return stamp;
 }
 
-bool writeTicketStamp(db::Database &db, qint64 orderKey, qint64 userKey, const QDate &date)
+bool writeTicketStamp(db::Database &db, qint64 orderKey, qint64 userKey, const QDate &date, QString *error)
 {
-    return db::Query::run(db,
-                          u"UPDATE \"Order\" SET CardPrintDate = :date, CardPrintUser = :user "
-                          "WHERE OrderKey = :order"_s,
-                          {{u"date"_s, date}, {u"user"_s, userKey}, {u"order"_s, orderKey}}) > 0;
+    db::Transaction tx(db);
+    const qint64 stamped =
+        db::Query::run(db,
+                       u"UPDATE \"Order\" SET CardPrintDate = :date, CardPrintUser = :user "
+                       "WHERE OrderKey = :order"_s,
+                       {{u"date"_s, date}, {u"user"_s, userKey}, {u"order"_s, orderKey}});
+    if (stamped == 1) {
+        tx.commit();
+        return true;
+    }
+    if (error) {
+        *error = stamped == 0
+                     ? QCoreApplication::translate("printing::TicketReport",
+                                                   "The tickets were made, but order %1 was not stamped as "
+                                                   "printed: it is no longer in the database (another "
+                                                   "workstation may have moved it to the archive or deleted "
+                                                   "it meanwhile).")
+                           .arg(orderKey)
+                     : QCoreApplication::translate("printing::TicketReport",
+                                                   "The tickets were made, but order %1 was not stamped as "
+                                                   "printed: %2 orders carry that number.")
+                           .arg(orderKey)
+                           .arg(stamped);
+    }
+    return false;
 }
 
 } // namespace printing

@@ -786,9 +786,14 @@ void frmCartPrint::PrintBtnClick()
         [this, orderKey](bool previewPass) { return reprintCheck(orderKey, previewPass); });
     // A real print run that completed stamps the order; looking at the tickets does not.
     tickets.setPrintedHandler([this, orderKey] {
+        QString why;
+        bool stamped = true;
         widgets::Messages::guard(this, [&] {
-            writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), base::Clock::today());
+            stamped = writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), base::Clock::today(),
+                                       &why);
         });
+        if (!stamped)
+            widgets::Messages::error(this, why);
     });
     tickets.setPreviewPass(true);
     m_preview(tickets, m_ticketPrinter);

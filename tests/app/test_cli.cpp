@@ -6,8 +6,11 @@
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
 #include "db/Database.h"
+#include "db/Maintenance.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
+#include "db/Schema.h"
+#include "db/SchemaSetup.h"
 #include "db/SqlCipherDatabase.h"
 #include "db/Transaction.h"
 #include "orders/LineWeight.h"
@@ -52,7 +55,64 @@ Run cli(const QStringList &args, const QByteArray &input = {}, const QString &wo
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// A new installation made by init on one engine, for the tests that run on both; on PostgreSQL the
+// scratch schemas are the server's side of it and live as long as it.
+struct Installation
+{
+    QTemporaryDir dir;
+    std::unique_ptr<testing::ScratchDatabase> scratch;
+    QString ini;
+    QString failure; // why it could not be made
+    QString skip;    // the engine cannot be had here
+
+    explicit Installation(db::Engine engine) : ini(dir.filePath(u"Bendwright.ini"_s))
+    {
+        if (engine == db::Engine::Postgres) {
+            scratch = std::make_unique<testing::ScratchDatabase>(engine);
+            if (!scratch->isValid()) {
+                skip = scratch->skipReason();
+                return;
+            }
+            const auto o = scratch->options();
+            base::Settings::write(ini, {{u"DatabaseEngine"_s, u"postgresql"_s},
+                                        {u"PgHost"_s, o.host},
+                                        {u"PgPort"_s, QString::number(o.port)},
+                                        {u"PgDatabase"_s, o.database},
+                                        {u"PgUser"_s, o.user},
+                                        {u"PgPassword"_s, o.password},
+                                        {u"PgSchema"_s, o.schema},
+                                        {u"PgArchiveSchema"_s, scratch->archiveOptions().schema}});
+        } else {
+            base::Settings::write(ini, {{u"DatabasePassword"_s, u"installation"_s}});
+        }
+        const QString pwFile = dir.filePath(u"pw"_s);
+        QFile f(pwFile);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("admin\n");
+        f.close();
+        const Run r = cli({u"--config"_s, ini, u"init"_s, u"--password-file"_s, pwFile});
+        if (r.code != 0)
+            failure = r.err;
+    }
+    db::ConnectionOptions options() const { return db::connectionOptions(base::Settings::load(ini)); }
+    db::ConnectionOptions archiveOptions() const
+    {
+        return db::archiveConnectionOptions(base::Settings::load(ini));
+    }
+};
+
 } // namespace
+
+// Skips (or, under CI, fails) when the engine cannot be had; fails when init failed.
+#define BW_REQUIRE_INSTALLATION(installation)                                                                \
+    do {                                                                                                     \
+        if (!(installation).skip.isEmpty()) {                                                                \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                QFAIL(qPrintable((installation).skip));                                                      \
+            QSKIP(qPrintable((installation).skip));                                                          \
+        }                                                                                                    \
+        QVERIFY2((installation).failure.isEmpty(), qPrintable((installation).failure));                      \
+    } while (0)
 
 class TestCli : public QObject
 {
@@ -73,6 +133,10 @@ private slots:
     void maintenanceCommands();
     void initLeavesNothingHalfMade();
     void checkNamesDamageAndIncompleteness();
+    void checkNamesWhatTheLayoutLacks_data();
+    void checkNamesWhatTheLayoutLacks();
+    void ticketsForAnOrderMovedAway_data();
+    void ticketsForAnOrderMovedAway();
     void backupKeepsACompleteCopy();
     void reductionKilledMidway();
     void twoRunsToOneFile();
@@ -922,6 +986,28 @@ void TestCli::checkNamesDamageAndIncompleteness()
     QVERIFY2(r.code == 1 && r.out.contains(u"damaged"_s) && r.out.contains(u"repair"_s),
              qPrintable(r.out + r.err));
 
+    // The upgrade, with nothing to add, does not pass the damage for a sound file: it refuses with the
+    // engine's report and leaves the file as it was.
+    QString report;
+    {
+        auto db = db::Database::open(o);
+        try {
+            report = db->integrityCheck(true);
+        } catch (const db::DbError &e) {
+            report = e.engineText();
+        }
+    }
+    QVERIFY(!report.isEmpty() && report != u"ok"_s);
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray damaged = bytes(o.filePath);
+    r = cli({u"--config"_s, ini, u"upgrade"_s});
+    QVERIFY2(r.code == 1 && r.err.contains(report.section(u'\n', 0, 0)) && !r.out.contains(u"up to date"_s),
+             qPrintable(r.out + r.err));
+    QVERIFY(bytes(o.filePath) == damaged);
+
     // A database without users or without its archive is incomplete.
     QFile::remove(o.filePath);
     QVERIFY(QFile::copy(copy, o.filePath));
@@ -1036,6 +1122,117 @@ void TestCli::reductionKilledMidway()
         QCOMPARE(main->integrityCheck(true), u"ok"_s);
         QCOMPARE(archive->integrityCheck(true), u"ok"_s);
     }
+}
+
+void TestCli::checkNamesWhatTheLayoutLacks_data()
+{
+    QTest::addColumn<int>("engineCode");
+    QTest::addColumn<QStringList>("droppedIndexes");
+    QTest::addColumn<QString>("withoutColumn"); // Table.Column: the table made again without it
+    for (const auto engine : {db::Engine::SqlCipher, db::Engine::Postgres}) {
+        const char *name = engine == db::Engine::Postgres ? "postgresql" : "sqlcipher";
+        QTest::addRow("%s: an index", name) << int(engine) << QStringList{u"OrderItems_WKey"_s} << QString();
+        QTest::addRow("%s: indexes and a column", name)
+            << int(engine) << QStringList{u"OrderItems_WKey"_s, u"Items_IName"_s} << u"Order.CardPrintUser"_s;
+    }
+}
+
+// check compares every table, column and index with the layout and names what is missing; upgrade
+// brings it back.
+void TestCli::checkNamesWhatTheLayoutLacks()
+{
+    QFETCH(int, engineCode);
+    const auto engine = db::Engine(engineCode);
+    QFETCH(QStringList, droppedIndexes);
+    QFETCH(QString, withoutColumn);
+    Installation installation(engine);
+    BW_REQUIRE_INSTALLATION(installation);
+    const QString ini = installation.ini;
+    QStringList missing;
+    {
+        auto db = db::Database::open(installation.options());
+        if (!withoutColumn.isEmpty()) {
+            db::TableDef t = db::Schema::table(withoutColumn.section(u'.', 0, 0));
+            t.fields.removeIf(
+                [&](const db::FieldDef &f) { return f.name == withoutColumn.section(u'.', 1); });
+            db->execScript(u"DROP TABLE "_s + t.sqlName());
+            for (const auto &sql : db::Schema::createStatements(t, engine))
+                db->execScript(sql);
+            db::SchemaSetup::createTrigramIndexes(*db);
+            missing << u"column "_s + withoutColumn;
+        }
+        for (const auto &index : droppedIndexes) {
+            db->execScript(u"DROP INDEX "_s + index);
+            missing << u"index "_s + index;
+        }
+    }
+
+    Run r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 1, qPrintable(r.out + r.err));
+    for (const auto &part : missing)
+        QVERIFY2(r.out.contains(part), qPrintable(part + u": "_s + r.out));
+    QVERIFY2(r.out.contains(u"upgrade"_s), qPrintable(r.out));
+
+    r = cli({u"--config"_s, ini, u"upgrade"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    for (const auto &index : droppedIndexes)
+        QVERIFY2(r.out.contains(u"index %1 on"_s.arg(index)), qPrintable(r.out));
+    r = cli({u"--config"_s, ini, u"check"_s});
+    QVERIFY2(r.code == 0 && r.out.startsWith(u"ok"_s), qPrintable(r.out + r.err));
+}
+
+void TestCli::ticketsForAnOrderMovedAway_data()
+{
+    testing::addEngineRows();
+}
+
+// A reduction on another workstation takes the order away while its tickets are made: the PDF stays,
+// but the command says the order was not stamped and exits 1.
+void TestCli::ticketsForAnOrderMovedAway()
+{
+    QFETCH(int, engine);
+    Installation installation{db::Engine(engine)};
+    BW_REQUIRE_INSTALLATION(installation);
+    auto db = db::Database::open(installation.options());
+    db::OrderRepository orders(*db);
+    db::OrderHeader h;
+    h.orderDate = QDate(2025, 1, 10);
+    h.cstmrName = u"אלון בנייה"_s;
+    const qint64 order = orders.insert(h);
+    db::OrderLine l;
+    l.orderNum = order;
+    l.itemKey = 12;
+    l.diameter = 12;
+    l.length = 6;
+    l.amount = 4;
+    l.weight = 21.3;
+    l.shapeType = u"י"_s;
+    l.itemType = u"מ"_s;
+    orders.insertLine(l);
+
+    // The reduction holds its write until the tickets are written; the stamp then waits for it.
+    db::Transaction reduction(*db);
+    QCOMPARE(db::Maintenance::reduce(*db, installation.archiveOptions(), QDate(2025, 1, 11), false,
+                                     QDate(2025, 7, 11))
+                 .orders,
+             1);
+    const QString pdf = installation.dir.filePath(u"tickets.pdf"_s);
+    // In English: the command's ticket texts, the reason among them, follow the ticket language.
+    QProcess p;
+    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s,
+            {u"--config"_s, installation.ini, u"tickets"_s, u"--order"_s, QString::number(order), u"--lang"_s,
+             u"en"_s, u"--out"_s, pdf});
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || p.state() == QProcess::NotRunning, 120000);
+    reduction.commit();
+    QVERIFY(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains(u"order %1 was not stamped"_s.arg(order)), qPrintable(err));
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(
+        db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\" WHERE CardPrintDate IS NOT NULL"_s).toInt(),
+        0);
 }
 
 #include "test_cli.moc"

@@ -7,6 +7,7 @@
 #include "db/SchemaSetup.h"
 #include "db/Transaction.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,10 @@ private slots:
     void refusesWhatItCannotUpgrade();
     void busyDatabaseStaysAsItWas();
     void addsIndexesDefinedLater();
+    void restoresWhatWentMissing_data();
+    void restoresWhatWentMissing();
+    void refusesADamagedFile_data();
+    void refusesADamagedFile();
 };
 
 void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
@@ -230,6 +235,147 @@ void TestUpgrade::addsIndexesDefinedLater()
     QVERIFY(hasIndex(*db, u"OrderItems_Loaded"_s));
     QCOMPARE(hasIndex(*db, u"Order_SiteName_Trgm"_s), trigram);
     QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
+}
+
+void TestUpgrade::restoresWhatWentMissing_data()
+{
+    QTest::addColumn<QStringList>("withoutColumns"); // Table.Column: the table made again without it
+    QTest::addColumn<QStringList>("droppedIndexes");
+    QTest::addColumn<QString>("droppedTable");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("refusal"); // empty: the upgrade brings it all back
+    QTest::newRow("index of the first layout")
+        << QStringList() << QStringList{u"OrderItems_WKey"_s} << QString()
+        << QStringList{u"index OrderItems_WKey"_s} << QString();
+    QTest::newRow("column") << QStringList{u"Order.CardPrintUser"_s} << QStringList() << QString()
+                            << QStringList{u"column Order.CardPrintUser"_s} << QString();
+    QTest::newRow("columns and indexes of several tables")
+        << QStringList{u"WeighingTbl.WorkerNum"_s, u"OrderItems.RealWeight"_s}
+        << QStringList{u"OrderItems_OrderNum"_s, u"Items_IName"_s} << QString()
+        << QStringList{u"column OrderItems.RealWeight"_s, u"column WeighingTbl.WorkerNum"_s,
+                       u"index Items_IName"_s, u"index OrderItems_OrderNum"_s}
+        << QString();
+    QTest::newRow("key column") << QStringList{u"Items.ICode"_s} << QStringList() << QString()
+                                << QStringList{u"column Items.ICode"_s} << u"Items.ICode"_s;
+    QTest::newRow("table") << QStringList() << QStringList() << u"Shapes"_s << QStringList{u"table Shapes"_s}
+                           << u"Shapes"_s;
+}
+
+void TestUpgrade::restoresWhatWentMissing()
+{
+    // Whatever of the layout is missing, it is named; the upgrade brings back every column and index,
+    // and refuses (changing nothing) what it cannot add.
+    QFETCH(QStringList, withoutColumns);
+    QFETCH(QStringList, droppedIndexes);
+    QFETCH(QString, droppedTable);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, refusal);
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    QCOMPARE(db::SchemaSetup::missingParts(*db), QStringList());
+    for (const auto &column : withoutColumns) {
+        db::TableDef t = db::Schema::table(column.section(u'.', 0, 0));
+        t.fields.removeIf([&](const db::FieldDef &f) { return f.name == column.section(u'.', 1); });
+        db->execScript(u"DROP TABLE "_s + t.sqlName());
+        for (const auto &sql : db::Schema::createStatements(t, db->engine()))
+            db->execScript(sql);
+        db::SchemaSetup::createTrigramIndexes(*db);
+    }
+    for (const auto &index : droppedIndexes)
+        db->execScript(u"DROP INDEX "_s + index);
+    if (!droppedTable.isEmpty())
+        db->execScript(u"DROP TABLE "_s + droppedTable);
+    db::Query::run(*db, u"INSERT INTO \"Order\" (CstmrName) VALUES ('kept')"_s);
+
+    QCOMPARE(db::SchemaSetup::missingParts(*db), missing);
+    const QStringList before = allColumns(*db);
+    if (!refusal.isEmpty()) {
+        try {
+            db::SchemaSetup::upgrade(*db);
+            QFAIL("the upgrade accepted a database it cannot complete");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message().contains(refusal), qPrintable(e.message()));
+        }
+        QCOMPARE(allColumns(*db), before);
+        QCOMPARE(db::SchemaSetup::missingParts(*db), missing);
+        return;
+    }
+    const auto result = db::SchemaSetup::upgrade(*db);
+    QCOMPARE(result.applied.size(), missing.size());
+    QCOMPARE(db::SchemaSetup::missingParts(*db), QStringList());
+    for (const auto &index : droppedIndexes)
+        QVERIFY2(hasIndex(*db, index), qPrintable(index));
+    for (const auto &column : withoutColumns) {
+        QVERIFY2(
+            lowered(db->columnNames(column.section(u'.', 0, 0))).contains(column.section(u'.', 1).toLower()),
+            qPrintable(column));
+    }
+    QCOMPARE(db::Query::scalar(*db, u"SELECT CstmrName FROM \"Order\""_s).toString(), u"kept"_s);
+    QCOMPARE(db->integrityCheck(false), u"ok"_s);
+    QVERIFY(db::SchemaSetup::upgrade(*db).applied.isEmpty());
+}
+
+void TestUpgrade::refusesADamagedFile_data()
+{
+    QTest::addColumn<bool>("older");
+    QTest::newRow("nothing to upgrade") << false;
+    QTest::newRow("older layout") << true;
+}
+
+void TestUpgrade::refusesADamagedFile()
+{
+    if (testing::currentEngine() == db::Engine::Postgres)
+        QSKIP("the server keeps its own pages");
+    QFETCH(bool, older);
+    testing::ScratchDatabase scratch(db::Engine::SqlCipher);
+    BW_REQUIRE_DB(scratch);
+    const QString path = scratch.options().filePath;
+    qint64 pages = 0;
+    {
+        auto db = scratch.open();
+        db::SchemaSetup::createMain(*db, older ? db::Layout::BeforeUpgrade : db::Layout::Current);
+        db::Transaction tx(*db);
+        for (int i = 0; i < 3000; ++i)
+            db::Query::run(*db,
+                           u"INSERT INTO OrderItems (OrderNum, ItemKey, \"Length\", Amount, Weight, WKey) "
+                           "VALUES (:o, 12, 6.5, 10, 58.5, -1)"_s,
+                           {{u"o"_s, i / 10}});
+        tx.commit();
+        pages = db::Query::scalar(*db, u"PRAGMA page_count"_s).toLongLong();
+    }
+    QVERIFY(pages > 20);
+    // One flipped bit in a page of rows: the layout pages read well, the rows do not.
+    QByteArray damaged;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 at = (pages / 2) * 4096 + 1000;
+        f.seek(at);
+        char c = 0;
+        QVERIFY(f.getChar(&c));
+        f.seek(at);
+        QVERIFY(f.putChar(char(c ^ 0x10)));
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        damaged = f.readAll();
+    }
+    {
+        auto db = scratch.open();
+        QCOMPARE(db::SchemaSetup::pendingUpgrades(*db).isEmpty(), !older);
+        try {
+            db::SchemaSetup::upgrade(*db);
+            QFAIL("the upgrade passed a damaged file");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::ErrorKind::Corrupt);
+            QVERIFY2(!e.engineText().isEmpty() && e.message().contains(e.engineText()),
+                     qPrintable(e.message()));
+        }
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == damaged);
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

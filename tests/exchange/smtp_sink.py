@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """A loopback SMTP server for the mail tests (aiosmtpd).
 
-Usage: smtp_sink.py OUTDIR MODE [CERT KEY] [USER PASSWORD]
+Usage: smtp_sink.py OUTDIR MODE [CERT KEY] [USER PASSWORD] [--silent-after-greeting | --refuse-sender]
 MODE: plain (no TLS), starttls (offers STARTTLS; login only after it), smtps (TLS from the first byte).
+--silent-after-greeting: greets, then never answers again. --refuse-sender: answers MAIL FROM with 550.
 Prints "PORT <n>" once listening; runs until its standard input closes. Each message received is
 written to OUTDIR/<n>/: raw.eml, envelope.txt (sender and recipients), subject.txt, body.txt (the
 decoded text part) and one file per attachment under its own name (decoded bytes).
 """
+import asyncio
 import email
 import email.policy
 import os
@@ -50,6 +52,16 @@ class Sink:
         return "250 Message accepted for delivery"
 
 
+class SilentAfterGreeting(Sink):
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        await asyncio.Event().wait()
+
+
+class RefusingSender(Sink):
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        return "550 5.7.1 Sender rejected by policy"
+
+
 def free_port():
     # Below 32768: the stored port (info.MLPort) is a 16-bit integer.
     for _ in range(200):
@@ -64,8 +76,10 @@ def free_port():
 
 
 def main():
-    out, mode = sys.argv[1], sys.argv[2]
-    rest = sys.argv[3:]
+    flags = [a for a in sys.argv[1:] if a.startswith("--")]
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    out, mode = args[0], args[1]
+    rest = args[2:]
     context = None
     if mode in ("starttls", "smtps"):
         cert, key = rest[0], rest[1]
@@ -78,7 +92,8 @@ def main():
 
     def authenticator(server, session, envelope, mechanism, auth_data):
         ok = isinstance(auth_data, LoginPassword) and auth_data.login == user and auth_data.password == password
-        return AuthResult(success=ok)
+        # Not handled: aiosmtpd then answers a failure with 535 itself (handled, it would say nothing).
+        return AuthResult(success=ok, handled=False)
 
     kwargs = {}
     if user is not None:
@@ -92,7 +107,12 @@ def main():
     elif mode == "smtps":
         kwargs["ssl_context"] = context
     port = free_port()
-    controller = Controller(Sink(out), hostname="127.0.0.1", port=port, **kwargs)
+    handler = Sink(out)
+    if "--silent-after-greeting" in flags:
+        handler = SilentAfterGreeting(out)
+    elif "--refuse-sender" in flags:
+        handler = RefusingSender(out)
+    controller = Controller(handler, hostname="127.0.0.1", port=port, **kwargs)
     controller.start()
     print("PORT", port, flush=True)
     sys.stdin.read()

@@ -1,7 +1,8 @@
 // Mail through a real SMTP server on loopback (aiosmtpd): plain, STARTTLS with a login and SMTPS, each
 // with a throwaway certificate trusted through MailCaFile; the attachment arrives byte for byte, the body
-// and subject as written. An untrusted certificate, a refused connection, a wrong password and a client
-// never configured fail with the texts and results the callers show.
+// and subject as written. An untrusted certificate, a refused connection, a wrong password, a login on
+// a server without TLS, a refused sender, a server that stops answering and a client never configured
+// fail with the texts and results the callers show.
 #include "exchange/MailClient.h"
 
 #include <QDeadlineTimer>
@@ -227,22 +228,41 @@ void TestMail::sends()
 
 void TestMail::failures_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("mode"); // empty: nobody listens
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("trustCert");
+    QTest::addColumn<bool>("login");
     QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("stepSeconds"); // 0: the client's own limits
     QTest::addColumn<bool>("connectError");
-    QTest::newRow("untrusted certificate") << u"starttls"_s << false << u"p@ss word"_s << true;
-    QTest::newRow("untrusted certificate smtps") << u"smtps"_s << false << u"p@ss word"_s << true;
-    QTest::newRow("connection refused") << QString() << true << u"p@ss word"_s << true;
-    QTest::newRow("wrong password") << u"starttls"_s << true << u"wrong"_s << false;
+    QTest::addColumn<QString>("says"); // what the text names, besides the kind of failure
+    QTest::newRow("untrusted certificate")
+        << u"starttls"_s << QString() << false << true << u"p@ss word"_s << 0 << true << QString();
+    QTest::newRow("untrusted certificate smtps")
+        << u"smtps"_s << QString() << false << true << u"p@ss word"_s << 0 << true << QString();
+    QTest::newRow("connection refused")
+        << QString() << QString() << true << true << u"p@ss word"_s << 0 << true << QString();
+    QTest::newRow("wrong password") << u"starttls"_s << QString() << true << true << u"wrong"_s << 0 << false
+                                    << u"AUTH refused: 535"_s;
+    // The password never goes over a plain connection: the send stops before it.
+    QTest::newRow("login without TLS")
+        << u"plain"_s << QString() << true << true << u"p@ss word"_s << 0 << true << u"STARTTLS"_s;
+    QTest::newRow("sender refused") << u"plain"_s << u"--refuse-sender"_s << true << false << QString() << 0
+                                    << false << u"MAIL FROM refused: 550 5.7.1 Sender rejected by policy"_s;
+    QTest::newRow("silent after its greeting") << u"plain"_s << u"--silent-after-greeting"_s << true << false
+                                               << QString() << 2 << false << u"EHLO"_s;
 }
 
 void TestMail::failures()
 {
     QFETCH(QString, mode);
+    QFETCH(QString, fault);
     QFETCH(bool, trustCert);
+    QFETCH(bool, login);
     QFETCH(QString, password);
+    QFETCH(int, stepSeconds);
     QFETCH(bool, connectError);
+    QFETCH(QString, says);
     QTemporaryDir out;
     std::unique_ptr<SmtpServer> server;
     int port = 0;
@@ -250,17 +270,25 @@ void TestMail::failures()
         port = closedPort();
         QVERIFY(port > 0);
     } else {
-        server = std::make_unique<SmtpServer>(
-            m_python, out.path(),
-            QStringList{mode, m_cert, m_key, u"office@drusk.example"_s, u"p@ss word"_s});
+        QStringList args{mode};
+        if (mode != u"plain")
+            args << m_cert << m_key;
+        if (login)
+            args << u"office@drusk.example"_s << u"p@ss word"_s;
+        if (!fault.isEmpty())
+            args << fault;
+        server = std::make_unique<SmtpServer>(m_python, out.path(), args);
         port = server->port();
-        QVERIFY(port > 0);
+        QVERIFY2(port > 0, qPrintable(server->errors()));
     }
     MailClient client;
-    client.configure(u"127.0.0.1"_s, port, password, u"office@drusk.example"_s, 0, u"office@drusk.example"_s);
+    client.configure(u"127.0.0.1"_s, port, password, login ? u"office@drusk.example"_s : QString(), 0,
+                     u"office@drusk.example"_s);
     client.setImplicitTls(mode == u"smtps");
     if (trustCert)
         client.setCaFile(m_cert);
+    if (stepSeconds > 0)
+        client.setTimeouts({stepSeconds, 4 * stepSeconds});
     QString error;
     Recorder progress;
     const int rc = client.send(u"supplier@steel.example"_s, u"Res.(Drusk)"_s, QString(), error, &progress,
@@ -269,6 +297,9 @@ void TestMail::failures()
     QVERIFY(progress.done);
     QVERIFY2(error.startsWith(u"Errr Connect :"_s) == connectError, qPrintable(error));
     QVERIFY(error.size() > 14);
+    QVERIFY2(error.contains(says), qPrintable(error));
+    // What was sent to the server is never shown, the password least of all.
+    QVERIFY(!progress.lines.join(u'\n').contains(u"p@ss"_s));
     QTest::qWait(200);
     QVERIFY(QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "app/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
+#include "db/Maintenance.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
@@ -519,6 +520,25 @@ void TestCartPrint::printTickets()
     QVERIFY(unstampedWhileLooking);
     QVERIFY(QFile::exists(out.filePath(u"tickets.pdf"_s)));
     QCOMPARE(printing::readTicketStamp(*db, order)->date, base::Clock::today());
+
+    // A reduction on another workstation takes the order away between the preview and the print: the
+    // tickets are printed, and the dialog says the order was not stamped.
+    runs.clear();
+    w->setTicketPreview([&](printing::TicketReport &tickets, const QString &) {
+        report::PageCollector preview;
+        runs << (tickets.report().run(preview) == report::RunResult::Completed);
+        db::Maintenance::reduce(*db, scratch.archiveOptions(), QDate(2026, 3, 15), false, QDate(2026, 9, 15));
+        report::PageCollector paper;
+        runs << (tickets.report().run(paper) == report::RunResult::Completed);
+    });
+    messages.clear();
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(runs, (QList<bool>{true, true}));
+    QVERIFY(!messages.messages.isEmpty());
+    QCOMPARE(messages.messages.last().kind, widgets::Messages::Kind::Error);
+    QVERIFY2(messages.messages.last().text.contains(u"order %1 was not stamped"_s.arg(order)),
+             qPrintable(messages.texts().join(u'\n')));
+    QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\""_s).toInt(), 0);
     w->reject();
 }
 

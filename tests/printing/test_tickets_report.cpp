@@ -3,7 +3,9 @@
 #include "TestDatabases.h"
 
 #include "base/Settings.h"
+#include "db/Maintenance.h"
 #include "db/OrderRepository.h"
+#include "db/Query.h"
 #include "db/SchemaSetup.h"
 #include "db/UserRepository.h"
 #include "printing/TicketPdf.h"
@@ -499,6 +501,26 @@ void TestTicketsReport::stampOnlyAfterTheFile()
     QCOMPARE(stamp->userName, u"דנה"_s);
     QVERIFY(printing::TicketReport::reprintQuestion(stamp->date, stamp->userName)
                 .endsWith(u"02/05/2026 , By : דנה\nDo keep printing?"_s));
+
+    // An order a reduction on another workstation moved away while its tickets were made: the file is
+    // there, but the failure to stamp is said and no order carries the stamp.
+    db::OrderHeader old;
+    old.orderDate = QDate(2025, 1, 10);
+    const qint64 gone = orders.insert(old);
+    QCOMPARE(
+        db::Maintenance::reduce(*db, scratch.archiveOptions(), QDate(2025, 1, 11), false, QDate(2025, 7, 11))
+            .orders,
+        1);
+    const QString late = dir.filePath(u"late.pdf"_s);
+    error.clear();
+    QVERIFY(!printing::exportTicketsPdf(tickets, late, *db, gone, userKey, QDate(2026, 6, 1), &error));
+    QVERIFY2(error.contains(u"order %1 was not stamped"_s.arg(gone)), qPrintable(error));
+    QVERIFY(QFile::exists(late));
+    QCOMPARE(printing::readTicketStamp(*db, order)->date, QDate(2026, 5, 2));
+    QCOMPARE(db::Query::scalar(*db, u"SELECT count(*) FROM \"Order\" WHERE CardPrintDate = :d"_s,
+                               {{u"d"_s, QDate(2026, 6, 1)}})
+                 .toInt(),
+             0);
 }
 
 QTEST_MAIN(TestTicketsReport)

@@ -277,13 +277,22 @@ int runCheck(CliContext &ctx)
         ctx.out << "The database is damaged:\n" << result << '\n';
         return 1;
     }
-    QStringList missing;
-    for (const auto &t : db::Schema::tables()) {
-        if (!dbase->tableExists(t.name))
-            missing << t.name;
-    }
+    // Every table, column and index of the layout, by name.
+    const QStringList missing = db::SchemaSetup::missingParts(*dbase);
     if (!missing.isEmpty()) {
-        ctx.out << "The database lacks tables: " << missing.join(u", "_s) << '\n';
+        ctx.out << "The database lacks parts of the current layout:\n";
+        for (const auto &part : missing)
+            ctx.out << "  " << part << '\n';
+        bool upgradable = true;
+        try {
+            db::SchemaSetup::pendingUpgrades(*dbase);
+        } catch (const db::DbError &) {
+            upgradable = false;
+        }
+        if (upgradable)
+            ctx.out << "bendwright-cli upgrade adds them.\n";
+        else
+            ctx.out << "Missing tables or keys cannot be added; restore the database from a backup.\n";
         return 1;
     }
     // What a creation that stopped half-way would leave without.
