@@ -79,5 +79,9 @@
             <source>The package must be from %1 to %2; the line was not saved.</source>
             <translation>يجب أن يكون رقم الحزمة من %1 إلى %2؛ لم يُحفظ السطر.</translation>
         </message>
+        <message>
+            <source>The length %1 m is longer than the longest stock bar (%2 m). Save it anyway?</source>
+            <translation>الطول %1 م أطول من أطول قضيب في المخزون (%2 م). هل تريد الحفظ على أي حال؟</translation>
+        </message>
     </context>
 </TS>

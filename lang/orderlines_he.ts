@@ -79,5 +79,9 @@
             <source>The package must be from %1 to %2; the line was not saved.</source>
             <translation>מספר החבילה חייב להיות בין %1 ל-%2; השורה לא נשמרה.</translation>
         </message>
+        <message>
+            <source>The length %1 m is longer than the longest stock bar (%2 m). Save it anyway?</source>
+            <translation>האורך %1 מ' ארוך מהמוט הארוך ביותר במלאי (%2 מ'). לשמור בכל זאת?</translation>
+        </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "orders/OrderLineEditor.h"
 
 #include "base/CurrentUser.h"
+#include "base/NumberFormat.h"
 #include "base/SharedRoutines.h"
 #include "base/UserRights.h"
 #include "base/ValueBounds.h"
@@ -865,7 +866,7 @@ OrderLineEditor::SaveResult OrderLineEditor::save()
         m_focus = Focus::LenghtItemsEdit;
         return SaveResult::Refused;
     }
-    if (hasUnsavedChanges() && !withinBounds(perPiece))
+    if (hasUnsavedChanges() && (!withinBounds(perPiece) || !longBarAccepted(perPiece)))
         return SaveResult::Refused;
     if (hasUnsavedChanges()) {
         if (m_line.wKey >= 0) {
@@ -938,6 +939,22 @@ bool OrderLineEditor::withinBounds(bool perPiece)
         return false;
     }
     return true;
+}
+
+// A bar longer than any stock bar is almost always a typing slip (metres for centimetres): asked once.
+// A spiral's Length is its diameter and a pile cage is made as a unit, so neither is asked.
+bool OrderLineEditor::longBarAccepted(bool perPiece)
+{
+    if (perPiece || Reserved::isSpiral(m_line.shapeNum) || m_line.shapeNum == Reserved::Pile ||
+        m_line.length <= m_maxBarLength)
+        return true;
+    if (m_dialogs.ask(tr("The length %1 m is longer than the longest stock bar (%2 m). Save it anyway?")
+                          .arg(base::FormatNumber(u"0.00"_s, m_line.length),
+                               base::FormatNumber(u"0.##"_s, m_maxBarLength)),
+                      QString()))
+        return true;
+    m_focus = Focus::LenghtItemsEdit;
+    return false;
 }
 
 bool OrderLineEditor::duplicate()

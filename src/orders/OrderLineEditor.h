@@ -104,6 +104,9 @@ public:
     bool lengthFromShape() const { return m_lengthFromShape; }
     // Set while lines are appended in bulk: changes of item, length, amount and shape compute nothing.
     void setBulkLoad(bool on) { m_bulkLoad = on; }
+    // The longest stock bar in metres (MaxBarLength): a longer bar is saved only when the user says so.
+    void setMaxBarLength(double metres) { m_maxBarLength = metres; }
+    static constexpr double DefaultMaxBarLength = 18.0;
     bool bulkLoad() const { return m_bulkLoad; }
 
     // Showing the form. Add mode (Tag 0) appends a new line, leaving `currentKey` (the order form's
@@ -188,6 +191,7 @@ private:
     void refreshLabels();
     void recomputeFromWeight();
     bool withinBounds(bool perPiece);
+    bool longBarAccepted(bool perPiece);
     std::optional<double> changeWeightDivisor(ChangeWeightChoice choice) const;
     double itemWeightForChange() const;
     static QStringList linesOrDefault(const QString &shapeInfo);
@@ -201,6 +205,7 @@ private:
     bool m_packAutoAddOne = false;
     bool m_lengthFromShape = false;
     bool m_bulkLoad = false;
+    double m_maxBarLength = DefaultMaxBarLength;
 
     db::OrderLine m_line;
     QStringList m_lines;

@@ -1,5 +1,7 @@
 #include "orders/frmOrderItemsAdd.h"
 
+#include "base/ValueBounds.h"
+
 #include "base/Settings.h"
 #include "orders/ItemEntryDialogs.h"
 #include "orders/ItemEntryPicture.h"
@@ -58,6 +60,15 @@ bool lengthFromShapeSetting(const base::Settings &settings)
     return ok && v == 1;
 }
 
+// MaxBarLength, the longest stock bar in metres; anything but a number within the bar-length bounds
+// keeps the default.
+double maxBarLengthSetting(const base::Settings &settings)
+{
+    bool ok = false;
+    const double v = settings.value(u"MaxBarLength"_s).trimmed().toDouble(&ok);
+    return ok && v > 0 && base::ValueBounds::BarLength.contains(v) ? v : OrderLineEditor::DefaultMaxBarLength;
+}
+
 } // namespace
 
 frmOrderItemsAdd::frmOrderItemsAdd(db::DatabaseSource database, const shapes::MandrelDiameters &mandrels,
@@ -66,6 +77,7 @@ frmOrderItemsAdd::frmOrderItemsAdd(db::DatabaseSource database, const shapes::Ma
 {
     setObjectName(u"frmOrderItemsAdd"_s);
     m_lengthFromShape = lengthFromShapeSetting(settings);
+    m_maxBarLength = maxBarLengthSetting(settings);
     buildControls();
     // Made after the form's keys are installed: the dialog keeps its own.
     m_changeWeight = new frmChngAddItems(this);
@@ -404,6 +416,7 @@ OrderLineEditor &frmOrderItemsAdd::ensureEditor()
         m_editor->setPackAuto(m_packAuto, m_packAutoAddOne);
         m_editor->setBulkLoad(m_bulkLoad);
         m_editor->setLengthFromShape(m_lengthFromShape);
+        m_editor->setMaxBarLength(m_maxBarLength);
         if (m_orderSet)
             m_editor->setOrder(m_orderKey);
     }

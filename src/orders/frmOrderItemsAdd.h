@@ -115,6 +115,7 @@ private:
     bool m_packAutoAddOne = false;
     bool m_bulkLoad = false;
     bool m_lengthFromShape = false;
+    double m_maxBarLength = OrderLineEditor::DefaultMaxBarLength;
     bool m_shown = false; // the caption follows the mode once the form has been shown
     QHash<QLineEdit *, LineField> m_fields;
     QHash<QLineEdit *, bool> m_typed; // boxes whose text the user changed since the last commit

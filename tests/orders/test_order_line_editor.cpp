@@ -312,6 +312,8 @@ void TestOrderLineEditor::acceptance_data()
     using Bounds = base::ValueBounds;
     const QString lengthBound = u"message: The length must be from %1 to %2 m; the line was not saved."_s.arg(
         Bounds::BarLength.lowText(), Bounds::BarLength.highText());
+    const QString longBar =
+        u"ask: The length %1 m is longer than the longest stock bar (%2 m). Save it anyway?"_s;
     const QString amountBound =
         u"message: The amount must be above %1 and at most %2; the line was not saved."_s.arg(
             Bounds::Amount.lowText(), Bounds::Amount.highText());
@@ -468,6 +470,28 @@ void TestOrderLineEditor::acceptance_data()
          {},
          {u"result=Refused"_s, u"state=Insert"_s, u"focus=LenghtItemsEdit"_s, u"db.lines=12"_s},
          {lengthBound}},
+        {"a bar longer than the stock bar is asked about; No keeps it unsaved",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 19"_s, u"set Amount 1"_s, u"save"_s},
+         {u"no"_s},
+         {u"result=Refused"_s, u"focus=LenghtItemsEdit"_s, u"db.lines=12"_s},
+         {longBar.arg(u"19.00"_s, u"18"_s)}},
+        {"a long bar confirmed is saved",
+         {u"add"_s, u"set ItemKey 12"_s, u"set Length 19"_s, u"set Amount 1"_s, u"save"_s},
+         {u"yes"_s},
+         {u"result=Saved"_s, u"db.lines=13"_s, u"db.last.Length=19"_s},
+         {longBar.arg(u"19.00"_s, u"18"_s)}},
+        {"the stock bar itself is not asked about; the setting moves the limit",
+         {u"maxBar 12.5"_s, u"add"_s, u"set ItemKey 12"_s, u"set Length 12.5"_s, u"set Amount 1"_s, u"save"_s,
+          u"set ItemKey 12"_s, u"set Length 14"_s, u"set Amount 1"_s, u"save"_s},
+         {u"no"_s},
+         {u"result=Refused"_s, u"db.lines=13"_s, u"db.last.Length=12.5"_s},
+         {longBar.arg(u"14.00"_s, u"12.5"_s)}},
+        {"a spiral's length is its diameter: not asked about",
+         {u"maxBar 0.5"_s, u"add"_s, u"set ItemKey 10"_s, u"set ShapeNum 999"_s, u"set Length 0.6"_s,
+          u"spiral"_s, u"save"_s},
+         {u"spiral 4 25"_s},
+         {u"result=Saved"_s, u"db.lines=13"_s},
+         {u"spiral 0 0"_s}},
         {"save refuses a bar longer than any",
          {u"add"_s, u"set ItemKey 12"_s, u"set Length 150"_s, u"set Amount 1"_s, u"save"_s},
          {},
@@ -499,13 +523,13 @@ void TestOrderLineEditor::acceptance_data()
          {},
          {u"result=Refused"_s, u"focus=PackgNumEdit"_s, u"db.first.PackgNum=1"_s},
          {packageBound}},
-        {"the bounds themselves are saved",
+        {"the bounds themselves are saved (the long bar confirmed)",
          {u"add"_s, u"set ItemKey 12"_s, u"set Length 100"_s, u"set Amount 5000"_s, u"set PackgNum 999"_s,
           u"save"_s},
-         {},
+         {u"yes"_s},
          {u"result=Saved"_s, u"db.lines=13"_s, u"db.last.Length=100"_s, u"db.last.Weight=444000"_s,
           u"db.last.PackgNum=999"_s},
-         {}},
+         {longBar.arg(u"100.00"_s, u"18"_s)}},
         {"status and colour lists are what the save writes",
          {u"edit 1"_s, u"status 2"_s, u"colour 5"_s, u"save"_s},
          {},
@@ -745,6 +769,8 @@ void TestOrderLineEditor::acceptance()
             QVERIFY(editor.showEdit(f.keys.at(w.at(1).toInt() - 1)));
         } else if (verb == u"lengthFromShape"_s) {
             editor.setLengthFromShape(true);
+        } else if (verb == u"maxBar"_s) {
+            editor.setMaxBarLength(w.at(1).toDouble());
         } else if (verb == u"bulk"_s) {
             editor.setBulkLoad(true);
         } else if (verb == u"packauto"_s) {
