@@ -17,10 +17,13 @@ public:
     static void createArchive(Database &db);
 
     // What the upgrade brings an older database, from the schema: the columns added since the old
-    // layout, the text columns made wider, and the indexes over added columns.
+    // layout, the text columns made wider, the number columns made text, and the indexes over added
+    // columns.
     struct UpgradeStep
     {
-        enum class Kind { AddColumn, WidenColumn, AddIndex };
+        // NumberToText: a number column (the account phones) rebuilt as text, every number as the
+        // windows showed it, zero or none as empty.
+        enum class Kind { AddColumn, WidenColumn, NumberToText, AddIndex };
         Kind kind;
         QString table;
         QString name; // the column or index
