@@ -178,6 +178,12 @@ void TestOrderForm::newOrderWithCustomerAndSite()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.second));
     QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"0"_s);
+    // The state and the number of orders under their captions.
+    QVERIFY(child<QLabel>(&form, "StateCaption")->isVisible());
+    QCOMPARE(child<QLabel>(&form, "StateCaption")->text(), u"State:"_s);
+    QVERIFY(child<QLabel>(&form, "CountCaption")->isVisible());
+    QCOMPARE(child<QLabel>(&form, "CountCaption")->text(), u"Total Orders"_s);
+    QCOMPARE(form.commands()->countLabel()->text(), u"2"_s);
     MessageCatcher messages;
 
     QTest::keyClick(&form, Qt::Key_F1);
