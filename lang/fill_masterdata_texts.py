@@ -22,9 +22,14 @@ TEXTS = {
         "יש לתקן את מפתח הפריט, או למחוק את השורה ב-Ctrl+Delete.",
         "صحّح رقم الصنف، أو احذف السطر بـ Ctrl+Delete."),
     "The change was undone.": ("השינוי בוטל.", "تم التراجع عن التغيير."),
-    "The type must be empty (an ordinary bar) or one of: ע, מ (ordinary bars), ר (mesh item), ש (unit item).": (
-        "הסוג חייב להיות ריק (מוט רגיל) או אחד מ: ע, מ (מוטות רגילים), ר (פריט רשת), ש (פריט יחידה).",
-        "يجب أن يكون النوع فارغًا (قضيب عادي) أو أحد: ע، מ (قضبان عادية)، ר (صنف شبك)، ש (صنف بالقطعة)."),
+    "The type must be empty (an ordinary bar) or one of: %1, %2 (ordinary bars), %3 (mesh item), %4 (unit item).": (
+        "הסוג חייב להיות ריק (מוט רגיל) או אחד מ: %1, %2 (מוטות רגילים), %3 (פריט רשת), %4 (פריט יחידה).",
+        "يجب أن يكون النوع فارغًا (قضيب عادي) أو أحد: %1، %2 (قضبان عادية)، %3 (صنف شبك)، %4 (صنف بالقطعة)."),
+    # item types as shown; the stored codes stay Hebrew (the same letters as the order lines show)
+    ("P", "item type: plain round bar"): ("ע", "P"),
+    ("R", "item type: ribbed bar"): ("מ", "R"),
+    ("M", "item type: mesh"): ("ר", "M"),
+    ("W", "item type: unit item"): ("ש", "W"),
     "Weight (kg/m)": ("משקל (ק\"ג/מ')", "الوزن (كغ/م)"),
     "Stock (kg)": ("כמות במלאי (ק\"ג)", "الكمية في المخزون (كغ)"),
     "New item": ("פריט חדש", "صنف جديد"),
@@ -38,11 +43,6 @@ TEXTS = {
     # key/name lookup
     "Search by - Key / Name": ("חיפוש לפי - מפתח \\ שם", "بحث حسب - المفتاح / الاسم"),
     "Enter a Key": ("הקלד מפתח", "أدخل مفتاحا"),
-    # numbers shown back zero-padded
-    "%1: %2 would be kept as %3. Type the number without the extra leading zero.": (
-        "%1: %2 יישמר כ-%3. יש להקליד את המספר בלי האפס המוביל העודף.",
-        "%1: سيُحفظ %2 على شكل %3. اكتب الرقم دون الصفر الزائد في أوله.",
-    ),
 }
 
 CONTEXT_TEXTS = {

@@ -83,6 +83,13 @@ TEXTS = {
     ("Hebrew", ""): ("עברית", "العبرية"),
     ("Arabic", ""): ("ערבית", "العربية"),
     ("English", ""): ("אנגלית", "الإنجليزية"),
+    # the language at start-up
+    ("Bendwright cannot start: this database works in %1, but the system's locale is %2, which is not a %1 "
+     "locale.\nStart the program under a %1 locale, for example with LANG=%3 (any %1 locale will do).", ""): (
+        "לא ניתן להפעיל את Bendwright: בסיס הנתונים עובד ב%1, אך הגדרת השפה (locale) של המערכת היא %2, "
+        "שאינה %1.\nיש להפעיל את התוכנה תחת הגדרת שפה %1, למשל עם LANG=%3 (כל הגדרת שפה %1 מתאימה).",
+        "لا يمكن تشغيل Bendwright: قاعدة البيانات هذه تعمل باللغة %1، لكن إعدادات لغة النظام (locale) هي %2، "
+        "وهي ليست للغة %1.\nشغّل البرنامج بإعدادات لغة %1، مثلاً مع LANG=%3 (أي إعدادات للغة %1 تصلح)."),
     ("Company name:", ""): ("שם החברה:", "اسم الشركة:"),
     ("Language:", ""): ("שפה:", "اللغة:"),
     ("Administrator's name:", ""): ("שם מנהל המערכת:", "اسم مدير النظام:"),

@@ -9,57 +9,52 @@
             <translation>المفتاح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="83" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="85" />
             <source>Tel</source>
             <translation>الهاتف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="84" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="86" />
             <source>Cel</source>
             <translation>الجوال</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="85" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="87" />
             <source>Fax</source>
             <translation>الفاكس</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="86" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="72" />
             <source>Code</source>
             <translation>الرمز البريدي</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="97" />
-            <source>%1: %2 would be kept as %3. Type the number without the extra leading zero.</source>
-            <translation>%1: سيُحفظ %2 على شكل %3. اكتب الرقم دون الصفر الزائد في أوله.</translation>
-        </message>
-        <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="105" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="111" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="106" />
             <source>Address</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="112" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
             <source>Area</source>
             <translation>البلدة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="113" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="108" />
             <source>E-mail</source>
             <translation>البريد الإلكتروني</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="114" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="109" />
             <source>Contact</source>
             <translation>جهة الاتصال</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="115" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
             <source>Remarks</source>
             <translation>ملاحظات</translation>
         </message>
@@ -67,129 +62,129 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="142" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
             <source>Accounts</source>
             <translation>الحسابات</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="142" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="144" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Key:</source>
             <translation>المفتاح:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="144" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="146" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
             <source>Cel:</source>
             <translation>الجوال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
             <source>Fax:</source>
             <translation>الفاكس:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
             <source>Area:</source>
             <translation>البلدة:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Area code:</source>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
             <source>E-mail:</source>
             <translation>البريد الإلكتروني:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
             <source>Contact:</source>
             <translation>جهة الاتصال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
             <source>Customer's Sites</source>
             <translation>مواقع الزبون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="160" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
             <source>Add</source>
             <translation>إضافة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Do you really want to delete?</source>
             <translation>هل تريد حقا الحذف؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="169" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقا حذف السجل الحالي؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
@@ -242,75 +237,99 @@
     <context>
         <name>masterdata::ItemsModel</name>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="93" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="127" />
             <source>Item No. must be filled in.</source>
             <translation>يجب تعبئة رقم الصنف.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="225" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="290" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="259" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="324" />
             <source>Item No.</source>
             <translation>رقم الصنف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="24" />
-            <source>The type must be empty (an ordinary bar) or one of: ע, מ (ordinary bars), ר (mesh item), ש (unit item).</source>
-            <translation>يجب أن يكون النوع فارغًا (قضيب عادي) أو أحد: ע، מ (قضبان عادية)، ר (صنف شبك)، ש (صنف بالقطعة).</translation>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="26" />
+            <source>P</source>
+            <comment>item type: plain round bar</comment>
+            <translation>P</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="100" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="28" />
+            <source>R</source>
+            <comment>item type: ribbed bar</comment>
+            <translation>R</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="30" />
+            <source>M</source>
+            <comment>item type: mesh</comment>
+            <translation>M</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="32" />
+            <source>W</source>
+            <comment>item type: unit item</comment>
+            <translation>W</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="59" />
+            <source>The type must be empty (an ordinary bar) or one of: %1, %2 (ordinary bars), %3 (mesh item), %4 (unit item).</source>
+            <translation>يجب أن يكون النوع فارغًا (قضيب عادي) أو أحد: %1، %2 (قضبان عادية)، %3 (صنف شبك)، %4 (صنف بالقطعة).</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="134" />
             <source>Item No. %1 exists already.</source>
             <translation>رقم الصنف %1 موجود مسبقًا.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="106" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="140" />
             <source>The item could not be saved.</source>
             <translation>تعذّر حفظ الصنف.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="110" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="144" />
             <source>Correct the item number, or delete the row with Ctrl+Delete.</source>
             <translation>صحّح رقم الصنف، أو احذف السطر بـ Ctrl+Delete.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="112" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="146" />
             <source>The change was undone.</source>
             <translation>تم التراجع عن التغيير.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="238" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="294" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="272" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="328" />
             <source>Diameter</source>
             <translation>القطر</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="243" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="296" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="277" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="330" />
             <source>Description</source>
             <translation>وصف الصنف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="248" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="282" />
             <source>Weight</source>
             <translation>الوزن</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="250" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="284" />
             <source>Weight cannot be negative.</source>
             <translation>لا يمكن أن يكون الوزن سالبا.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="292" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="326" />
             <source>Type</source>
             <translation>النوع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="298" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="332" />
             <source>Weight (kg/m)</source>
             <translation>الوزن (كغ/م)</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="300" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="334" />
             <source>Stock (kg)</source>
             <translation>الكمية في المخزون (كغ)</translation>
         </message>
@@ -318,27 +337,27 @@
     <context>
         <name>masterdata::ProcurementEditor</name>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="63" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="64" />
             <source>Name</source>
             <translation>اسم المورد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="64" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="65" />
             <source>Purchase date</source>
             <translation>تاريخ الشراء</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="65" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="66" />
             <source>Delivery date</source>
             <translation>تاريخ التوريد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="67" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="68" />
             <source>Interior order</source>
             <translation>طلبية داخلية</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="68" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="69" />
             <source>Remarks</source>
             <translation>ملاحظات</translation>
         </message>
@@ -374,27 +393,27 @@
     <context>
         <name>masterdata::frmAccountSearch</name>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="145" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="144" />
             <source>Acc not found</source>
             <translation>الحساب غير موجود</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="168" />
             <source>Search by - Key / Name</source>
             <translation>بحث حسب - المفتاح / الاسم</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
             <source>Enter a Key</source>
             <translation>أدخل مفتاحا</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
             <source>Enter a Name</source>
             <translation>أدخل اسما</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="172" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
             <source>Done</source>
             <translation>موافق</translation>
         </message>
@@ -402,42 +421,42 @@
     <context>
         <name>masterdata::frmItems</name>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="145" />
+            <location filename="../src/masterdata/frmItems.cpp" line="146" />
             <source>This operation will take a while, do you want to continue?</source>
             <translation>قد تستغرق هذه العملية وقتا طويلا، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="280" />
+            <location filename="../src/masterdata/frmItems.cpp" line="289" />
             <source>Delete record?</source>
             <translation>حذف السجل؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="336" />
+            <location filename="../src/masterdata/frmItems.cpp" line="345" />
             <source>Items</source>
             <translation>الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="337" />
+            <location filename="../src/masterdata/frmItems.cpp" line="346" />
             <source>Stock balance calculation for selected item</source>
             <translation>احسب رصيد المخزون للصنف المحدد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="338" />
+            <location filename="../src/masterdata/frmItems.cpp" line="347" />
             <source>Calc for all</source>
             <translation>احسب للكل</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="339" />
+            <location filename="../src/masterdata/frmItems.cpp" line="348" />
             <source>Show all</source>
             <translation>اعرض الكل</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="340" />
+            <location filename="../src/masterdata/frmItems.cpp" line="349" />
             <source>New item</source>
             <translation>صنف جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="342" />
+            <location filename="../src/masterdata/frmItems.cpp" line="351" />
             <source>To add an item press "New item", Insert, or Down on the last row. Type in a cell, or press F2 or Enter, to change it; moving to another row saves the row. Ctrl+Delete deletes the current item.</source>
             <translation>لإضافة صنف اضغط "صنف جديد" أو Insert أو السهم للأسفل في السطر الأخير. لتغيير خلية اكتب فيها أو اضغط F2 أو Enter؛ الانتقال إلى سطر آخر يحفظ السطر. Ctrl+Delete يحذف الصنف الحالي.</translation>
         </message>

@@ -9,57 +9,52 @@
             <translation>מפתח</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="83" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="85" />
             <source>Tel</source>
             <translation>טלפון</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="84" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="86" />
             <source>Cel</source>
             <translation>נייד</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="85" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="87" />
             <source>Fax</source>
             <translation>פקס</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="86" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="72" />
             <source>Code</source>
             <translation>מיקוד</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="97" />
-            <source>%1: %2 would be kept as %3. Type the number without the extra leading zero.</source>
-            <translation>%1: %2 יישמר כ-%3. יש להקליד את המספר בלי האפס המוביל העודף.</translation>
-        </message>
-        <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="105" />
             <source>Name</source>
             <translation>שם</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="111" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="106" />
             <source>Address</source>
             <translation>כתובת</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="112" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
             <source>Area</source>
             <translation>ישוב</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="113" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="108" />
             <source>E-mail</source>
             <translation>דו"ל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="114" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="109" />
             <source>Contact</source>
             <translation>איש קשר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="115" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
             <source>Remarks</source>
             <translation>הערות</translation>
         </message>
@@ -67,129 +62,129 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="142" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
             <source>Accounts</source>
             <translation>חשבונות</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="142" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
             <source>Suppliers</source>
             <translation>ספקים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="144" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Key:</source>
             <translation>מפתח:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="144" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Code:</source>
             <translation>מפתח:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
             <source>Name:</source>
             <translation>שם:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="146" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Tel:</source>
             <translation>טלפון:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
             <source>Cel:</source>
             <translation>נייד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
             <source>Fax:</source>
             <translation>פקס:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
             <source>Address:</source>
             <translation>כתובת:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
             <source>Area:</source>
             <translation>ישוב:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>מיקוד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Area code:</source>
             <translation>מוקוד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
             <source>E-mail:</source>
             <translation>דו"ל:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
             <source>Contact:</source>
             <translation>איש קשר:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
             <source>Remarks:</source>
             <translation>הערות:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
             <source>Customer's Sites</source>
             <translation>אתרי הלקוח</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="160" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
             <source>Add</source>
             <translation>הוסף</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>מחק</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Do you really want to delete?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="169" />
             <source>Do really want to delete current record?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>
@@ -242,75 +237,99 @@
     <context>
         <name>masterdata::ItemsModel</name>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="93" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="127" />
             <source>Item No. must be filled in.</source>
             <translation>יש למלא מפתח פריט.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="225" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="290" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="259" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="324" />
             <source>Item No.</source>
             <translation>מפתח פריט</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="24" />
-            <source>The type must be empty (an ordinary bar) or one of: ע, מ (ordinary bars), ר (mesh item), ש (unit item).</source>
-            <translation>הסוג חייב להיות ריק (מוט רגיל) או אחד מ: ע, מ (מוטות רגילים), ר (פריט רשת), ש (פריט יחידה).</translation>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="26" />
+            <source>P</source>
+            <comment>item type: plain round bar</comment>
+            <translation>ע</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="100" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="28" />
+            <source>R</source>
+            <comment>item type: ribbed bar</comment>
+            <translation>מ</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="30" />
+            <source>M</source>
+            <comment>item type: mesh</comment>
+            <translation>ר</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="32" />
+            <source>W</source>
+            <comment>item type: unit item</comment>
+            <translation>ש</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="59" />
+            <source>The type must be empty (an ordinary bar) or one of: %1, %2 (ordinary bars), %3 (mesh item), %4 (unit item).</source>
+            <translation>הסוג חייב להיות ריק (מוט רגיל) או אחד מ: %1, %2 (מוטות רגילים), %3 (פריט רשת), %4 (פריט יחידה).</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/ItemsModel.cpp" line="134" />
             <source>Item No. %1 exists already.</source>
             <translation>מפתח פריט %1 כבר קיים.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="106" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="140" />
             <source>The item could not be saved.</source>
             <translation>לא ניתן לשמור את הפריט.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="110" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="144" />
             <source>Correct the item number, or delete the row with Ctrl+Delete.</source>
             <translation>יש לתקן את מפתח הפריט, או למחוק את השורה ב-Ctrl+Delete.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="112" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="146" />
             <source>The change was undone.</source>
             <translation>השינוי בוטל.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="238" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="294" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="272" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="328" />
             <source>Diameter</source>
             <translation>קוטר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="243" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="296" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="277" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="330" />
             <source>Description</source>
             <translation>תאור פריט</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="248" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="282" />
             <source>Weight</source>
             <translation>משקל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="250" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="284" />
             <source>Weight cannot be negative.</source>
             <translation>המשקל אינו יכול להיות שלילי.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="292" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="326" />
             <source>Type</source>
             <translation>סוג</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="298" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="332" />
             <source>Weight (kg/m)</source>
             <translation>משקל (ק"ג/מ')</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="300" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="334" />
             <source>Stock (kg)</source>
             <translation>כמות במלאי (ק"ג)</translation>
         </message>
@@ -318,27 +337,27 @@
     <context>
         <name>masterdata::ProcurementEditor</name>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="63" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="64" />
             <source>Name</source>
             <translation>שם הספק</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="64" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="65" />
             <source>Purchase date</source>
             <translation>תאריך הרכש</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="65" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="66" />
             <source>Delivery date</source>
             <translation>תאריך האספקה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="67" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="68" />
             <source>Interior order</source>
             <translation>הזמנה-פנימית</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ProcurementEditor.cpp" line="68" />
+            <location filename="../src/masterdata/ProcurementEditor.cpp" line="69" />
             <source>Remarks</source>
             <translation>הערות</translation>
         </message>
@@ -374,27 +393,27 @@
     <context>
         <name>masterdata::frmAccountSearch</name>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="145" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="144" />
             <source>Acc not found</source>
             <translation>חשבון לא קיים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="168" />
             <source>Search by - Key / Name</source>
             <translation>חיפוש לפי - מפתח \ שם</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
             <source>Enter a Key</source>
             <translation>הקלד מפתח</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
             <source>Enter a Name</source>
             <translation>הקלד שם</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="172" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
             <source>Done</source>
             <translation>אישור</translation>
         </message>
@@ -402,42 +421,42 @@
     <context>
         <name>masterdata::frmItems</name>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="145" />
+            <location filename="../src/masterdata/frmItems.cpp" line="146" />
             <source>This operation will take a while, do you want to continue?</source>
             <translation>פעולה זו עלולה להמשך זמן רב , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="280" />
+            <location filename="../src/masterdata/frmItems.cpp" line="289" />
             <source>Delete record?</source>
             <translation>למחוק את הרשומה?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="336" />
+            <location filename="../src/masterdata/frmItems.cpp" line="345" />
             <source>Items</source>
             <translation>פריטים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="337" />
+            <location filename="../src/masterdata/frmItems.cpp" line="346" />
             <source>Stock balance calculation for selected item</source>
             <translation>חשב יתרת מלאי לנבחר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="338" />
+            <location filename="../src/masterdata/frmItems.cpp" line="347" />
             <source>Calc for all</source>
             <translation>חשב לכל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="339" />
+            <location filename="../src/masterdata/frmItems.cpp" line="348" />
             <source>Show all</source>
             <translation>הצג הכל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="340" />
+            <location filename="../src/masterdata/frmItems.cpp" line="349" />
             <source>New item</source>
             <translation>פריט חדש</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="342" />
+            <location filename="../src/masterdata/frmItems.cpp" line="351" />
             <source>To add an item press "New item", Insert, or Down on the last row. Type in a cell, or press F2 or Enter, to change it; moving to another row saves the row. Ctrl+Delete deletes the current item.</source>
             <translation>להוספת פריט לחצו "פריט חדש", Insert, או חץ למטה בשורה האחרונה. לשינוי תא הקלידו בו, או לחצו F2 או Enter; המעבר לשורה אחרת שומר את השורה. Ctrl+Delete מוחק את הפריט הנוכחי.</translation>
         </message>

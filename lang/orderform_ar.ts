@@ -115,6 +115,10 @@
             <source>, not : </source>
             <translation>, غير مغلق : </translation>
         </message>
+        <message>
+            <source>Site No. not exist</source>
+            <translation>رقم الموقع غير موجود</translation>
+        </message>
     </context>
     <context>
         <name>orders::OrderLinesModel</name>
@@ -450,6 +454,14 @@
         <message>
             <source>Do you really want to delete loading document No. </source>
             <translation>هل أنت متأكد أنك تريد حذف شهادة التحميل رقم </translation>
+        </message>
+        <message>
+            <source>State:</source>
+            <translation>الحالة:</translation>
+        </message>
+        <message>
+            <source>Total Orders</source>
+            <translation>مجموع الطلبيات</translation>
         </message>
     </context>
 </TS>

@@ -115,6 +115,10 @@
             <source>, not : </source>
             <translation>, לא : </translation>
         </message>
+        <message>
+            <source>Site No. not exist</source>
+            <translation>מס' אתר לא קיים</translation>
+        </message>
     </context>
     <context>
         <name>orders::OrderLinesModel</name>
@@ -450,6 +454,14 @@
         <message>
             <source>Do you really want to delete loading document No. </source>
             <translation>האם אתה בטוח שברצונך למחוק תעודת ההעמסה מס' </translation>
+        </message>
+        <message>
+            <source>State:</source>
+            <translation>מצב:</translation>
+        </message>
+        <message>
+            <source>Total Orders</source>
+            <translation>סה"כ הזמנות</translation>
         </message>
     </context>
 </TS>

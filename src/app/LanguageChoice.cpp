@@ -1,5 +1,7 @@
 #include "app/LanguageChoice.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace app {
@@ -17,9 +19,10 @@ Language LanguageChoice::fromInterfaceLang(const QString &stored)
 
 Language LanguageChoice::fromSystemLocale(const QLocale &system)
 {
+    // Any Hebrew locale is Hebrew and any Arabic one Arabic, whatever its country.
     if (system.language() == QLocale::Hebrew)
         return Language::Hebrew;
-    if (system.language() == QLocale::Arabic && system.territory() == QLocale::SaudiArabia)
+    if (system.language() == QLocale::Arabic)
         return Language::Arabic;
     return Language::English;
 }
@@ -57,12 +60,47 @@ QLocale LanguageChoice::numberLocale(Language language)
     return locale(language);
 }
 
-QString LanguageChoice::refusal(Language stored, Language system)
+QString LanguageChoice::displayName(Language language)
 {
-    if (stored == Language::English || stored == system)
+    // The same words as the language list of the first-run window.
+    switch (language) {
+    case Language::Hebrew:
+        return QCoreApplication::translate("app::LanguageChoice", "Hebrew");
+    case Language::Arabic:
+        return QCoreApplication::translate("app::LanguageChoice", "Arabic");
+    case Language::English:
+        break;
+    }
+    return QCoreApplication::translate("app::LanguageChoice", "English");
+}
+
+QString LanguageChoice::exampleLocale(Language language)
+{
+    switch (language) {
+    case Language::Hebrew:
+        return u"he_IL.UTF-8"_s;
+    case Language::Arabic:
+        return u"ar_SA.UTF-8"_s;
+    case Language::English:
+        break;
+    }
+    return u"en_US.UTF-8"_s;
+}
+
+bool LanguageChoice::mayStart(Language stored, const QLocale &system)
+{
+    return stored == Language::English || stored == fromSystemLocale(system);
+}
+
+QString LanguageChoice::refusal(Language stored, const QLocale &system)
+{
+    if (mayStart(stored, system))
         return {};
-    return u"To run Bendwright System,\nPlease set the WINDOWS Default Language to '"_s + name(stored) +
-           u'\'';
+    return QCoreApplication::translate("app::LanguageChoice",
+                                       "Bendwright cannot start: this database works in %1, but the system's "
+                                       "locale is %2, which is not a %1 locale.\nStart the program under a "
+                                       "%1 locale, for example with LANG=%3 (any %1 locale will do).")
+        .arg(displayName(stored), system.name(), exampleLocale(stored));
 }
 
 } // namespace app

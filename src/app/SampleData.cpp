@@ -374,9 +374,9 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
                 }
                 q.bind(u"key"_s, qint64(customers ? 1000 + i : 500 + i))
                     .bind(u"name"_s, name.left(30))
-                    .bind(u"phone"_s, qint64(30000000 + rng.bounded(69999999)))
-                    .bind(u"cel"_s, qint64(500000000 + rng.bounded(99999999)))
-                    .bind(u"fax"_s, qint64(30000000 + rng.bounded(69999999)))
+                    .bind(u"phone"_s, QString(u"0"_s + QString::number(30000000 + rng.bounded(69999999))))
+                    .bind(u"cel"_s, QString(u"05"_s + QString::number(10000000 + rng.bounded(89999999))))
+                    .bind(u"fax"_s, QString(u"0"_s + QString::number(30000000 + rng.bounded(69999999))))
                     .bind(u"addrs"_s, QString(pick(streets()) + u' ' + QString::number(1 + rng.bounded(200))))
                     .bind(u"city"_s, pick(cities()).left(16))
                     .bind(u"code"_s, int(1000000 + rng.bounded(8999999)))

@@ -81,12 +81,10 @@ int runDesktop(int &argc, char **argv)
         const db::ConnectionOptions options = DM::instance().mainOptions();
 
         const Language language = storedLanguage(options, &splash);
-        const Language system = LanguageChoice::fromSystemLocale(QLocale::system());
-        const QString refusal = LanguageChoice::refusal(language, system);
-        if (!refusal.isEmpty()) {
-            // The refusal speaks the system's language: its buttons and direction follow it.
-            LanguageManager::apply(system);
-            widgets::Messages::information(&splash, refusal);
+        if (!LanguageChoice::mayStart(language, QLocale::system())) {
+            // The refusal speaks the system's language: its words, buttons and direction follow it.
+            LanguageManager::apply(LanguageChoice::fromSystemLocale(QLocale::system()));
+            widgets::Messages::information(&splash, LanguageChoice::refusal(language, QLocale::system()));
             return 0;
         }
         LanguageManager::apply(language);

@@ -45,9 +45,9 @@ std::optional<Account> AccountRepository::find(qint64 key)
     Account a;
     a.key = q.toInt64(0);
     a.name = q.toText(1);
-    a.phone = optionalAt(q, 2);
-    a.celPhone = optionalAt(q, 3);
-    a.fax = optionalAt(q, 4);
+    a.phone = q.toText(2);
+    a.celPhone = q.toText(3);
+    a.fax = q.toText(4);
     a.addrs = q.toText(5);
     a.city = q.toText(6);
     a.cityCode = optionalAt(q, 7);
@@ -102,9 +102,9 @@ static void bindFields(Query &q, const Account &a)
 {
     q.bind(u"key"_s, a.key)
         .bind(u"name"_s, a.name)
-        .bind(u"phone"_s, optional(a.phone))
-        .bind(u"cel"_s, optional(a.celPhone))
-        .bind(u"fax"_s, optional(a.fax))
+        .bind(u"phone"_s, a.phone)
+        .bind(u"cel"_s, a.celPhone)
+        .bind(u"fax"_s, a.fax)
         .bind(u"addrs"_s, a.addrs)
         .bind(u"city"_s, a.city)
         .bind(u"code"_s, optional(a.cityCode))

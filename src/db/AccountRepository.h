@@ -17,9 +17,10 @@ struct Account
 {
     qint64 key = 0;
     QString name;
-    std::optional<qint64> phone;
-    std::optional<qint64> celPhone;
-    std::optional<qint64> fax;
+    // Phones as typed (a leading zero, a "+", blanks kept), at most 30 characters.
+    QString phone;
+    QString celPhone;
+    QString fax;
     QString addrs;
     QString city;
     std::optional<qint64> cityCode;

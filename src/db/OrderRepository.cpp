@@ -456,21 +456,15 @@ OrderTotals OrderRepository::RefreshOrderTotals(qint64 orderKey)
     return t;
 }
 
-bool OrderRepository::addToTotalWeight(qint64 orderKey, double weight)
-{
-    // A header saved before any total was computed holds null: it counts as 0.
-    return Query::run(m_db,
-                      u"UPDATE \"Order\" SET TotalWeight = COALESCE(TotalWeight, 0) + :weight "
-                      "WHERE OrderKey = :key"_s,
-                      {{u"weight"_s, weight}, {u"key"_s, orderKey}}) > 0;
-}
-
 double OrderRepository::roundedTotal(double sum)
 {
+    // A sum of decimal weights carries binary noise (302.5 adds up to 302.50000000000006): fixed to
+    // micrograms first, so that a half is a half before it goes to the even neighbour.
+    const double fixed = std::round(sum * 1e6) / 1e6;
     // nearbyint follows the rounding mode; set it here rather than trust whatever a library left.
     const int mode = std::fegetround();
     std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(sum);
+    const double r = std::nearbyint(fixed);
     std::fesetround(mode);
     return r == 0 ? 0.0 : r; // no "-0"
 }

@@ -79,9 +79,6 @@ public:
     // The one routine that writes TotalWeight from the lines: both sums, the total rounded halves to
     // even, posted.
     OrderTotals RefreshOrderTotals(qint64 orderKey);
-    // Adds `weight` to the order's stored TotalWeight as it is, unrounded (copying lines into an order
-    // raises its total this way). False when there is no such order.
-    bool addToTotalWeight(qint64 orderKey, double weight);
     // A sum rounded to whole kilograms, halves to the even neighbour (1234.5 → 1234, 1235.5 → 1236).
     static double roundedTotal(double sum);
 

@@ -23,7 +23,7 @@ struct OrderHeader
     QDate orderSupplyDate;
     QDate cstmrSupplyDate;
     int colorNum = 0;       // order colour 0..9
-    double totalWeight = 0; // written by RefreshOrderTotals() and, for copied lines, addToTotalWeight()
+    double totalWeight = 0; // written only by RefreshOrderTotals()
     QString orderMemo;
     qint64 invNum = -1;
     int workerNum = 0;

@@ -34,11 +34,20 @@ IndexDef trigramIndex(const QString &name, const QString &column)
     return IndexDef{name, {column}, {}, IndexKind::Trigram, true, true};
 }
 
+// Phone numbers were numbers: a leading zero or a "+" could not be kept. Text now, as the site phone.
+FieldDef phoneText(const QString &name, int shownDigits)
+{
+    FieldDef fd = f(name, T::Text, 30);
+    fd.legacyNumber = T::Int64;
+    fd.legacyDigits = shownDigits;
+    return fd;
+}
+
 QList<FieldDef> accountFields(int emailWidth)
 {
     return {
-        key(u"AcKey"_s, T::Int64),        f(u"AcName"_s, T::Text, 30),  f(u"AcPhone"_s, T::Int64),
-        f(u"AcCelPhone"_s, T::Int64),     f(u"AcFax"_s, T::Int64),      f(u"AcAddrs"_s, T::Text, 40),
+        key(u"AcKey"_s, T::Int64),        f(u"AcName"_s, T::Text, 30),  phoneText(u"AcPhone"_s, 9),
+        phoneText(u"AcCelPhone"_s, 10),   phoneText(u"AcFax"_s, 0),     f(u"AcAddrs"_s, T::Text, 40),
         f(u"AcCity"_s, T::Text, 16),      f(u"AcCityCode"_s, T::Int32), f(u"AcEMail"_s, T::Text, emailWidth),
         f(u"AcConctMane"_s, T::Text, 20), f(u"AcMemo"_s, T::Memo),      f(u"SiteListInfo"_s, T::Memo),
     };
@@ -269,8 +278,10 @@ QString Schema::columnSql(const FieldDef &fd, Engine engine, Layout layout)
 {
     const bool pg = engine == Engine::Postgres;
     const int width = (layout == Layout::BeforeUpgrade && fd.legacyWidth > 0) ? fd.legacyWidth : fd.width;
+    const FieldType fieldType =
+        layout == Layout::BeforeUpgrade && fd.legacyNumber ? *fd.legacyNumber : fd.type;
     QString type;
-    switch (fd.type) {
+    switch (fieldType) {
     case T::Int16:
         type = pg ? u"SMALLINT"_s : u"INTEGER"_s;
         break;

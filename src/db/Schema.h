@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace db {
 
 class Database;
@@ -34,6 +36,10 @@ struct FieldDef
     bool primaryKey = false;
     bool addedByUpgrade = false; // absent from the layout before the upgrade
     int legacyWidth = 0;         // width before the upgrade, when it changed
+    // A number column the upgrade turns into text: its type before, and the digits the windows padded
+    // it to with zeros (0: shown as it is).
+    std::optional<FieldType> legacyNumber = std::nullopt;
+    int legacyDigits = 0;
 };
 
 enum class IndexKind {

@@ -79,6 +79,35 @@ void rebuildWithColumnType(Database &db, const QString &table, const QString &co
     tx.commit();
 }
 
+// A number column becomes text holding what the windows showed: the number padded with zeros to its
+// shown digits (a longer one as it is), and 0 or none as empty. The caller holds the transaction.
+void convertNumberToText(Database &db, const TableDef &t, const FieldDef &fd)
+{
+    const QString c = fd.name;
+    const QString type = u"VARCHAR(%1)"_s.arg(fd.width);
+    const QString zeros = QString(fd.legacyDigits, u'0');
+    if (db.engine() == Engine::Postgres) {
+        const QString padded =
+            fd.legacyDigits > 0
+                ? u"lpad(%1::text, GREATEST(%2, length(%1::text)), '0')"_s.arg(c).arg(fd.legacyDigits)
+                : c + u"::text"_s;
+        db.execScript(u"ALTER TABLE "_s + t.sqlName() + u" ALTER COLUMN " + c + u" TYPE " + type +
+                      u" USING CASE WHEN " + c + u" IS NULL OR " + c + u" = 0 THEN '' ELSE " + padded +
+                      u" END");
+        return;
+    }
+    // An INTEGER column would turn '0112345678' straight back into a number: the table is rebuilt with a
+    // text column first (the copied numbers become their digits), then padded.
+    rebuildWithColumnType(db, t.name, c, type);
+    const QString padded = fd.legacyDigits > 0 ? u"CASE WHEN length(%1) < %2 THEN substr('%3' || %1, -%2) "
+                                                 "ELSE %1 END"_s.arg(c)
+                                                     .arg(fd.legacyDigits)
+                                                     .arg(zeros)
+                                               : c;
+    db.execScript(u"UPDATE "_s + t.sqlName() + u" SET " + c + u" = CASE WHEN " + c + u" IS NULL OR " + c +
+                  u" = '' OR " + c + u" = '0' THEN '' ELSE " + padded + u" END");
+}
+
 const IndexDef &index(const TableDef &t, const QString &name)
 {
     for (const auto &ix : t.indexes) {
@@ -179,6 +208,8 @@ QString SchemaSetup::UpgradeStep::describe() const
         return u"column %1.%2 added"_s.arg(table, name);
     case Kind::WidenColumn:
         return u"column %1.%2 widened to %3"_s.arg(table, name).arg(Schema::width(table, name));
+    case Kind::NumberToText:
+        return u"column %1.%2 changed from a number to text"_s.arg(table, name);
     case Kind::AddIndex:
         return u"index %1 on %2 added"_s.arg(name, table);
     }
@@ -211,6 +242,12 @@ QList<SchemaSetup::UpgradeStep> SchemaSetup::upgradeSteps()
         for (const auto &f : t.fields) {
             if (f.legacyWidth > 0)
                 steps.append({K::WidenColumn, t.name, f.name});
+        }
+    }
+    for (const auto &t : Schema::tables()) {
+        for (const auto &f : t.fields) {
+            if (f.legacyNumber)
+                steps.append({K::NumberToText, t.name, f.name});
         }
     }
     // Indexes last: they may cover columns added above. Those of one engine only are listed here and
@@ -323,6 +360,10 @@ LayoutCheck compareWithSchema(Database &db)
             present = !have.contains(step.name.toLower()) ||
                       db.columnWidth(step.table, step.name) >= Schema::width(step.table, step.name);
             break;
+        case K::NumberToText:
+            // A number column has no width; the text one has.
+            present = db.columnWidth(step.table, step.name) > 0;
+            break;
         case K::AddIndex: {
             const TableDef &t = Schema::table(step.table);
             const IndexDef &ix = index(t, step.name);
@@ -389,6 +430,9 @@ SchemaSetup::UpgradeResult SchemaSetup::upgrade(Database &db)
                     rebuildWithColumnType(db, step.table, step.name, type);
                 break;
             }
+            case K::NumberToText:
+                convertNumberToText(db, t, *t.field(step.name));
+                break;
             case K::AddIndex: {
                 const IndexDef &ix = index(t, step.name);
                 if (ix.kind == IndexKind::Trigram) {

@@ -21,10 +21,13 @@ public:
     static void createArchive(Database &db);
 
     // What the upgrade can bring a database, from the schema: every column but the keys (those added
-    // since the old layout, and any that went missing), the text columns made wider, and every index.
+    // since the old layout, and any that went missing), the text columns made wider, the number
+    // columns made text, and every index.
     struct UpgradeStep
     {
-        enum class Kind { AddColumn, WidenColumn, AddIndex };
+        // NumberToText: a number column (the account phones) rebuilt as text, every number as the
+        // windows showed it, zero or none as empty.
+        enum class Kind { AddColumn, WidenColumn, NumberToText, AddIndex };
         Kind kind;
         QString table;
         QString name;             // the column or index

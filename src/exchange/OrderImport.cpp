@@ -16,7 +16,8 @@ std::optional<ImportHeader> OrderImport::headerFromLines(const QStringList &line
 {
     if (lines.size() < 5)
         return std::nullopt;
-    return ImportHeader{lines.at(1), lines.at(2) + u" - "_s + lines.at(3), lines.at(4)};
+    // The sender's site name on its own: joined to the customer's name it would not fit the column.
+    return ImportHeader{lines.at(1), lines.at(3), lines.at(4)};
 }
 
 ImportResult OrderImport::run(db::Database &db, qint64 orderKey, const TransferContent &content,

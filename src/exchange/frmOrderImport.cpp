@@ -65,7 +65,8 @@ frmOrderImport::frmOrderImport(QWidget *parent) : QDialog(parent)
 
 bool frmOrderImport::setHeader(const QStringList &headerLines, const QString &orderNum)
 {
-    CstmrNumEdit->setText(u"0"_s);
+    // No customer chosen: blank, not a customer "0".
+    CstmrNumEdit->clear();
     OrderNum->setText(orderNum);
     const auto h = OrderImport::headerFromLines(headerLines);
     if (!h) {
@@ -91,7 +92,7 @@ void frmOrderImport::pickCustomer()
         return;
     const auto [key, name] = m_pickCustomer();
     if (key < 0) {
-        CstmrNumEdit->setText(u"0"_s);
+        CstmrNumEdit->clear();
         return;
     }
     CstmrNumEdit->setText(QString::number(key));

@@ -69,34 +69,30 @@ QString AccountEditor::parse(const AccountFields &f, db::Account *out, QString *
             return refuse(key.error, "key");
         a.key = key.value.toLongLong();
     }
-    const qint64 phoneMax = 99999999999LL;
+    const auto code = InputCheck::integer(tr("Code"), f.cityCode, 8, 0, std::numeric_limits<qint32>::max());
+    if (!code.ok())
+        return refuse(code.error, "cityCode");
+    a.cityCode = optionalNumber(code);
+    // Phones are texts as typed: a leading zero, a "+" and blanks are kept.
     const struct
     {
         QString label;
         const QString &text;
-        std::optional<qint64> *target;
-        int digits;
-        qint64 max;
-        int shownDigits;
+        QString *target;
+        const char *field;
         const char *name;
-    } numbers[] = {
-        {tr("Tel"), f.phone, &a.phone, 11, phoneMax, PhoneDigits, "phone"},
-        {tr("Cel"), f.celPhone, &a.celPhone, 11, phoneMax, CelPhoneDigits, "celPhone"},
-        {tr("Fax"), f.fax, &a.fax, 11, phoneMax, 0, "fax"},
-        {tr("Code"), f.cityCode, &a.cityCode, 8, std::numeric_limits<qint32>::max(), 0, "cityCode"},
+    } phones[] = {
+        {tr("Tel"), f.phone, &a.phone, "AcPhone", "phone"},
+        {tr("Cel"), f.celPhone, &a.celPhone, "AcCelPhone", "celPhone"},
+        {tr("Fax"), f.fax, &a.fax, "AcFax", "fax"},
     };
-    for (const auto &n : numbers) {
-        const auto r = InputCheck::integer(n.label, n.text, n.digits, 0, n.max);
+    for (const auto &p : phones) {
+        const QString typed = p.text.trimmed();
+        const auto r =
+            InputCheck::text(p.label, typed, InputCheck::width(table, QString::fromLatin1(p.field)));
         if (!r.ok())
-            return refuse(r.error, n.name);
-        *n.target = optionalNumber(r);
-        // Numbers are stored as numbers and shown padded with zeros to a fixed width: a leading zero
-        // beyond that width would be lost, so such a number is refused rather than changed.
-        const QString typed = n.text.trimmed();
-        if (*n.target && phoneText(*n.target, n.shownDigits) != typed.rightJustified(n.shownDigits, u'0'))
-            return refuse(tr("%1: %2 would be kept as %3. Type the number without the extra leading zero.")
-                              .arg(n.label, typed, phoneText(*n.target, n.shownDigits)),
-                          n.name);
+            return refuse(r.error, p.name);
+        *p.target = typed;
     }
     const struct
     {
@@ -164,11 +160,6 @@ void AccountEditor::removeSite(int row)
     markEdited();
 }
 
-QString AccountEditor::phoneText(const std::optional<qint64> &v, int digits)
-{
-    return v ? QString::number(*v).rightJustified(digits, u'0') : QString();
-}
-
 QString AccountEditor::numberText(const std::optional<qint64> &v)
 {
     return v ? QString::number(*v) : QString();
@@ -179,9 +170,9 @@ AccountFields AccountEditor::fieldsOf(const db::Account &a)
     AccountFields f;
     f.key = a.key ? QString::number(a.key) : QString();
     f.name = a.name;
-    f.phone = phoneText(a.phone, PhoneDigits);
-    f.celPhone = phoneText(a.celPhone, CelPhoneDigits);
-    f.fax = numberText(a.fax);
+    f.phone = a.phone;
+    f.celPhone = a.celPhone;
+    f.fax = a.fax;
     f.addrs = a.addrs;
     f.city = a.city;
     f.cityCode = numberText(a.cityCode);

@@ -45,10 +45,6 @@ public:
     void changeSite(int row, const Site &site);
     void removeSite(int row);
 
-    // Phone numbers are stored as numbers and shown with leading zeros to these widths.
-    static constexpr int PhoneDigits = 9;
-    static constexpr int CelPhoneDigits = 10;
-    static QString phoneText(const std::optional<qint64> &v, int digits);
     static QString numberText(const std::optional<qint64> &v);
     // The fields of a record as the form shows them.
     static AccountFields fieldsOf(const db::Account &a);

@@ -64,9 +64,14 @@ void AccountForm::build()
     };
     makeEdit(AcKeyEdit, "AcKeyEdit", 10, true);
     makeEdit(AcNameEdit, "AcNameEdit", db::Schema::width(table, u"AcName"_s), false);
-    makeEdit(AcPhoneEdit, "AcPhoneEdit", 11, true);
-    makeEdit(AcCelPhoneEdit, "AcCelPhoneEdit", 11, true);
-    makeEdit(AcFaxEdit, "AcFaxEdit", 11, true);
+    makeEdit(AcPhoneEdit, "AcPhoneEdit", db::Schema::width(table, u"AcPhone"_s), false);
+    makeEdit(AcCelPhoneEdit, "AcCelPhoneEdit", db::Schema::width(table, u"AcCelPhone"_s), false);
+    makeEdit(AcFaxEdit, "AcFaxEdit", db::Schema::width(table, u"AcFax"_s), false);
+    // Phone numbers read left to right in every language.
+    for (QLineEdit *phone : {AcPhoneEdit, AcCelPhoneEdit, AcFaxEdit}) {
+        phone->setLayoutDirection(Qt::LeftToRight);
+        phone->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     makeEdit(AcAddrsEdit, "AcAddrsEdit", db::Schema::width(table, u"AcAddrs"_s), false);
     makeEdit(AcCityEdit, "AcCityEdit", db::Schema::width(table, u"AcCity"_s), false);
     makeEdit(AcCityCodeEdit, "AcCityCodeEdit", 8, true);

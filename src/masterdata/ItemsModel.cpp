@@ -18,10 +18,47 @@ QStringList ItemsModel::itemTypes()
     return {u"ע"_s, u"מ"_s, u"ר"_s, u"ש"_s};
 }
 
+QString ItemsModel::itemTypeText(const QString &stored)
+{
+    // The stored codes stay Hebrew in every language; only what the grid shows changes.
+    const QString t = stored.trimmed();
+    if (t == u"ע")
+        return tr("P", "item type: plain round bar");
+    if (t == u"מ")
+        return tr("R", "item type: ribbed bar");
+    if (t == u"ר")
+        return tr("M", "item type: mesh");
+    if (t == u"ש")
+        return tr("W", "item type: unit item");
+    return t;
+}
+
+QStringList ItemsModel::itemTypeTexts()
+{
+    QStringList out;
+    for (const QString &code : itemTypes())
+        out << itemTypeText(code);
+    return out;
+}
+
+std::optional<QString> ItemsModel::storedItemType(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || itemTypes().contains(t))
+        return t;
+    for (const QString &code : itemTypes()) {
+        if (t.compare(itemTypeText(code), Qt::CaseInsensitive) == 0)
+            return code;
+    }
+    return std::nullopt;
+}
+
 QString ItemsModel::itemTypeRefusal()
 {
-    return tr("The type must be empty (an ordinary bar) or one of: ע, מ (ordinary bars), ר (mesh item), "
-              "ש (unit item).");
+    const QStringList shown = itemTypeTexts();
+    return tr("The type must be empty (an ordinary bar) or one of: %1, %2 (ordinary bars), %3 (mesh item), "
+              "%4 (unit item).")
+        .arg(shown.at(0), shown.at(1), shown.at(2), shown.at(3));
 }
 
 QString ItemsModel::weightText(double weight)
@@ -188,7 +225,7 @@ QVariant ItemsModel::data(const QModelIndex &index, int role) const
             return edit ? QVariant(QString()) : QVariant();
         return edit ? QVariant(QString::number(r.item.code)) : QVariant(r.item.code);
     case ItemType:
-        return r.item.itemType;
+        return itemTypeText(r.item.itemType);
     case Diameter:
         if (newBlank && r.item.diameter == 0)
             return edit ? QVariant(QString()) : QVariant();
@@ -224,11 +261,11 @@ bool ItemsModel::setData(const QModelIndex &index, const QVariant &value, int ro
             row.item.code = check.value.toInt();
         break;
     case ItemType: {
-        const QString t = text.trimmed();
-        if (!t.isEmpty() && !itemTypes().contains(t))
+        const auto stored = storedItemType(text);
+        if (!stored)
             check.error = itemTypeRefusal();
         else
-            row.item.itemType = t;
+            row.item.itemType = *stored;
         break;
     }
     case Diameter:

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 namespace db {
 class Database;
 }
@@ -50,8 +52,14 @@ public:
     int appendRow();
     void removeItem(int row);
 
-    // The item types a row may hold (the Hebrew codes).
+    // The item types a row may hold (the stored Hebrew codes).
     static QStringList itemTypes();
+    // A stored type as the window's language shows it (P, R, M, W in English), and all of them.
+    static QString itemTypeText(const QString &stored);
+    static QStringList itemTypeTexts();
+    // The stored code of a type typed as shown or as stored; empty for an ordinary bar, nullopt for
+    // no type at all.
+    static std::optional<QString> storedItemType(const QString &typed);
     // The refusal of an unknown type, naming the valid codes and what they mean.
     static QString itemTypeRefusal();
     // IWeight as shown ("0.000"), and as edited: the stored value, with three decimals at least.

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ public:
             auto *box = new QComboBox(parent);
             box->setEditable(true);
             box->addItem(QString());
-            box->addItems(ItemsModel::itemTypes());
+            box->addItems(ItemsModel::itemTypeTexts());
             return box;
         }
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -256,10 +257,18 @@ void frmItems::currentRowChanged(const QModelIndex &current, const QModelIndex &
     if (!previous.isValid() || previous.row() != m_model->pendingRow())
         return;
     if (!postPending()) {
-        // The row stays in edit: go back to it.
-        m_moving = true;
-        ItemsListGrid->setCurrentIndex(previous);
-        m_moving = false;
+        // The row stays in edit: back to it, current cell and highlight. A click selects its cell only
+        // after the current one changed, so the highlight is put back once more after the click.
+        const QPersistentModelIndex back = previous;
+        const auto goBack = [this, back] {
+            if (!back.isValid() || !m_model || !m_model->hasPending())
+                return;
+            m_moving = true;
+            ItemsListGrid->selectionModel()->setCurrentIndex(back, QItemSelectionModel::ClearAndSelect);
+            m_moving = false;
+        };
+        goBack();
+        QTimer::singleShot(0, this, goBack);
     }
 }
 

@@ -93,7 +93,10 @@ CopyResult CopyItems::copy(qint64 sourceOrder, const QList<qint64> &lineKeys, qi
         total += l.weight;
         ++result.copied;
     }
-    if (!repo.addToTotalWeight(targetOrder, total)) {
+    // The target's total from its lines, as every other writer does: adding the copied weight to a
+    // rounded total would leave it off the lines' sum.
+    repo.RefreshOrderTotals(targetOrder);
+    if (!repo.find(targetOrder)) {
         // The order went away after it was found.
         throw db::DbError(db::ErrorKind::General,
                           tr("Order %1 is no longer there; nothing was copied.").arg(targetOrder));

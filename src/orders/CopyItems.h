@@ -11,7 +11,7 @@ class Database;
 
 namespace orders {
 
-// What a copy did. The written weight is the unrounded sum that was added to the target's TotalWeight.
+// What a copy did. The weight is the unrounded sum of the copied lines.
 struct CopyResult
 {
     enum class Outcome {
@@ -26,7 +26,8 @@ struct CopyResult
 
 // Copies chosen lines of one order into another existing order (or into the same one), as new lines:
 // no status, no loading document, no worker, the weight recomputed from the catalogue (a pile keeps
-// its own), and raises the target's TotalWeight by the copied weight, unrounded. All in one transaction:
+// its own), and recomputes the target's TotalWeight from its lines (RefreshOrderTotals). All in one
+// transaction:
 //   const CopyResult r = CopyItems(db).copy(sourceOrder, {key1, key2}, targetOrder);
 // A failure while writing rolls everything back and is thrown (db::DbError with the engine's text):
 // it must never look as if nothing had happened.

@@ -47,9 +47,10 @@ OrderLineDialogs::SpiralResult ItemEntryDialogs::spiralAmounts(int poles, int tu
     return m_openers.spiralAmounts(poles, turns);
 }
 
-OrderLineDialogs::WeightResult ItemEntryDialogs::changeWeight(const QString &weightText, bool lengthAndAmount)
+OrderLineDialogs::WeightResult ItemEntryDialogs::changeWeight(const QString &weightText, bool length,
+                                                              bool amount)
 {
-    return m_changeWeight.changeWeight(weightText, lengthAndAmount);
+    return m_changeWeight.changeWeight(weightText, length, amount);
 }
 
 int ItemEntryDialogs::pickItem()

@@ -26,7 +26,7 @@ public:
     shapes::ShapeOrderResult editShape(const shapes::ShapeOrderRequest &request) override;
     PileResult calculatePile(const PileRequest &request) override;
     SpiralResult spiralAmounts(int poles, int turns) override;
-    WeightResult changeWeight(const QString &weightText, bool lengthAndAmount) override;
+    WeightResult changeWeight(const QString &weightText, bool length, bool amount) override;
     int pickItem() override;
     int pickShape() override;
     void message(const QString &text) override;

@@ -122,6 +122,9 @@ OrderEditor::CustomerResult OrderEditor::checkCustomer(const QString &keyText)
     const auto a = accounts.find(*key);
     if (!a)
         return {CustomerCheck::Unknown, {}};
+    // The window copies the name and clears the site.
+    m_appliedCustomer = *key;
+    m_appliedSite = 0;
     return {CustomerCheck::Found, a->name};
 }
 
@@ -142,14 +145,21 @@ OrderEditor::SiteResult OrderEditor::checkSite(const QString &customerKeyText, c
     if (customerKeyText.trimmed().isEmpty())
         return {SiteCheck::NoCustomer, {}};
     const QString t = siteNumText.trimmed();
-    if (t.isEmpty() || t == u"0")
+    if (t.isEmpty() || t == u"0") {
+        m_appliedSite = 0;
         return {SiteCheck::Cleared, {}};
+    }
     const auto sites = customerSites(customerKeyText);
-    if (!sites)
+    if (!sites) {
+        m_appliedSite = 0;
         return {SiteCheck::UnknownCustomer, {}};
+    }
     const auto n = typedNumber(t, 3);
-    if (!n || *n < 1 || *n > sites->size())
+    if (!n || *n < 1 || *n > sites->size()) {
+        m_appliedSite = 0;
         return {SiteCheck::OutOfRange, {}};
+    }
+    m_appliedSite = int(*n);
     return {SiteCheck::Found, sites->at(int(*n) - 1)};
 }
 
@@ -189,6 +199,38 @@ OrderEditor::SaveResult OrderEditor::save(const OrderFields &f)
     if (!key)
         return refuse(tr("Customer No. doesn't exist"), "CstmrKey");
     h.cstmrKey = *key;
+    const auto site = InputCheck::integer(tr("Site No."), f.siteNum, 3, 0, 999);
+    if (!site.ok())
+        return refuse(site.error, "SiteNum");
+    const int siteNum = site.value.isNull() ? 0 : site.value.toInt();
+
+    // The checks of leaving the customer and site boxes, for what was typed and not yet checked.
+    OrderFields g = f;
+    const bool customerChanged = m_appliedCustomer != *key;
+    const bool siteChanged =
+        customerChanged ? siteNum != m_appliedSite && siteNum != 0 : siteNum != m_appliedSite;
+    std::optional<db::Account> account;
+    if (customerChanged || siteChanged || state() == RecordState::Insert) {
+        account = db::AccountRepository(m_db, db::AccountKind::Customer).find(*key);
+        if (!account)
+            return refuse(tr("Customer No. doesn't exist"), "CstmrKey");
+    }
+    if (customerChanged) {
+        g.cstmrName = account->name;
+        g.siteName = g.siteAddrs = g.siteCity = g.siteManName = g.sitePhone = QString();
+    }
+    h.siteNum = customerChanged && !siteChanged ? 0 : siteNum;
+    if (siteChanged) {
+        const QList<masterdata::Site> sites = masterdata::SiteLine::readMemo(account->siteListInfo);
+        if (siteNum > sites.size())
+            return refuse(tr("Site No. not exist"), "SiteNum");
+        const masterdata::Site s = siteNum > 0 ? sites.at(siteNum - 1) : masterdata::Site();
+        g.siteName = s.name;
+        g.siteAddrs = s.addrs;
+        g.siteCity = s.city;
+        g.siteManName = s.conctMan;
+        g.sitePhone = s.phone;
+    }
 
     const struct
     {
@@ -213,11 +255,6 @@ OrderEditor::SaveResult OrderEditor::save(const OrderFields &f)
     if (!orderNum.ok())
         return refuse(orderNum.error, "CstmrOrderNum");
     h.cstmrOrderNum = orderNum.value.isNull() ? 0 : orderNum.value.toLongLong();
-    const auto site = InputCheck::integer(tr("Site No."), f.siteNum, 3, 0, 999);
-    if (!site.ok())
-        return refuse(site.error, "SiteNum");
-    h.siteNum = site.value.isNull() ? 0 : site.value.toInt();
-
     const struct
     {
         const QString &text;
@@ -226,13 +263,13 @@ OrderEditor::SaveResult OrderEditor::save(const OrderFields &f)
         const char *name;
         const char *label;
     } texts[] = {
-        {f.cstmrName, &h.cstmrName, "CstmrName", "CstmrName", QT_TR_NOOP("Name")},
-        {f.cstmrOrderName, &h.cstmrOrderName, "CstmrOrderName", "CstmrOrderName", QT_TR_NOOP("Applicant")},
-        {f.siteName, &h.siteName, "SiteName", "SiteName", QT_TR_NOOP("Site name")},
-        {f.siteAddrs, &h.siteAddrs, "SiteAddrs", "SiteAddrs", QT_TR_NOOP("Address")},
-        {f.siteCity, &h.siteCity, "SiteCity", "SiteCity", QT_TR_NOOP("City")},
-        {f.siteManName, &h.siteManName, "SiteManName", "SiteManName", QT_TR_NOOP("Contact")},
-        {f.sitePhone, &h.sitePhone, "SitePhone", "SitePhone", QT_TR_NOOP("Phone")},
+        {g.cstmrName, &h.cstmrName, "CstmrName", "CstmrName", QT_TR_NOOP("Name")},
+        {g.cstmrOrderName, &h.cstmrOrderName, "CstmrOrderName", "CstmrOrderName", QT_TR_NOOP("Applicant")},
+        {g.siteName, &h.siteName, "SiteName", "SiteName", QT_TR_NOOP("Site name")},
+        {g.siteAddrs, &h.siteAddrs, "SiteAddrs", "SiteAddrs", QT_TR_NOOP("Address")},
+        {g.siteCity, &h.siteCity, "SiteCity", "SiteCity", QT_TR_NOOP("City")},
+        {g.siteManName, &h.siteManName, "SiteManName", "SiteManName", QT_TR_NOOP("Contact")},
+        {g.sitePhone, &h.sitePhone, "SitePhone", "SitePhone", QT_TR_NOOP("Phone")},
     };
     for (const auto &t : texts) {
         const auto r = InputCheck::text(tr(t.label), t.text,
@@ -307,6 +344,8 @@ void OrderEditor::clearRecord()
 
 void OrderEditor::recordShown()
 {
+    m_appliedCustomer = m_current.orderKey != 0 ? std::optional<qint64>(m_current.cstmrKey) : std::nullopt;
+    m_appliedSite = m_current.siteNum;
     m_closeText = noCloseText();
     reloadLines();
     if (m_current.workerNum != 0) {

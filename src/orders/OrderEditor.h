@@ -68,7 +68,9 @@ public:
     std::optional<QList<masterdata::Site>> customerSites(const QString &customerKeyText);
 
     // Save (F10). Bad input gives a message and the field it is about, and nothing is written; an empty
-    // customer key stops without a message, with the focus for the key.
+    // customer key stops without a message, with the focus for the key. A customer key or site number
+    // typed but never checked (F10 straight from the box) gets the checks of leaving the box here: the
+    // customer must exist and gives its name, the site must exist and gives its fields.
     struct SaveResult
     {
         bool saved = false;
@@ -143,6 +145,9 @@ private:
     QString m_workerText;
     int m_currentPackage = 0;
     bool m_locked = false;
+    // The customer whose name and the site whose fields the header holds (stored, or copied by a check).
+    std::optional<qint64> m_appliedCustomer;
+    int m_appliedSite = 0;
     std::optional<qint64> m_count;
     QList<qint64> m_list;
 };

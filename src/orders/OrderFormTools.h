@@ -19,6 +19,7 @@ struct ItemEntryCall
     std::optional<qint64> currentLine; // the grid's current line
     bool packAuto = false;
     bool packAutoAddOne = false;
+    bool packageSort = false; // the grid's order: by package
 };
 struct ItemEntryOutcome
 {

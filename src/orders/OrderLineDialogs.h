@@ -47,14 +47,15 @@ public:
     };
     virtual SpiralResult spiralAmounts(int poles, int turns) = 0;
 
-    // Change weight: the current weight as shown. `lengthAndAmount` false offers only "change weight"
-    // (piles, meshes, unit items). A weight of 0 means the dialog was not confirmed.
+    // Change weight: the current weight as shown, and which of "change length" (not for piles, meshes,
+    // unit items) and "change amount" (not for piles) are offered. A weight of 0 means the dialog was
+    // not confirmed.
     struct WeightResult
     {
         double weight = 0;
         ChangeWeightChoice choice = ChangeWeightChoice::Weight;
     };
-    virtual WeightResult changeWeight(const QString &weightText, bool lengthAndAmount) = 0;
+    virtual WeightResult changeWeight(const QString &weightText, bool length, bool amount) = 0;
 
     // Item picker and shapes list as pickers; -1 when nothing was chosen.
     virtual int pickItem() = 0;

@@ -258,7 +258,7 @@ void OrderLineEditor::cancelChanges()
         if (m_returnKey)
             back = db::OrderRepository(m_db).line(*m_returnKey);
         if (!back) {
-            const auto all = db::OrderRepository(m_db).lines(m_orderKey);
+            const auto all = db::OrderRepository(m_db).lines(m_orderKey, lineOrder());
             if (!all.isEmpty())
                 back = all.last();
         }
@@ -284,7 +284,7 @@ bool OrderLineEditor::step(int direction)
         return false;
     cancelChanges();
     m_tag = 1;
-    const QList<db::OrderLine> all = repo.lines(m_orderKey);
+    const QList<db::OrderLine> all = repo.lines(m_orderKey, lineOrder());
     int at = -1;
     for (int i = 0; m_hasLine && i < all.size(); ++i) {
         if (all.at(i).ordrItemsKey == m_line.ordrItemsKey)
@@ -303,7 +303,12 @@ int OrderLineEditor::lineNumber()
     db::OrderRepository repo(m_db);
     if (m_state == State::Insert || !m_hasLine)
         return repo.lineCount(m_orderKey) + 1;
-    return repo.lineNumber(m_orderKey, m_line.ordrItemsKey);
+    return repo.lineNumber(m_orderKey, m_line.ordrItemsKey, lineOrder());
+}
+
+db::LineOrder OrderLineEditor::lineOrder() const
+{
+    return m_packageSort ? db::LineOrder::ByPackage : db::LineOrder::ByKey;
 }
 
 // ---- user changes
@@ -822,11 +827,16 @@ void OrderLineEditor::recomputeFromWeight()
 void OrderLineEditor::openChangeWeight()
 {
     const int n = m_line.shapeNum;
-    const bool lengthAndAmount = n != Reserved::Pile && !isPerPiece(n);
+    // A mesh or unit item has no length to follow, but its amount is weight ÷ item weight.
+    const bool length = n != Reserved::Pile && !isPerPiece(n);
+    const bool amount = n != Reserved::Pile;
     m_changeWeightActive = true;
-    const auto r = m_dialogs.changeWeight(QString::number(m_line.weight, 'f', 0), lengthAndAmount);
+    const auto r = m_dialogs.changeWeight(QString::number(m_line.weight, 'f', 0), length, amount);
     if (r.weight > 0) {
-        m_changeWeightChoice = lengthAndAmount ? r.choice : ChangeWeightChoice::Weight;
+        const bool offered = r.choice == ChangeWeightChoice::Length   ? length
+                             : r.choice == ChangeWeightChoice::Amount ? amount
+                                                                      : true;
+        m_changeWeightChoice = offered ? r.choice : ChangeWeightChoice::Weight;
         m_changeWeightItemWeight = itemWeightForChange();
         if (m_changeWeightChoice != ChangeWeightChoice::Weight &&
             !changeWeightDivisor(m_changeWeightChoice)) {

@@ -15,6 +15,10 @@ namespace db {
 class Database;
 }
 
+namespace db {
+enum class LineOrder;
+}
+
 namespace orders {
 
 // The fields of an order line that the editor changes; each change runs the field-change handler.
@@ -99,6 +103,9 @@ public:
     void setOrder(qint64 orderKey);
     qint64 orderKey() const { return m_orderKey; }
     void setPackAuto(bool packAuto, bool addOne);
+    // The order form's grid sorted by package (PackSort): Next, Prior and the line number follow it.
+    void setPackageSort(bool on) { m_packageSort = on; }
+    bool packageSort() const { return m_packageSort; }
     // LenghtItemsChck: the shape editor imposes its length, and opens for shape 0 too.
     void setLengthFromShape(bool on) { m_lengthFromShape = on; }
     bool lengthFromShape() const { return m_lengthFromShape; }
@@ -176,6 +183,7 @@ private:
 
     void appendLine();
     void leaveLine();
+    db::LineOrder lineOrder() const;
     void arriveAtLine(const db::OrderLine &line);
     void cancelChanges();
     bool step(int direction);
@@ -201,6 +209,7 @@ private:
     std::function<void(LineField)> m_observer;
 
     qint64 m_orderKey = 0;
+    bool m_packageSort = false;
     bool m_packAuto = false;
     bool m_packAutoAddOne = false;
     bool m_lengthFromShape = false;

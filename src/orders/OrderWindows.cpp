@@ -50,6 +50,7 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
         entry->setTag(call.tag);
         entry->setCurrentLine(call.currentLine);
         entry->setPackAuto(call.packAuto, call.packAutoAddOne);
+        entry->setPackageSort(call.packageSort);
         entry->exec();
         return ItemEntryOutcome{entry->itemsChanged(), entry->currentLineKey()};
     };

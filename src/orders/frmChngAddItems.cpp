@@ -61,16 +61,17 @@ frmChngAddItems::frmChngAddItems(QWidget *parent) : QDialog(parent)
     retranslate();
 }
 
-void frmChngAddItems::prepare(const QString &weightText, bool lengthAndAmount)
+void frmChngAddItems::prepare(const QString &weightText, bool length, bool amount)
 {
     WInputEdit->setText(weightText);
-    RadioLegth->setEnabled(lengthAndAmount);
-    RadioAmount->setEnabled(lengthAndAmount);
+    RadioLegth->setEnabled(length);
+    RadioAmount->setEnabled(amount);
 }
 
-OrderLineDialogs::WeightResult frmChngAddItems::changeWeight(const QString &weightText, bool lengthAndAmount)
+OrderLineDialogs::WeightResult frmChngAddItems::changeWeight(const QString &weightText, bool length,
+                                                             bool amount)
 {
-    prepare(weightText, lengthAndAmount);
+    prepare(weightText, length, amount);
     exec();
     return {m_result, choice()};
 }

@@ -13,7 +13,7 @@ namespace orders {
 
 // The change-weight dialog of the item entry form: a whole weight and what follows from it (nothing,
 // the length or the amount).
-//   const auto r = dialog.changeWeight(u"120"_s, true);   // modal; r.weight 0 = not confirmed
+//   const auto r = dialog.changeWeight(u"120"_s, true, true);   // modal; r.weight 0 = not confirmed
 class frmChngAddItems final : public QDialog
 {
     Q_OBJECT
@@ -23,10 +23,10 @@ public:
     explicit frmChngAddItems(QWidget *parent = nullptr);
 
     // Writes the weight, shows the dialog modally and hands back the weight confirmed and the choice.
-    // `lengthAndAmount` false offers only "change weight".
-    OrderLineDialogs::WeightResult changeWeight(const QString &weightText, bool lengthAndAmount);
+    // `length` and `amount` false grey out "change length" and "change amount".
+    OrderLineDialogs::WeightResult changeWeight(const QString &weightText, bool length, bool amount);
     // The same inputs without showing (a test shows it); read result() and choice() afterwards.
-    void prepare(const QString &weightText, bool lengthAndAmount);
+    void prepare(const QString &weightText, bool length, bool amount);
     double result() const { return m_result; }
     ChangeWeightChoice choice() const;
 

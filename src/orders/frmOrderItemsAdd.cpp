@@ -377,6 +377,13 @@ void frmOrderItemsAdd::setPackAuto(bool packAuto, bool addOne)
         m_editor->setPackAuto(packAuto, addOne);
 }
 
+void frmOrderItemsAdd::setPackageSort(bool on)
+{
+    m_packageSort = on;
+    if (m_editor)
+        m_editor->setPackageSort(on);
+}
+
 void frmOrderItemsAdd::setBulkLoad(bool on)
 {
     m_bulkLoad = on;
@@ -414,6 +421,7 @@ OrderLineEditor &frmOrderItemsAdd::ensureEditor()
         m_editor = std::make_unique<OrderLineEditor>(db, *m_dialogs);
         m_editorDb = &db;
         m_editor->setPackAuto(m_packAuto, m_packAutoAddOne);
+        m_editor->setPackageSort(m_packageSort);
         m_editor->setBulkLoad(m_bulkLoad);
         m_editor->setLengthFromShape(m_lengthFromShape);
         m_editor->setMaxBarLength(m_maxBarLength);

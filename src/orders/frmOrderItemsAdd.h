@@ -55,6 +55,7 @@ public:
     void setOrder(qint64 orderKey);                          // sets CurPackgNum as well
     void setCurrentLine(std::optional<qint64> ordrItemsKey); // the order form's current line
     void setPackAuto(bool packAuto, bool addOne);
+    void setPackageSort(bool on); // the order form's PackSort: Next, Prior and the line number follow it
     void setBulkLoad(bool on);
     bool bulkLoad() const { return m_bulkLoad; }
     int itemsChanged() const;
@@ -113,6 +114,7 @@ private:
     std::optional<qint64> m_currentLine;
     bool m_packAuto = false;
     bool m_packAutoAddOne = false;
+    bool m_packageSort = false;
     bool m_bulkLoad = false;
     bool m_lengthFromShape = false;
     double m_maxBarLength = OrderLineEditor::DefaultMaxBarLength;

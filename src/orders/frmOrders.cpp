@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +90,13 @@ frmOrders::frmOrders(db::DatabaseSource database, QWidget *parent)
     resize(width, height);
 }
 
-frmOrders::~frmOrders() = default;
+frmOrders::~frmOrders()
+{
+    // The dialog hides as it goes, and the box losing the focus would check what it holds against a
+    // window already half gone.
+    for (QLineEdit *edit : {CstmrKeyEdit, SiteNumEdit})
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 OrderEditor *frmOrders::editor() const
 {
@@ -446,6 +453,7 @@ void frmOrders::retranslate()
 
     auto *cmds = commands();
     cmds->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
+    cmds->setCaptions(tr("State:"), tr("Total Orders"));
     cmds->setUnsavedQuestion(tr("Data been changed without saving, do you want to continue?"));
     cmds->setDeleteQuestion(tr("Do you really want to delete current order?"));
     cmds->button(Command::New)->setText(tr("New"));
@@ -497,6 +505,9 @@ std::unique_ptr<widgets::RecordNavigator> frmOrders::createNavigator()
 {
     auto editor = std::make_unique<OrderEditor>(m_database());
     editor->setPackageSort(PackSort->isChecked());
+    // The search window keeps its locked list between showings: so does browsing here.
+    if (m_lockedList)
+        editor->lockToList(*m_lockedList);
     return editor;
 }
 
@@ -509,8 +520,19 @@ void frmOrders::showEvent(QShowEvent *event)
 {
     m_checkedKey.clear();
     m_checkedSite.clear();
-    lblSearchList->hide();
     RecordWindow::showEvent(event);
+    // Browsing a locked list goes on from the order last shown, where the list's walk stood.
+    if (m_lockedList && m_lockedList->contains(m_shownKey) && editor() &&
+        editor()->current().orderKey != m_shownKey) {
+        widgets::Messages::guard(this, [this] { editor()->moveTo(m_shownKey); });
+        showRecord();
+    }
+}
+
+void frmOrders::hideEvent(QHideEvent *event)
+{
+    m_shownKey = editor() ? editor()->current().orderKey : 0;
+    RecordWindow::hideEvent(event);
 }
 
 OrderFields frmOrders::typedFields() const
@@ -578,10 +600,11 @@ void frmOrders::showLines(std::optional<qint64> selectKey)
     int row = selectKey ? m_model->rowOfKey(*selectKey) : -1;
     if (row < 0 && m_model->rowCount() > 0)
         row = 0;
-    if (row >= 0) {
-        ItemsListGrid->setCurrentIndex(m_model->index(row, 0));
-        ItemsListGrid->selectRow(row);
-    }
+    // Current and selected in one step: selectRow() takes its cell from the header's leading edge,
+    // which in a right-to-left grid can be no cell at all, and then leaves no current line.
+    if (row >= 0)
+        ItemsListGrid->selectionModel()->setCurrentIndex(
+            m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ItemsListGrid->setUpdatesEnabled(true);
 }
 
@@ -693,15 +716,21 @@ void frmOrders::SearchBtnClick()
         notAvailable();
         return;
     }
+    // A chosen order replaces the one being typed: the same question as Previous and Next.
+    if (!commands()->confirmLeave())
+        return;
     const SearchOutcome found = m_tools.search();
     if (found.key < 0)
         return;
     if (editor()->state() != widgets::RecordState::Browse)
         widgets::Messages::guard(this, [this] { editor()->cancel(); });
-    if (found.lockList)
+    if (found.lockList) {
+        m_lockedList = found.keys;
         editor()->lockToList(found.keys);
-    else
+    } else {
+        m_lockedList.reset();
         editor()->unlockList();
+    }
     widgets::Messages::guard(this, [&] { editor()->moveTo(found.key); });
     showRecord();
     focusField(CstmrKeyEdit);
@@ -896,6 +925,7 @@ void frmOrders::openItemEntry(int tag)
     call.currentLine = currentLineKey();
     call.packAuto = PackAuto->isChecked();
     call.packAutoAddOne = PackAutoAddOne->isChecked();
+    call.packageSort = PackSort->isChecked();
     const ItemEntryOutcome outcome = m_tools.itemEntry(call);
     afterLinesChanged(outcome.itemsChanged, outcome.currentLine ? outcome.currentLine : call.currentLine);
 }

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -53,6 +55,7 @@ protected:
     void updateControls() override;
     QWidget *firstField() const override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -98,6 +101,8 @@ private:
     QString m_checkedKey;  // the customer key last checked
     QString m_checkedSite; // the site number last checked
     bool m_checking = false;
+    std::optional<QList<qint64>> m_lockedList; // browsing locked to a search result
+    qint64 m_shownKey = 0;                     // the order shown when the window was hidden
 
     QLabel *OrederNumDBText = nullptr;
     QLineEdit *OrderDateEdit = nullptr;

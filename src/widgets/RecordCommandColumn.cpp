@@ -47,11 +47,21 @@ RecordCommandColumn::RecordCommandColumn(QWidget *window) : QWidget(window)
         connect(shortcut, &QShortcut::activated, this, [this, c = info.command] { trigger(c); });
     }
     layout->addSpacing(12);
+    m_stateCaption = new QLabel(this);
+    m_stateCaption->setObjectName(u"StateCaption"_s);
+    m_stateCaption->setAlignment(Qt::AlignCenter);
+    m_stateCaption->hide();
+    layout->addWidget(m_stateCaption);
     StateLbl = new QLabel(this);
     StateLbl->setObjectName(u"StateLbl"_s);
     StateLbl->setAlignment(Qt::AlignCenter);
     StateLbl->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(StateLbl);
+    m_countCaption = new QLabel(this);
+    m_countCaption->setObjectName(u"CountCaption"_s);
+    m_countCaption->setAlignment(Qt::AlignCenter);
+    m_countCaption->hide();
+    layout->addWidget(m_countCaption);
     CNM = new QLabel(this);
     CNM->setObjectName(u"CNM"_s);
     CNM->setAlignment(Qt::AlignCenter);
@@ -93,6 +103,14 @@ void RecordCommandColumn::setStateTexts(const QString &browse, const QString &ed
     m_insertText = insert;
     m_ownStateTexts = true;
     refresh();
+}
+
+void RecordCommandColumn::setCaptions(const QString &state, const QString &count)
+{
+    m_stateCaption->setText(state);
+    m_stateCaption->setVisible(!state.isEmpty());
+    m_countCaption->setText(count);
+    m_countCaption->setVisible(!count.isEmpty());
 }
 
 void RecordCommandColumn::trigger(RecordCommands::Command command)

@@ -46,6 +46,8 @@ public:
     void setCount(int count);
 
     void setStateTexts(const QString &browse, const QString &edit, const QString &insert);
+    // Captions over the state and the count labels; an empty one is not shown.
+    void setCaptions(const QString &state, const QString &count);
     void setUnsavedQuestion(const QString &text) { m_unsavedQuestion = text; }
     void setDeleteQuestion(const QString &text) { m_deleteQuestion = text; }
 
@@ -80,6 +82,8 @@ private:
     std::array<QPushButton *, RecordCommands::CommandCount> m_buttons{};
     QLabel *StateLbl = nullptr;
     QLabel *CNM = nullptr;
+    QLabel *m_stateCaption = nullptr;
+    QLabel *m_countCaption = nullptr;
     QString m_browseText;
     QString m_editText;
     QString m_insertText;

@@ -52,8 +52,12 @@ private Q_SLOTS:
         QTest::addColumn<Language>("expected");
         QTest::newRow("he_IL") << u"he_IL"_s << Language::Hebrew;
         QTest::newRow("ar_SA") << u"ar_SA"_s << Language::Arabic;
-        // Only Arabic (Saudi Arabia) counts as the Arabic system language.
-        QTest::newRow("ar_EG") << u"ar_EG"_s << Language::English;
+        // Any Arabic locale is Arabic, not only Saudi Arabia's.
+        QTest::newRow("ar_AE") << u"ar_AE"_s << Language::Arabic;
+        QTest::newRow("ar_EG") << u"ar_EG"_s << Language::Arabic;
+        QTest::newRow("ar_JO") << u"ar_JO"_s << Language::Arabic;
+        QTest::newRow("ar") << u"ar"_s << Language::Arabic;
+        QTest::newRow("he") << u"he"_s << Language::Hebrew;
         QTest::newRow("en_US") << u"en_US"_s << Language::English;
         QTest::newRow("C") << u"C"_s << Language::English;
         QTest::newRow("de_DE") << u"de_DE"_s << Language::English;
@@ -68,24 +72,34 @@ private Q_SLOTS:
     void startRefusal_data()
     {
         QTest::addColumn<Language>("stored");
-        QTest::addColumn<Language>("system");
+        QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("message");
-        QTest::newRow("English anywhere") << Language::English << Language::Hebrew << QString();
-        QTest::newRow("Hebrew on Hebrew") << Language::Hebrew << Language::Hebrew << QString();
-        QTest::newRow("Arabic on Arabic") << Language::Arabic << Language::Arabic << QString();
-        QTest::newRow("Hebrew on English")
-            << Language::Hebrew << Language::English
-            << u"To run Bendwright System,\nPlease set the WINDOWS Default Language to 'Hebrew'"_s;
-        QTest::newRow("Arabic on Hebrew")
-            << Language::Arabic << Language::Hebrew
-            << u"To run Bendwright System,\nPlease set the WINDOWS Default Language to 'Arabic'"_s;
+        QTest::newRow("English anywhere") << Language::English << u"he_IL"_s << QString();
+        QTest::newRow("Hebrew on he_IL") << Language::Hebrew << u"he_IL"_s << QString();
+        QTest::newRow("Arabic on ar_SA") << Language::Arabic << u"ar_SA"_s << QString();
+        QTest::newRow("Arabic on ar_AE") << Language::Arabic << u"ar_AE"_s << QString();
+        QTest::newRow("Arabic on ar_EG") << Language::Arabic << u"ar_EG"_s << QString();
+        const QString text =
+            u"Bendwright cannot start: this database works in %1, but the system's locale is %2, "
+            "which is not a %1 locale.\nStart the program under a %1 locale, for example "
+            "with LANG=%3 (any %1 locale will do)."_s;
+        QTest::newRow("Hebrew on en_US")
+            << Language::Hebrew << u"en_US"_s << text.arg(u"Hebrew"_s, u"en_US"_s, u"he_IL.UTF-8"_s);
+        QTest::newRow("Hebrew on C") << Language::Hebrew << u"C"_s
+                                     << text.arg(u"Hebrew"_s, u"C"_s, u"he_IL.UTF-8"_s);
+        QTest::newRow("Arabic on he_IL")
+            << Language::Arabic << u"he_IL"_s << text.arg(u"Arabic"_s, u"he_IL"_s, u"ar_SA.UTF-8"_s);
+        QTest::newRow("Hebrew on ar_AE")
+            << Language::Hebrew << u"ar_AE"_s << text.arg(u"Hebrew"_s, u"ar_AE"_s, u"he_IL.UTF-8"_s);
     }
     void startRefusal()
     {
         QFETCH(Language, stored);
-        QFETCH(Language, system);
+        QFETCH(QString, system);
         QFETCH(QString, message);
-        QCOMPARE(app::LanguageChoice::refusal(stored, system), message);
+        const QLocale locale(system);
+        QCOMPARE(app::LanguageChoice::mayStart(stored, locale), message.isEmpty());
+        QCOMPARE(app::LanguageChoice::refusal(stored, locale), message);
     }
 
     void rights_data()

@@ -90,7 +90,8 @@ private slots:
     void linesInTheirOrder();
     void totals_data();
     void totals();
-    void addingToTheTotal();
+    void roundingNoise_data();
+    void roundingNoise();
     void movingLines();
     void movingSurvivesAFailure();
     void deletingAnOrder();
@@ -214,6 +215,15 @@ void TestOrderRepository::totals_data()
                                      << 1000.0 << 1236.0;
     QTest::newRow("loaded lines") << QList<double>{53.28, 2.978, 605.4075} << QList<bool>{true, false, true}
                                   << 661.6655 << 658.6875 << 662.0;
+    // Three lines whose sum carries binary noise, summed by each engine in its own way.
+    QTest::newRow("302.5 from three lines")
+        << QList<double>{283.3, 8.1, 11.1} << QList<bool>{false, true, false} << 302.5 << 8.1 << 302.0;
+    QTest::newRow("3300.5 from three lines")
+        << QList<double>{2774.8, 392.3, 133.4} << QList<bool>{false, false, false} << 3300.5 << 0.0 << 3300.0;
+    QTest::newRow("303.5 from three lines")
+        << QList<double>{84.1, 172.7, 46.7} << QList<bool>{false, false, false} << 303.5 << 0.0 << 304.0;
+    QTest::newRow("1235.5 from three lines")
+        << QList<double>{1228.6, 0.3, 6.6} << QList<bool>{false, false, false} << 1235.5 << 0.0 << 1236.0;
 }
 
 void TestOrderRepository::totals()
@@ -239,32 +249,28 @@ void TestOrderRepository::totals()
     QCOMPARE(repo.sums(order).totalWeight, total);
 }
 
-void TestOrderRepository::addingToTheTotal()
+void TestOrderRepository::roundingNoise_data()
 {
-    testing::ScratchDatabase scratch(testing::currentEngine());
-    BW_REQUIRE_DB(scratch);
-    auto db = scratch.open();
-    db::SchemaSetup::createMain(*db);
-    db::OrderRepository repo(*db);
-    const qint64 order = repo.insert(header(1001));
-    const qint64 other = repo.insert(header(1002));
-    repo.insertLine(line(order, 1234.5));
-    QCOMPARE(repo.RefreshOrderTotals(order).totalWeight, 1234.0);
+    QTest::addColumn<double>("sum");
+    QTest::addColumn<double>("total");
+    // Sums as the lines add up in binary: a half with noise on either side is still a half.
+    QTest::newRow("302.5 a hair above") << 283.3 + 8.1 + 11.1 << 302.0;
+    QTest::newRow("3300.5 a hair above") << 2774.8 + 392.3 + 133.4 << 3300.0;
+    QTest::newRow("1234.5 a hair above") << 673.2 + 541.6 + 19.7 << 1234.0;
+    QTest::newRow("303.5 a hair below") << 84.1 + 172.7 + 46.7 << 304.0;
+    QTest::newRow("1235.5 a hair below") << 1228.6 + 0.3 + 6.6 << 1236.0;
+    QTest::newRow("1.5 a hair below") << 0.6 + 0.7 + 0.2 << 2.0;
+    QTest::newRow("0.5") << 0.5 << 0.0;
+    // Real differences in the grams still count.
+    QTest::newRow("a gram above the half") << 302.501 << 303.0;
+    QTest::newRow("a gram below the half") << 303.499 << 303.0;
+}
 
-    // Added as it is, not rounded, and only to that order.
-    QVERIFY(repo.addToTotalWeight(order, 53.2875));
-    QCOMPARE(repo.find(order)->totalWeight, 1287.2875);
-    QCOMPARE(repo.find(other)->totalWeight, 0.0);
-
-    // A total never computed (null) counts as 0.
-    db::Query::run(*db, u"UPDATE \"Order\" SET TotalWeight = NULL WHERE OrderKey = :k"_s, {{u"k"_s, other}});
-    QVERIFY(repo.addToTotalWeight(other, 2.978));
-    QCOMPARE(repo.find(other)->totalWeight, 2.978);
-
-    // No such order: nothing written.
-    QVERIFY(!repo.addToTotalWeight(other + 100, 5));
-    QCOMPARE(repo.find(order)->totalWeight, 1287.2875);
-    QCOMPARE(repo.find(other)->totalWeight, 2.978);
+void TestOrderRepository::roundingNoise()
+{
+    QFETCH(double, sum);
+    QFETCH(double, total);
+    QCOMPARE(db::OrderRepository::roundedTotal(sum), total);
 }
 
 void TestOrderRepository::movingLines()

@@ -51,6 +51,8 @@ private slots:
     void restoresWhatWentMissing();
     void refusesADamagedFile_data();
     void refusesADamagedFile();
+    void accountPhonesBecomeText_data();
+    void accountPhonesBecomeText();
 };
 
 void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
@@ -376,6 +378,92 @@ void TestUpgrade::refusesADamagedFile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == damaged);
+}
+
+void TestUpgrade::accountPhonesBecomeText_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariant>("phone");
+    QTest::addColumn<QVariant>("celPhone");
+    QTest::addColumn<QVariant>("fax");
+    QTest::addColumn<QStringList>("shown"); // what the window showed, now the stored text
+    QTest::newRow("customer, short numbers padded")
+        << u"Accounts"_s << QVariant(48123456) << QVariant(501234567) << QVariant(31234567)
+        << QStringList{u"048123456"_s, u"0501234567"_s, u"31234567"_s};
+    QTest::newRow("supplier, full widths")
+        << u"Spaks"_s << QVariant(312345678) << QVariant(5212345678LL) << QVariant(0)
+        << QStringList{u"312345678"_s, u"5212345678"_s, QString()};
+    QTest::newRow("customer, longer than shown")
+        << u"Accounts"_s << QVariant(12345678901LL) << QVariant(7) << QVariant(12345678901LL)
+        << QStringList{u"12345678901"_s, u"0000000007"_s, u"12345678901"_s};
+    QTest::newRow("supplier, zero and none") << u"Spaks"_s << QVariant(0) << QVariant() << QVariant()
+                                             << QStringList{QString(), QString(), QString()};
+}
+
+// The phones of customers and suppliers were numbers: the upgrade makes them text holding what the
+// window showed, in the same transaction as everything else, and the text then keeps a leading zero.
+void TestUpgrade::accountPhonesBecomeText()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariant, phone);
+    QFETCH(QVariant, celPhone);
+    QFETCH(QVariant, fax);
+    QFETCH(QStringList, shown);
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db, db::Layout::BeforeUpgrade);
+    QCOMPARE(db->columnWidth(table, u"AcPhone"_s), 0);
+    const QString insert = u"INSERT INTO "_s + table +
+                           u" (AcKey, AcName, AcPhone, AcCelPhone, AcFax, SiteListInfo) "
+                           "VALUES (:k, :n, :p, :c, :f, :s)"_s;
+    db::Query::run(*db, insert,
+                   {{u"k"_s, 7},
+                    {u"n"_s, u"לקוח"_s},
+                    {u"p"_s, phone},
+                    {u"c"_s, celPhone},
+                    {u"f"_s, fax},
+                    {u"s"_s, u"site line"_s}});
+    db::Query::run(
+        *db, insert,
+        {{u"k"_s, 8}, {u"n"_s, u"other"_s}, {u"p"_s, 41}, {u"c"_s, 52}, {u"f"_s, 63}, {u"s"_s, QString()}});
+
+    const db::SchemaSetup::UpgradeResult r = db::SchemaSetup::upgrade(*db);
+    for (const char *column : {"AcPhone", "AcCelPhone", "AcFax"}) {
+        const QString c = QString::fromLatin1(column);
+        QVERIFY2(r.applied.contains(u"column %1.%2 changed from a number to text"_s.arg(table, c)),
+                 qPrintable(r.applied.join(u'\n')));
+        QCOMPARE(db->columnWidth(table, c), 30);
+    }
+    const auto row = [&](qint64 key) {
+        db::Query q(*db, u"SELECT AcPhone, AcCelPhone, AcFax, AcName, SiteListInfo FROM "_s + table +
+                             u" WHERE AcKey = :k"_s);
+        q.bind(u"k"_s, key).exec();
+        QStringList out;
+        if (q.next()) {
+            for (int i = 0; i < 5; ++i)
+                out << q.toText(i);
+            q.reset();
+        }
+        return out;
+    };
+    QCOMPARE(row(7), (shown + QStringList{u"לקוח"_s, u"site line"_s}));
+    QCOMPARE(row(8), (QStringList{u"000000041"_s, u"0000000052"_s, u"63"_s, u"other"_s, QString()}));
+
+    // Text from now on: a leading zero and a "+" stay, on SQLite too (no number affinity left).
+    db::Query::run(*db, u"UPDATE "_s + table + u" SET AcPhone = :p, AcCelPhone = :c WHERE AcKey = 8"_s,
+                   {{u"p"_s, u"0112345678"_s}, {u"c"_s, u"+966501234567"_s}});
+    QCOMPARE(row(8).mid(0, 2), (QStringList{u"0112345678"_s, u"+966501234567"_s}));
+    if (db->engine() == db::Engine::SqlCipher)
+        QCOMPARE(db::Query::scalar(*db, u"SELECT typeof(AcPhone) FROM "_s + table + u" WHERE AcKey = 8"_s)
+                     .toString(),
+                 u"text"_s);
+    QCOMPARE(db->integrityCheck(false), u"ok"_s);
+
+    // A second run finds nothing to convert.
+    QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
+    QVERIFY(db::SchemaSetup::upgrade(*db).applied.isEmpty());
+    QCOMPARE(row(8).first(), u"0112345678"_s);
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

@@ -306,14 +306,18 @@ void TestExchangeWindows::importThroughTheWizard()
                                   {line(0, 12, 8), line(0, 99, 9)});
     m_windows->setOpenFileChooser([&] { return path; });
     QString site;
+    QString customer = u"not read"_s;
     whenShown<exchange::frmOrderImport>([&](exchange::frmOrderImport *w) {
         site = child<QLineEdit>(w, "SiteNameEdit")->text();
+        customer = child<QLineEdit>(w, "CstmrNumEdit")->text();
         grab(w, u"frmOrderImport_filled"_s);
         click(w, "DoneBtn");
     });
     widgets::MessageCatcher messages; // Yes: delete the file
     QVERIFY(m_windows->importOrder(m_order, {}));
-    QCOMPARE(site, u"לקוח - אתר"_s);
+    // The sender's site name on its own; no customer chosen shows no number.
+    QCOMPARE(site, u"אתר"_s);
+    QCOMPARE(customer, QString());
     const auto lines = db::OrderRepository(*m_db).lines(m_order);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines.at(4).weight, 6 * 10 * 0.888);

@@ -286,7 +286,8 @@ void TestTransferFile::roundTrip()
 
     const auto header = exchange::OrderImport::headerFromLines(content.headerLines);
     QVERIFY(header);
-    QCOMPARE(header->siteName, u"אלון בנייה - מגדל צפון"_s);
+    // The sender's site name on its own, not joined to the customer's name.
+    QCOMPARE(header->siteName, u"מגדל צפון"_s);
     const auto result = exchange::OrderImport::run(*receiver, into, content, *header, {});
     QCOMPARE(result.linesAdded, 2);
     QVERIFY(result.missingItems.isEmpty());
@@ -309,11 +310,11 @@ void TestTransferFile::roundTrip()
         QCOMPARE(l.itemCode, u"C-14"_s);
         QVERIFY(l.ordrItemsKey > lines.at(0).ordrItemsKey);
     }
-    // Blank header fields took the sender's, cut to the column widths (SiteName holds 20 characters).
+    // Blank header fields took the sender's: the site's name whole.
     const auto h = repo.find(into);
     QCOMPARE(h->cstmrOrderNum, qint64(4512));
     QCOMPARE(h->siteNum, 0);
-    QCOMPARE(h->siteName, u"אלון בנייה - מגדל צפון"_s.left(20));
+    QCOMPARE(h->siteName, u"מגדל צפון"_s);
     QCOMPARE(h->siteAddrs, u"הרצל 10"_s);
     QCOMPARE(h->totalWeight, db::OrderRepository::roundedTotal(1.5 + 30 + 605.4075));
 

@@ -32,8 +32,8 @@ private slots:
     void supplierEmailAndNoSites();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
-    void numbersShownBackAsTyped_data();
-    void numbersShownBackAsTyped();
+    void phonesKeptAsTyped_data();
+    void phonesKeptAsTyped();
     void browsingAndDelete();
     void lookupTags();
     void completion_data();
@@ -202,44 +202,53 @@ void TestAccounts::badInputWritesNothing_data()
     QTest::newRow("key missing") << with([](AccountFields &f) { f.key = QString(); });
     QTest::newRow("key of 11 digits") << with([](AccountFields &f) { f.key = u"12345678901"_s; });
     QTest::newRow("name of 31") << with([](AccountFields &f) { f.name = QString(31, u'n'); });
-    QTest::newRow("phone with letters") << with([](AccountFields &f) { f.phone = u"04-123"_s; });
-    QTest::newRow("phone of 12 digits") << with([](AccountFields &f) { f.phone = u"123456789012"_s; });
+    QTest::newRow("phone of 31") << with([](AccountFields &f) { f.phone = QString(31, u'1'); });
+    QTest::newRow("fax of 31") << with([](AccountFields &f) { f.fax = QString(31, u'2'); });
+    QTest::newRow("line break in the mobile") << with([](AccountFields &f) { f.celPhone = u"050\n1"_s; });
     QTest::newRow("city of 17") << with([](AccountFields &f) { f.city = QString(17, u'c'); });
     QTest::newRow("postal code of 9 digits") << with([](AccountFields &f) { f.cityCode = u"123456789"_s; });
-    QTest::newRow("sql in a number") << with([](AccountFields &f) { f.fax = u"1; DROP TABLE Accounts"_s; });
+    QTest::newRow("sql in a number") << with(
+        [](AccountFields &f) { f.cityCode = u"1; DROP TABLE Accounts"_s; });
     QTest::newRow("line break in the name") << with([](AccountFields &f) { f.name = u"a\nb"_s; });
-    // Numbers are shown back zero-padded to a fixed width: a leading zero beyond it would be lost.
-    QTest::newRow("phone of 10 with a leading zero")
-        << with([](AccountFields &f) { f.phone = u"0521234567"_s; });
-    QTest::newRow("cel of 11 with a leading zero")
-        << with([](AccountFields &f) { f.celPhone = u"05212345678"_s; });
-    QTest::newRow("fax with a leading zero") << with([](AccountFields &f) { f.fax = u"031234567"_s; });
 }
 
-// What the fields can show back as typed is kept exactly.
-void TestAccounts::numbersShownBackAsTyped_data()
+// Phones are kept as typed, leading zeros and "+" included, for customers and suppliers alike.
+void TestAccounts::phonesKeptAsTyped_data()
 {
+    QTest::addColumn<bool>("supplier");
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("celPhone");
-    QTest::newRow("nine digits") << u"048123456"_s << u"0521234567"_s;
-    QTest::newRow("short") << u"12"_s << u"7"_s;
-    QTest::newRow("ten digits, no zero") << u"4812345678"_s << u"5212345678"_s;
+    QTest::addColumn<QString>("fax");
+    QTest::newRow("Saudi landline") << false << u"0112345678"_s << u"0501234567"_s << u"0112345679"_s;
+    QTest::newRow("international") << true << u"+966 11 234 5678"_s << u"+972-52-1234567"_s
+                                   << u"+97248000000"_s;
+    QTest::newRow("with dashes") << false << u"04-8123456"_s << u"052-1234567"_s << u"04-8123457"_s;
+    QTest::newRow("none") << true << QString() << QString() << QString();
+    QTest::newRow("thirty characters") << false << QString(30, u'9') << u"00"_s << u"0"_s;
 }
 
-void TestAccounts::numbersShownBackAsTyped()
+void TestAccounts::phonesKeptAsTyped()
 {
+    QFETCH(bool, supplier);
     QFETCH(QString, phone);
     QFETCH(QString, celPhone);
-    AccountEditor editor(*m_db, db::AccountKind::Customer);
+    QFETCH(QString, fax);
+    const auto kind = supplier ? db::AccountKind::Supplier : db::AccountKind::Customer;
+    AccountEditor editor(*m_db, kind);
     editor.open();
     editor.newRecord();
     AccountFields f = fields(u"44"_s, u"Name"_s);
-    f.phone = phone;
+    f.phone = u"  "_s + phone + u' ';
     f.celPhone = celPhone;
+    f.fax = fax;
     QCOMPARE(editor.save(f), QString());
-    const AccountFields shown = AccountEditor::fieldsOf(editor.current());
-    QCOMPARE(shown.phone, phone.rightJustified(AccountEditor::PhoneDigits, u'0'));
-    QCOMPARE(shown.celPhone, celPhone.rightJustified(AccountEditor::CelPhoneDigits, u'0'));
+    // Read back as the next showing of the form does.
+    const auto stored = db::AccountRepository(*m_db, kind).find(44);
+    QVERIFY(stored);
+    const AccountFields shown = AccountEditor::fieldsOf(*stored);
+    QCOMPARE(shown.phone, phone);
+    QCOMPARE(shown.celPhone, celPhone);
+    QCOMPARE(shown.fax, fax);
 }
 
 void TestAccounts::badInputWritesNothing()

@@ -102,7 +102,8 @@ void TestItemsModel::refusedValues_data()
     QTest::newRow("diameter too big") << int(ItemsModel::Diameter) << u"70000"_s;
     QTest::newRow("weight text") << int(ItemsModel::IWeight) << u"heavy"_s;
     QTest::newRow("weight negative") << int(ItemsModel::IWeight) << u"-1"_s;
-    QTest::newRow("unknown type") << int(ItemsModel::ItemType) << u"R"_s;
+    QTest::newRow("unknown type") << int(ItemsModel::ItemType) << u"X"_s;
+    QTest::newRow("two types") << int(ItemsModel::ItemType) << u"עמ"_s;
 }
 
 void TestItemsModel::refusedValues()
@@ -114,8 +115,8 @@ void TestItemsModel::refusedValues()
     QVERIFY(!model.setData(model.index(0, column), value));
     QVERIFY(!model.lastError().isEmpty());
     if (column == ItemsModel::ItemType) {
-        // The refusal names every valid code.
-        for (const QString &type : ItemsModel::itemTypes())
+        // The refusal names every valid code as the window shows it.
+        for (const QString &type : ItemsModel::itemTypeTexts())
             QVERIFY2(model.lastError().contains(type), qPrintable(model.lastError()));
     }
     QVERIFY(!model.hasPending());

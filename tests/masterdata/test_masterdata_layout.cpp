@@ -7,6 +7,7 @@
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/SchemaSetup.h"
+#include "masterdata/ItemsModel.h"
 #include "masterdata/Site.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmAccounts.h"
@@ -35,6 +36,8 @@ private slots:
     void cleanupTestCase();
     void windows_data();
     void windows();
+    void itemTypesInTheWindowsLanguage_data();
+    void itemTypesInTheWindowsLanguage();
 
 private:
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
@@ -50,7 +53,7 @@ void TestMasterDataLayout::initTestCase()
     db::Account a;
     a.key = 1001;
     a.name = u"בניין ושות' בע\"מ"_s;
-    a.phone = 48123456;
+    a.phone = u"048123456"_s;
     a.siteListInfo =
         SiteLine::writeMemo({{u"מגדלי הים"_s, u"הרצל 12"_s, u"חיפה"_s, u"משה כהן"_s, u"04-8888888"_s},
                              {u"North Tower"_s, u"Hanamal 1"_s, u"Haifa"_s, u"Avi"_s, u"04-1111111"_s}});
@@ -174,6 +177,50 @@ void TestMasterDataLayout::windows()
         QDir().mkpath(dir);
         w->grab().save(dir + u'/' + window + u'_' + QString::number(language) + u".png"_s);
     }
+}
+
+void TestMasterDataLayout::itemTypesInTheWindowsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("shown"); // for the stored ע, מ, ר, ש
+    QTest::newRow("he") << int(app::Language::Hebrew) << QStringList{u"ע"_s, u"מ"_s, u"ר"_s, u"ש"_s};
+    QTest::newRow("ar") << int(app::Language::Arabic) << QStringList{u"P"_s, u"R"_s, u"M"_s, u"W"_s};
+    QTest::newRow("en") << int(app::Language::English) << QStringList{u"P"_s, u"R"_s, u"M"_s, u"W"_s};
+}
+
+// The Items window shows the types in its language and takes them typed so; the stored codes stay
+// the Hebrew ones.
+void TestMasterDataLayout::itemTypesInTheWindowsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, shown);
+    app::LanguageManager::apply(app::Language(language));
+    QCOMPARE(ItemsModel::itemTypeTexts(), shown);
+    const QString refusal = ItemsModel::itemTypeRefusal();
+    for (const QString &code : shown)
+        QVERIFY2(refusal.contains(code), qPrintable(refusal));
+    if (language != int(app::Language::Hebrew)) {
+        for (const QString &hebrew : ItemsModel::itemTypes())
+            QVERIFY2(!refusal.contains(hebrew), qPrintable(refusal));
+    }
+
+    frmItems w([this]() -> db::Database & { return *m_db; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *grid = w.findChild<QTableView *>(u"ItemsListGrid"_s);
+    auto *model = grid->model();
+    QCOMPARE(model->index(0, ItemsModel::ItemType).data().toString(), shown.at(0)); // item 12, stored ע
+    QCOMPARE(model->index(1, ItemsModel::ItemType).data().toString(), shown.at(1)); // item 14, stored מ
+    // Typed as the window shows it (any case), stored as the Hebrew code.
+    QVERIFY(model->setData(model->index(1, ItemsModel::ItemType), shown.at(2).toLower()));
+    QCOMPARE(model->index(1, ItemsModel::ItemType).data().toString(), shown.at(2));
+    static_cast<ItemsModel *>(model)->cancelPending();
+    QVERIFY(model->setData(model->index(1, ItemsModel::ItemType), shown.at(3)));
+    QCOMPARE(static_cast<ItemsModel *>(model)->post(), QString());
+    QCOMPARE(db::ItemRepository(*m_db).find(14)->itemType, u"ש"_s);
+    db::ItemRepository(*m_db).update(14, {14, u"Bar 14"_s, 1.208, 14, u"מ"_s});
+    w.close();
+    app::LanguageManager::apply(app::Language::English);
 }
 
 QTEST_MAIN(TestMasterDataLayout)

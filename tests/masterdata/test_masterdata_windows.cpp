@@ -56,6 +56,8 @@ private slots:
     void catalogueEditPostsOnCloseAndRefusesDuplicate();
     void itemsGridByKeyboard();
     void itemsOnANewDatabase();
+    void refusedNewItemKeepsTheHighlight_data();
+    void refusedNewItemKeepsTheHighlight();
     void purchaseLineOnSavedDocument();
     void readOnlyRights();
     void mainMenuOpensWithRights();
@@ -135,7 +137,9 @@ void TestMasterDataWindows::newCustomerWithTwoSitesSavedAndReloaded()
     QTest::keyClick(key, Qt::Key_Return); // leaves the key: no such customer, the new record stays
     QVERIFY(name->hasFocus());
     QTest::keyClicks(name, u"Levi Construction"_s);
-    QTest::keyClicks(phone, u"048123456"_s);
+    // A Saudi landline keeps its leading zero, an international number its "+".
+    QTest::keyClicks(phone, u"0112345678"_s);
+    QTest::keyClicks(form.findChild<QLineEdit *>(u"AcCelPhoneEdit"_s), u"+966 50 123 4567"_s);
 
     const QList<Site> sites{{u"North tower"_s, u"Hanamal 1"_s, u"Haifa"_s, u"Avi"_s, u"04-1111111"_s},
                             {u"South tower"_s, u"Hanamal 9"_s, u"Haifa"_s, u"Rina"_s, u"  04-2222222 "_s}};
@@ -168,7 +172,8 @@ void TestMasterDataWindows::newCustomerWithTwoSitesSavedAndReloaded()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.findChild<QLineEdit *>(u"AcKeyEdit"_s)->text(), u"501"_s);
     QCOMPARE(again.findChild<QLineEdit *>(u"AcNameEdit"_s)->text(), u"Levi Construction"_s);
-    QCOMPARE(again.findChild<QLineEdit *>(u"AcPhoneEdit"_s)->text(), u"048123456"_s);
+    QCOMPARE(again.findChild<QLineEdit *>(u"AcPhoneEdit"_s)->text(), u"0112345678"_s);
+    QCOMPARE(again.findChild<QLineEdit *>(u"AcCelPhoneEdit"_s)->text(), u"+966 50 123 4567"_s);
     auto *model = again.findChild<QTableView *>(u"SiteListGrid"_s)->model();
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->index(1, SitesList::Name).data().toString(), u"South tower"_s);
@@ -464,6 +469,58 @@ void TestMasterDataWindows::itemsGridByKeyboard()
     form.close();
 }
 
+void TestMasterDataWindows::refusedNewItemKeepsTheHighlight_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("Up key") << false;
+    QTest::newRow("click on the row above") << true;
+}
+
+// A new row without its number cannot be left: the current cell and its highlight stay on it, so that
+// Ctrl+Delete then deletes that row and never the saved item the user tried to move to.
+void TestMasterDataWindows::refusedNewItemKeepsTheHighlight()
+{
+    QFETCH(bool, mouse);
+    db::ItemRepository items(*m_db);
+    items.insert({101, u"Bar 8"_s, 0.395, 8, u"ע"_s});
+    items.insert({105, u"Bar 10"_s, 0.617, 10, u"ע"_s});
+    frmItems form([this]() -> db::Database & { return database(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
+    auto *model = static_cast<ItemsModel *>(grid->model());
+    grid->setCurrentIndex(model->index(1, ItemsModel::IName));
+    QTest::keyClick(grid, Qt::Key_Down); // a new row
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(model->setData(model->index(2, ItemsModel::IName), u"No number"_s));
+    grid->setCurrentIndex(model->index(2, ItemsModel::IName));
+
+    if (mouse) {
+        const QRect cell = grid->visualRect(model->index(1, ItemsModel::IName));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    } else {
+        QTest::keyClick(grid, Qt::Key_Up);
+    }
+    QCOMPARE(m_notices, QStringList{u"Item No. must be filled in."_s});
+    const auto selectedRows = [grid] {
+        QList<int> rows;
+        for (const QModelIndex &i : grid->selectionModel()->selectedIndexes())
+            rows << i.row();
+        return rows;
+    };
+    QTRY_COMPARE(selectedRows(), QList<int>{2});
+    QCOMPARE(grid->currentIndex().row(), 2);
+    QVERIFY(model->hasPending());
+
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(items.all().size(), 2);
+    QVERIFY(items.find(105));
+    QCOMPARE(m_notices.size(), 1);
+    form.close();
+    QVERIFY(!form.isVisible());
+}
+
 // An empty catalogue shows how to add an item; a type the catalogue does not know is explained.
 void TestMasterDataWindows::itemsOnANewDatabase()
 {
@@ -488,18 +545,18 @@ void TestMasterDataWindows::itemsOnANewDatabase()
     QTest::keyClick(code, Qt::Key_Return);
     QTRY_VERIFY(!editing(grid));
 
-    // Typing in the type cell opens it; "R" is not a type.
+    // Typing in the type cell opens it; "X" is not a type.
     grid->setCurrentIndex(model->index(0, ItemsModel::ItemType));
-    QTest::keyClick(grid, 'R');
+    QTest::keyClick(grid, 'X');
     auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
     if (!box && QApplication::focusWidget())
         box = qobject_cast<QComboBox *>(QApplication::focusWidget()->parentWidget());
     QVERIFY(box);
-    QCOMPARE(box->currentText(), u"R"_s);
+    QCOMPARE(box->currentText(), u"X"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!editing(grid));
     QCOMPARE(m_notices.size(), 1);
-    for (const QString &type : ItemsModel::itemTypes())
+    for (const QString &type : ItemsModel::itemTypeTexts())
         QVERIFY2(m_notices.first().contains(type), qPrintable(m_notices.first()));
     QVERIFY(m_notices.first().contains(u"mesh"_s));
     QCOMPARE(model->index(0, ItemsModel::ItemType).data().toString(), QString());
@@ -631,9 +688,6 @@ void TestMasterDataWindows::validationMessagePutsFocusInItsField_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("focused");
     QTest::newRow("empty key") << QString() << QString() << u"AcKeyEdit"_s;
-    // Shown with nine digits: a tenth digit would silently lose its leading zero.
-    QTest::newRow("phone with a leading zero") << u"AcPhoneEdit"_s << u"0481234567"_s << u"AcPhoneEdit"_s;
-    QTest::newRow("fax with a leading zero") << u"AcFaxEdit"_s << u"0312"_s << u"AcFaxEdit"_s;
 }
 
 void TestMasterDataWindows::validationMessagePutsFocusInItsField()

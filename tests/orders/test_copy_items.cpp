@@ -1,6 +1,6 @@
 // Copying order lines into another order, on both engines: the new lines' fields and weights, the
-// target's total raised unrounded, copying into the same order, an unknown target, and a failure half-way
-// that must leave nothing written and be reported.
+// target's total recomputed from its lines, copying into the same order, an unknown target, and a failure
+// half-way that must leave nothing written and be reported.
 #include "TestDatabases.h"
 
 #include "db/DbError.h"
@@ -169,11 +169,12 @@ void TestCopyItems::copiesAsNewLines()
         QCOMPARE(copy.realWeight, 0.0);
         QCOMPARE(copy.lineNum, false);
     }
-    // The total rises by the copied weight as it is, not rounded to whole kilograms.
+    // The target's total is its lines' sum rounded, as every writer of it leaves it: 100 + 53.28 +
+    // 605.4075 = 758.6875 → 759, not the unrounded 758.6875 added to a rounded total.
     const double added = 6 * 10 * 0.888 + 605.4075;
     QCOMPARE(r.weight, added);
-    QCOMPARE(repo.find(o.target)->totalWeight, 100 + added);
-    QVERIFY(repo.find(o.target)->totalWeight != db::OrderRepository::roundedTotal(100 + added));
+    QCOMPARE(repo.find(o.target)->totalWeight, 759.0);
+    QCOMPARE(repo.find(o.target)->totalWeight, repo.sums(o.target).totalWeight);
     // The source is untouched.
     QCOMPARE(repo.lines(o.source), sourceBefore);
 }
@@ -196,7 +197,9 @@ void TestCopyItems::copyIntoTheSameOrder()
     QCOMPARE(lines.at(3).itemKey, 12);
     QCOMPARE(lines.at(4).shapeNum, 666);
     QCOMPARE(lines.at(3).weight, 6 * 10 * 0.888);
-    QCOMPARE(repo.find(o.source)->totalWeight, totalBefore + 6 * 10 * 0.888 + 605.4075);
+    // 695.4075 + 53.28 + 605.4075 = 1354.095: recomputed from the lines, rounded.
+    QCOMPARE(totalBefore, 695.0);
+    QCOMPARE(repo.find(o.source)->totalWeight, 1354.0);
 }
 
 void TestCopyItems::nothingWrittenWithoutTargetOrLines_data()

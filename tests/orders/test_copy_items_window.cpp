@@ -193,15 +193,17 @@ void TestCopyItemsWindow::copyByMouse()
     QCOMPARE(child<QLabel>("lblSelected")->text(), u"Selected: 2 rows  ->  62 kg"_s);
 
     widgets::MessageCatcher messages;
-    const double before = db::OrderRepository(*m_db).find(m_target)->totalWeight;
+    const double before = db::OrderRepository(*m_db).sums(m_target).sum;
     typeTargetAndEnter(QString::number(m_target));
     QCOMPARE(messages.texts(),
              QStringList{u"2  Items been copied to order no. %1  Successfully"_s.arg(m_target)});
     QCOMPARE(messages.messages.first().kind, widgets::Messages::Kind::Information);
     QCOMPARE(m_dialog->copiedCount(), 2);
-    // Recomputed from the catalogue and added unrounded.
+    // The lines recomputed from the catalogue; the total from the target's lines, rounded.
     const double added = 6 * 10 * 0.888 + 2.5 * 3 * 1.208;
-    QCOMPARE(db::OrderRepository(*m_db).find(m_target)->totalWeight, before + added);
+    QCOMPARE(db::OrderRepository(*m_db).sums(m_target).sum, before + added);
+    QCOMPARE(db::OrderRepository(*m_db).find(m_target)->totalWeight,
+             db::OrderRepository::roundedTotal(before + added));
     QCOMPARE(db::OrderRepository(*m_db).lineCount(m_target), 3);
     // The selection is cleared after the copy; the dialog stays for another.
     QVERIFY(grid->selectedRows().isEmpty());

@@ -96,6 +96,8 @@ private slots:
     void closingAsksOnlyForTypedLines();
     void meshItemAndShapeEditor();
     void changeWeight();
+    void stepsFollowTheGridOrder_data();
+    void stepsFollowTheGridOrder();
     void lengthSwitchFromSettings_data();
     void lengthSwitchFromSettings();
     void languages_data();
@@ -475,7 +477,7 @@ void TestItemEntryWindow::changeWeight()
     // The dialog alone: confirmed, then shown again and closed without confirming.
     orders::frmChngAddItems dialog(m_anchor.get());
     m_anchor->show();
-    dialog.prepare(u"120"_s, true);
+    dialog.prepare(u"120"_s, true, true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), u"Change weight"_s);
@@ -503,7 +505,10 @@ void TestItemEntryWindow::changeWeight()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), 0.0);
 
-    dialog.prepare(u"5"_s, false);
+    dialog.prepare(u"5"_s, false, true);
+    QVERIFY(!byLength->isEnabled());
+    QVERIFY(byAmount->isEnabled());
+    dialog.prepare(u"5"_s, false, false);
     QVERIFY(!byLength->isEnabled());
     QVERIFY(!byAmount->isEnabled());
 
@@ -532,6 +537,72 @@ void TestItemEntryWindow::changeWeight()
     QCOMPARE(child("LenghtItemsEdit")->text(), u"11.26"_s);
     QVERIFY(qFuzzyCompare(m_form->editor().line().length, 100 / (0.888 * 10)));
     QCOMPARE(messages.texts(), QStringList());
+
+    // A mesh: "change length" greyed out, "change amount" offered: 315 / 31.5 = 10 pieces.
+    typeInto(child("ItemKeyEdit"), u"50"_s);
+    enter(child("ItemKeyEdit"));
+    typeInto(child("AmountEdit"), u"4"_s);
+    enter(child("AmountEdit"));
+    bool lengthOffered = true;
+    bool amountOffered = false;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        auto *d = m_form->findChild<orders::frmChngAddItems *>();
+        QVERIFY(d && d->isVisible());
+        lengthOffered = d->findChild<QRadioButton *>(u"RadioLegth"_s)->isEnabled();
+        auto *amount = d->findChild<QRadioButton *>(u"RadioAmount"_s);
+        amountOffered = amount->isEnabled();
+        QTest::mouseClick(amount, Qt::LeftButton);
+        d->findChild<QLineEdit *>(u"WInputEdit"_s)->setText(u"315"_s);
+        d->findChild<QPushButton *>(u"DoneBtn"_s)->click();
+    });
+    QTest::mouseDClick(child("WeightEdit"), Qt::LeftButton);
+    QVERIFY(!lengthOffered);
+    QVERIFY(amountOffered);
+    QCOMPARE(child("WeightEdit")->text(), u"315"_s);
+    QCOMPARE(child("AmountEdit")->text(), u"10"_s);
+    QCOMPARE(messages.texts(), QStringList());
+}
+
+void TestItemEntryWindow::stepsFollowTheGridOrder_data()
+{
+    QTest::addColumn<bool>("packageSort");
+    QTest::addColumn<QStringList>("walk"); // the remarks Next shows, from the first line of the grid
+    QTest::newRow("key order") << false << QStringList{u"b"_s, u"c"_s, u"a"_s};
+    QTest::newRow("sorted by package") << true << QStringList{u"a"_s, u"b"_s, u"c"_s};
+}
+
+// With the order form's grid sorted by package, Next, Prior and the line number follow the grid.
+void TestItemEntryWindow::stepsFollowTheGridOrder()
+{
+    QFETCH(bool, packageSort);
+    QFETCH(QStringList, walk);
+    widgets::MessageCatcher messages;
+    db::OrderRepository repo(*m_db);
+    // Packages 2, 3, 1 in key order: a, b, c by package.
+    const QList<std::pair<QString, int>> made{{u"b"_s, 2}, {u"c"_s, 3}, {u"a"_s, 1}};
+    QHash<QString, qint64> keys;
+    for (const auto &[memo, package] : made) {
+        const qint64 key = saveLine(6, 1, memo);
+        db::OrderLine l = *repo.line(key);
+        l.packgNum = package;
+        QVERIFY(repo.updateLine(l));
+        keys.insert(memo, key);
+    }
+    m_form->setPackageSort(packageSort);
+    showForm(1, keys.value(walk.first()));
+    auto *memo = child("ItemsMemoEdit");
+    auto *number = child("LineNumEdit");
+    for (int i = 0; i < walk.size(); ++i) {
+        QCOMPARE(memo->text(), walk.at(i));
+        QCOMPARE(number->text(), QString::number(i + 1));
+        QTest::mouseClick(child<QPushButton>("NextBtn"), Qt::LeftButton);
+    }
+    QCOMPARE(memo->text(), walk.last()); // the last line of the grid stays
+    QTest::mouseClick(child<QPushButton>("PriorBtn"), Qt::LeftButton);
+    QCOMPARE(memo->text(), walk.at(walk.size() - 2));
+    QCOMPARE(number->text(), QString::number(walk.size() - 1));
+    m_form->reject();
+    QVERIFY(messages.texts(widgets::Messages::Kind::Error).isEmpty());
 }
 
 void TestItemEntryWindow::lengthSwitchFromSettings_data()
@@ -634,7 +705,7 @@ void TestItemEntryWindow::languages()
     }
 
     auto *dialog = m_form->findChild<orders::frmChngAddItems *>();
-    dialog->prepare(u"7"_s, true);
+    dialog->prepare(u"7"_s, true, true);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     if (!english)

@@ -122,6 +122,11 @@ private slots:
     void readOnlyRight();
     void lockedSearchList();
     void unsavedChangesAsk();
+    void searchAsksBeforeLeaving();
+    void currentLineStays_data();
+    void currentLineStays();
+    void saveChecksWhatWasTyped_data();
+    void saveChecksWhatWasTyped();
     void importRefreshesHeader();
     void typedDates_data();
     void typedDates();
@@ -173,6 +178,12 @@ void TestOrderForm::newOrderWithCustomerAndSite()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.second));
     QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"0"_s);
+    // The state and the number of orders under their captions.
+    QVERIFY(child<QLabel>(&form, "StateCaption")->isVisible());
+    QCOMPARE(child<QLabel>(&form, "StateCaption")->text(), u"State:"_s);
+    QVERIFY(child<QLabel>(&form, "CountCaption")->isVisible());
+    QCOMPARE(child<QLabel>(&form, "CountCaption")->text(), u"Total Orders"_s);
+    QCOMPARE(form.commands()->countLabel()->text(), u"2"_s);
     MessageCatcher messages;
 
     QTest::keyClick(&form, Qt::Key_F1);
@@ -416,6 +427,34 @@ void TestOrderForm::lockedSearchList()
     QTest::keyClick(&form, Qt::Key_F5);
     QTest::keyClick(&form, Qt::Key_F5);
     QCOMPARE(number->text(), QString::number(third));
+
+    // Closed and shown again from the menu: still locked, at the order where the walk stood.
+    QTest::keyClick(&form, Qt::Key_F6);
+    QCOMPARE(number->text(), QString::number(f.first));
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(child<QLabel>(&form, "lblSearchList")->isVisible());
+    QCOMPARE(number->text(), QString::number(f.first));
+    QTest::keyClick(&form, Qt::Key_F6);
+    QCOMPARE(number->text(), QString::number(f.first));
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(number->text(), QString::number(third));
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(number->text(), QString::number(third));
+
+    // A search without the lock frees browsing again, also after a reopen.
+    tools.search = [&] { return orders::SearchOutcome{f.first, false, {}}; };
+    form.setTools(tools);
+    QTest::keyClick(&form, Qt::Key_F7);
+    QVERIFY(!child<QLabel>(&form, "lblSearchList")->isVisible());
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!child<QLabel>(&form, "lblSearchList")->isVisible());
+    QCOMPARE(number->text(), QString::number(third)); // the table's last order
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(number->text(), QString::number(f.second));
 }
 
 // An import may fill blank header fields: the form shows them, and a later save keeps them.
@@ -471,6 +510,210 @@ void TestOrderForm::unsavedChangesAsk()
     child<QTableView>(&form, "ItemsListGrid")->setFocus();
     QTRY_COMPARE(form.commands()->stateLabel()->text(), u"Browse"_s);
     QCOMPARE(db::OrderRepository(*f.db).find(f.second)->cstmrOrderName, u"Yossi"_s);
+}
+
+void TestOrderForm::currentLineStays_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// After a move, a delete or the line form, the line the user worked on is current (and the next ▲
+// acts on it), in either direction of the window.
+void TestOrderForm::currentLineStays()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.setLayoutDirection(direction);
+    std::optional<qint64> entryEndsOn;
+    orders::OrderFormTools tools;
+    tools.itemEntry = [&](const orders::ItemEntryCall &) { return orders::ItemEntryOutcome{1, entryEndsOn}; };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.first));
+    auto *grid = child<QTableView>(&form, "ItemsListGrid");
+    const QList<qint64> keys = lineKeys(*f.db, f.first);
+    const auto currentKey = [&]() -> qint64 {
+        const QModelIndex i = grid->currentIndex();
+        return i.isValid() ? form.linesModel()->line(i.row()).ordrItemsKey : -1;
+    };
+    const auto selectedRows = [&] {
+        QList<int> rows;
+        for (const QModelIndex &i : grid->selectionModel()->selectedRows())
+            rows << i.row();
+        return rows;
+    };
+    QCOMPARE(grid->currentIndex().row(), 0);
+
+    // The first line (100.25 kg) down twice and up once: it stays current all the way.
+    auto *up = child<QPushButton>(&form, "RowUpBtn");
+    auto *down = child<QPushButton>(&form, "RowDnBtn");
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(grid->currentIndex().row(), 2);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(selectedRows(), QList<int>{1});
+    QCOMPARE(form.linesModel()->line(1).weight, 100.25);
+
+    // The line form ends on the last line: that line is current afterwards, not the first.
+    entryEndsOn = keys.at(2);
+    QTest::mouseClick(child<QPushButton>(&form, "OrderItemsAddBtn"), Qt::LeftButton);
+    QCOMPARE(currentKey(), keys.at(2));
+    QCOMPARE(selectedRows(), QList<int>{2});
+
+    // Deleting the middle line: the one that took its place is current, and ▲ acts on it.
+    grid->setCurrentIndex(form.linesModel()->index(1, 0));
+    const qint64 following = form.linesModel()->line(2).ordrItemsKey;
+    QTest::mouseClick(child<QPushButton>(&form, "OrderItemsDelBtn"), Qt::LeftButton);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(currentKey(), following);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(selectedRows(), QList<int>{0});
+    QVERIFY2(messages.texts(widgets::Messages::Kind::Question).size() == 2,
+             qPrintable(messages.texts().join(u'|')));
+}
+
+// F7 replaces the order being typed: it asks first, and No keeps everything without opening the search.
+void TestOrderForm::searchAsksBeforeLeaving()
+{
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    int searches = 0;
+    orders::OrderFormTools tools;
+    tools.search = [&] {
+        ++searches;
+        return orders::SearchOutcome{f.first, false, {}};
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages(false);
+    auto *name = child<QLineEdit>(&form, "CstmrOrderNameEdit");
+    auto *number = child<QLabel>(&form, "OrederNumDBText");
+    typeInto(name, u"Yossi"_s);
+
+    QTest::keyClick(&form, Qt::Key_F7);
+    QCOMPARE(messages.texts(), QStringList{u"Data been changed without saving, do you want to continue?"_s});
+    QCOMPARE(searches, 0);
+    QCOMPARE(name->text(), u"Yossi"_s);
+    QCOMPARE(number->text(), QString::number(f.second));
+    QCOMPARE(form.commands()->stateLabel()->text(), u"Edit"_s);
+
+    messages.clear();
+    messages.answers = {true};
+    QTest::mouseClick(child<QPushButton>(&form, "SearchBtn"), Qt::LeftButton);
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(searches, 1);
+    QCOMPARE(number->text(), QString::number(f.first));
+    QCOMPARE(db::OrderRepository(*f.db).find(f.second)->cstmrOrderName, QString());
+
+    // Browsing, nothing to lose: no question.
+    messages.clear();
+    QTest::keyClick(&form, Qt::Key_F7);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(searches, 2);
+}
+
+void TestOrderForm::saveChecksWhatWasTyped_data()
+{
+    QTest::addColumn<bool>("newOrder");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: saved
+    QTest::addColumn<qint64>("customer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("site");
+    QTest::addColumn<QString>("siteName");
+    QTest::addColumn<QString>("sitePhone");
+    const QString galil = u"בוני הגליל"_s;
+    QTest::newRow("new order, unknown customer")
+        << true << u"CstmrKeyEdit"_s << u"99999"_s << u"Customer No. doesn't exist"_s << qint64(0)
+        << QString() << 0 << QString() << QString();
+    QTest::newRow("new order, known customer") << true << u"CstmrKeyEdit"_s << u"501"_s << QString()
+                                               << qint64(501) << galil << 0 << QString() << QString();
+    QTest::newRow("other customer") << false << u"CstmrKeyEdit"_s << u"502"_s << QString() << qint64(502)
+                                    << u"No sites"_s << 0 << QString() << QString();
+    QTest::newRow("unknown customer")
+        << false << u"CstmrKeyEdit"_s << u"99999"_s << u"Customer No. doesn't exist"_s << qint64(501) << galil
+        << 1 << u"מגדל A"_s << u"04-8000000"_s;
+    QTest::newRow("site out of range") << false << u"SiteNumEdit"_s << u"9"_s << u"Site No. not exist"_s
+                                       << qint64(501) << galil << 1 << u"מגדל A"_s << u"04-8000000"_s;
+    QTest::newRow("other site") << false << u"SiteNumEdit"_s << u"2"_s << QString() << qint64(501) << galil
+                                << 2 << u"גשר"_s << u"052-1"_s;
+    QTest::newRow("no site") << false << u"SiteNumEdit"_s << u"0"_s << QString() << qint64(501) << galil << 0
+                             << QString() << QString();
+}
+
+// F10 (or a click on Save, which never takes the focus) right after typing a customer key or a site
+// number saves only what the checks of leaving the box allow, with the customer's name and the site's
+// fields; a refusal writes nothing.
+void TestOrderForm::saveChecksWhatWasTyped()
+{
+    QFETCH(bool, newOrder);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(qint64, customer);
+    QFETCH(QString, name);
+    QFETCH(int, site);
+    QFETCH(QString, siteName);
+    QFETCH(QString, sitePhone);
+    Fixture &f = *m_f;
+    db::OrderRepository repo(*f.db);
+    // The order shown first: customer 501 at its site 1.
+    db::OrderHeader h = *repo.find(f.second);
+    h.siteNum = 1;
+    h.siteName = u"מגדל A"_s;
+    h.sitePhone = u"04-8000000"_s;
+    QVERIFY(repo.update(h));
+    const qint64 ordersBefore = repo.count();
+
+    // Before the window: a refused key still in its box is checked again as the window goes.
+    MessageCatcher messages;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (newOrder)
+        QTest::keyClick(&form, Qt::Key_F1);
+    auto *edit = child<QLineEdit>(&form, qPrintable(box));
+    typeInto(edit, typed);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(messages.messages.isEmpty());
+    if (newOrder)
+        QTest::keyClick(&form, Qt::Key_F10);
+    else
+        QTest::mouseClick(child<QPushButton>(&form, "SaveBtn"), Qt::LeftButton);
+
+    if (!message.isEmpty()) {
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(repo.count(), ordersBefore);
+        QCOMPARE(*repo.find(f.second), h);
+        QVERIFY(form.commands()->stateLabel()->text() != u"Browse"_s);
+        return;
+    }
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'|')));
+    QCOMPARE(form.commands()->stateLabel()->text(), u"Browse"_s);
+    const qint64 shown = child<QLabel>(&form, "OrederNumDBText")->text().toLongLong();
+    QCOMPARE(repo.count(), ordersBefore + (newOrder ? 1 : 0));
+    QCOMPARE(shown == f.second, !newOrder);
+    const auto stored = repo.find(shown);
+    QVERIFY(stored);
+    QCOMPARE(stored->cstmrKey, customer);
+    QCOMPARE(stored->cstmrName, name);
+    QCOMPARE(stored->siteNum, site);
+    QCOMPARE(stored->siteName, siteName);
+    QCOMPARE(stored->sitePhone, sitePhone);
+    QCOMPARE(child<QLineEdit>(&form, "CstmrNameEdit")->text(), name);
+    QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), siteName);
 }
 
 QTEST_MAIN(TestOrderForm)

@@ -90,9 +90,12 @@ public:
             return {};
         return {true, a.at(1), a.at(2), QString::number(a.at(1).toInt() * a.at(2).toInt())};
     }
-    WeightResult changeWeight(const QString &weightText, bool lengthAndAmount) override
+    WeightResult changeWeight(const QString &weightText, bool length, bool amount) override
     {
-        log << u"weight %1 offered=%2"_s.arg(weightText, lengthAndAmount ? u"all"_s : u"weight"_s);
+        log << u"weight %1 offered=%2"_s.arg(weightText, length && amount ? u"all"_s
+                                                         : amount         ? u"weight,amount"_s
+                                                         : length         ? u"weight,length"_s
+                                                                          : u"weight"_s);
         const QStringList a = take(u"weight"_s);
         WeightResult r;
         r.weight = a.value(1).toDouble();
@@ -613,11 +616,21 @@ void TestOrderLineEditor::acceptance_data()
          {u"Length=" + QString::number(50 / (0.617 * 100 * std::numbers::pi), 'g', 12), u"Amount=100"_s,
           u"Weight=50"_s},
          {u"spiral 0 0"_s, u"weight 116 offered=all"_s}},
-        {"mesh: only change weight is offered",
+        {"mesh: change length is not offered and changes only the weight",
          {u"add"_s, u"set Amount 4"_s, u"set ItemKey 50"_s, u"weight"_s},
          {u"weight 150 length"_s},
          {u"Weight=150"_s, u"Amount=4"_s, u"Length=0"_s},
-         {u"weight 126 offered=weight"_s}},
+         {u"weight 126 offered=weight,amount"_s}},
+        {"mesh: change amount is weight ÷ item weight",
+         {u"add"_s, u"set Amount 4"_s, u"set ItemKey 50"_s, u"weight"_s},
+         {u"weight 315 amount"_s},
+         {u"Weight=315"_s, u"Amount=10"_s, u"Length=0"_s, u"changeWeightActive=0"_s},
+         {u"weight 126 offered=weight,amount"_s}},
+        {"unit item: change amount is weight ÷ item weight",
+         {u"add"_s, u"set Amount 4"_s, u"set ItemKey 51"_s, u"weight"_s},
+         {u"weight 10 amount"_s},
+         {u"Weight=10"_s, u"Amount=8"_s, u"ShapeNum=889"_s},
+         {u"weight 5 offered=weight,amount"_s}},
         {"pile without length: nothing opens",
          {u"add"_s, u"set ItemKey 12"_s, u"set ShapeNum 666"_s},
          {},
