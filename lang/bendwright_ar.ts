@@ -187,7 +187,7 @@
         <name>app::frmUserLogin</name>
         <message>
             <location filename="../src/app/frmUserLogin.cpp" line="110" />
-            <source>Wrong usecode or password</source>
+            <source>Wrong user code or password</source>
             <translation>رمز المستخدم أو كلمة المرور خاطئة !</translation>
         </message>
         <message>
