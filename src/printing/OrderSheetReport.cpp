@@ -357,6 +357,12 @@ void OrderSheetReport::buildDetail()
     pileMark.setFont(Font, 8, true);
     auto &pileInfo = detail.add<ReportMemo>(u"TxtPilesInfo3"_s, mmRect(Columns[Shape].left + 1, 9, 53, 12));
     pileInfo.setFont(Font, 7);
+    // The sections on a line of their own: data without letters, left to right on every page, apart
+    // from the words above, whose direction would reorder them.
+    auto &sections =
+        detail.add<ReportLabel>(u"TxtPilesSections"_s, mmRect(Columns[Shape].left + 1, 17, 53, 4));
+    sections.setFont(Font, 7);
+    sections.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto &mesh = detail.add<ReportLabel>(u"QRTxtInfo1"_s, mmRect(Columns[Shape].left + 1, 0.5, 53, 4));
     mesh.setFont(Font, 8);
     mesh.setAlignment(Qt::AlignCenter);
@@ -394,7 +400,7 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
         lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
     const int type = lines.isEmpty() ? -1 : shapes::ShapeHeader::read(lines.first()).typeIndex();
     const bool pile = type == shapes::ShapeTypes::Pile && !hide;
-    QString pileText;
+    QString pileText, sectionsText;
     if (pile) {
         const QString data = lines.value(2);
         QString bars = tr("bars#: ") + field(data, 1, 3).trimmed();
@@ -405,18 +411,20 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
         QString spiral = field(data, 41, 15);
         while (spiral.endsWith(u' '))
             spiral.chop(1);
-        // The spiral's item name reads in its own direction, the sections ("|300@15| |900@--|") left
-        // to right: one memo holds both, and its base direction would reorder them.
-        pileText = bars + u'\n' + tr("Spiral: ") + base::ownDirection(spiral) + u'\n' +
-                   base::leftToRight(lines.value(3));
+        // The spiral's item name reads in its own direction.
+        pileText = bars + u'\n' + tr("Spiral: ") + base::ownDirection(spiral);
+        sectionsText = lines.value(3).trimmed();
     }
     auto *pileInfo = band.find<ReportMemo>(u"TxtPilesInfo3"_s);
+    auto *sections = band.find<ReportLabel>(u"TxtPilesSections"_s);
 
     // Row height and the text line's offset, in 96-dpi units; a pile's description gets its own room
     // under the drawing.
     const double height = unitsToMm(hide ? 21 : straight ? 40 : 82);
     const double textTop = unitsToMm(hide ? 1 : straight ? 8 : 28);
-    const double pileRoom = pile ? memoHeight(pileText, pileInfo->font(), pileInfo->geometry().width()) : 0;
+    const double infoHeight = pile ? memoHeight(pileText, pileInfo->font(), pileInfo->geometry().width()) : 0;
+    const double sectionsHeight = pile ? memoHeight(sectionsText, sections->font(), 1.0e6) : 0;
+    const double pileRoom = infoHeight + sectionsHeight;
     const double rowHeight = height + pileRoom;
     band.setHeight(rowHeight);
     const auto place = [&band](const QString &name, double top) { band.element(name)->setTop(top); };
@@ -505,17 +513,23 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
     auto *mesh = band.find<ReportLabel>(u"QRTxtInfo1"_s);
     pileMark->setCaption({});
     pileInfo->setText({});
+    sections->setCaption({});
     mesh->setCaption({});
     pileMark->setEnabled(false);
     pileInfo->setEnabled(false);
+    sections->setEnabled(false);
     mesh->setEnabled(false);
     if (pile) {
         pileMark->setCaption(u"-"_s + field(lines.value(2), 11, 3).trimmed() + u"-"_s);
         pileMark->setEnabled(true);
         pileInfo->setText(pileText);
         pileInfo->setTop(height - 0.5);
-        pileInfo->setHeight(pileRoom);
+        pileInfo->setHeight(infoHeight);
         pileInfo->setEnabled(true);
+        setText(band, u"TxtPilesSections"_s, sectionsText, 7);
+        sections->setTop(height - 0.5 + infoHeight);
+        sections->setHeight(sectionsHeight);
+        sections->setEnabled(true);
     }
     if ((type == shapes::ShapeTypes::Mesh || type == shapes::ShapeTypes::ShelterMesh) && !hide) {
         setText(band, u"QRTxtInfo1"_s, lines.value(1), 8);

@@ -23,6 +23,7 @@
 #include "widgets/Messages.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -414,14 +415,17 @@ void TestOrderSheetReport::sameTotalsInEveryLanguage()
 
 void TestOrderSheetReport::pileRowRoom_data()
 {
-    QTest::addColumn<int>("direction");
-    QTest::newRow("right to left") << int(Qt::RightToLeft);
-    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::addColumn<int>("language");
+    QTest::newRow("Hebrew") << int(app::Language::Hebrew);
+    QTest::newRow("Arabic") << int(app::Language::Arabic);
+    QTest::newRow("English") << int(app::Language::English);
 }
 
 void TestOrderSheetReport::pileRowRoom()
 {
-    QFETCH(int, direction);
+    QFETCH(int, language);
+    app::LanguageManager::apply(app::Language(language));
+    const int direction = int(QGuiApplication::layoutDirection());
     testing::ScratchDatabase scratch{db::Engine::SqlCipher};
     BW_REQUIRE_DB(scratch);
     auto db = scratch.open();
@@ -457,9 +461,22 @@ void TestOrderSheetReport::pileRowRoom()
     QVERIFY2(printing::writeOrderSheetPdf(sheet, mandrels, pdf, &error, Qt::LayoutDirection(direction)),
              qPrintable(error));
     const QString text = pdfText(pdf);
+    app::LanguageManager::apply(app::Language::English);
+    // The sections read as typed, whatever the direction of the words around them: their words from
+    // left to right as they stand on the page (pdftotext's own text reorders a right-to-left line).
+    QProcess words;
+    words.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    words.waitForFinished(60000);
+    QMap<double, QString> byPlace;
+    static const QRegularExpression word(u"<word xMin=\"([0-9.]+)\"[^>]*>([^<]*@[^<]*)</word>"_s);
+    for (auto it = word.globalMatch(QString::fromUtf8(words.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        byPlace.insert(m.captured(1).toDouble(), m.captured(2));
+    }
     QFile::remove(pdf);
-    QVERIFY2(text.contains(u"bars#: 8 , Strengthening:14/300"_s), qPrintable(text));
-    QVERIFY2(text.contains(u"|300@15| |900@--|"_s), qPrintable(text));
+    QCOMPARE(QStringList(byPlace.values()).join(u' '), u"|300@15| |900@--|"_s);
+    if (language == int(app::Language::English))
+        QVERIFY2(text.contains(u"bars#: 8 , Strengthening:14/300"_s), qPrintable(text));
 }
 
 void TestOrderSheetReport::weightByDiameterFollowsWeights_data()
