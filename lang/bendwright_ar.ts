@@ -184,6 +184,14 @@
         </message>
     </context>
     <context>
+        <name>QPlatformTheme</name>
+        <message>
+            <location filename="../src/app/LanguageManager.cpp" line="21" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
         <name>app::frmUserLogin</name>
         <message>
             <location filename="../src/app/frmUserLogin.cpp" line="110" />

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,35 @@ private Q_SLOTS:
         app::DM::instance().configure(base::Settings(), m_options, archive);
     }
     void cleanupTestCase() { app::DM::instance().closeMain(); }
+
+    // Qt's own Cancel button (file dialogs, message boxes) shows a whole word that fits the button.
+    void standardCancel_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Hebrew") << int(app::Language::Hebrew) << u"ביטול"_s;
+        QTest::newRow("Arabic") << int(app::Language::Arabic) << u"إلغاء"_s;
+        QTest::newRow("English") << int(app::Language::English) << u"Cancel"_s;
+    }
+    void standardCancel()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, cancel);
+        app::LanguageManager::apply(app::Language(language));
+        QFileDialog dialog(nullptr, u"Export"_s);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QAbstractButton *button = buttons->button(QDialogButtonBox::Cancel);
+        QVERIFY(button);
+        QCOMPARE(QString(button->text()).remove(u'&'), cancel);
+        QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(cancel));
+        dialog.reject();
+        app::LanguageManager::apply(app::Language::English);
+    }
 
     // Every text of every shell window is translated in Hebrew and Arabic.
     void complete_data()
