@@ -163,8 +163,9 @@ void TestOrderLinesModel::numbersAtTheRight()
     line.packgNum = 2;
     line.wKey = 5;
     model.setLines({line});
-    for (const LineColumn c : {LineColumn::LineNum, LineColumn::Length, LineColumn::Amount, LineColumn::ShapeNum,
-                               LineColumn::Weight, LineColumn::PackgNum, LineColumn::WKey}) {
+    for (const LineColumn c :
+         {LineColumn::LineNum, LineColumn::Length, LineColumn::Amount, LineColumn::ShapeNum,
+          LineColumn::Weight, LineColumn::PackgNum, LineColumn::WKey}) {
         const QModelIndex cell = model.index(0, model.columnOf(c));
         QVERIFY2(atTheRight(cell.data(Qt::TextAlignmentRole), Qt::LayoutDirection(direction)),
                  qPrintable(model.headerData(cell.column(), Qt::Horizontal).toString()));
