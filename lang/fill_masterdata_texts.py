@@ -43,10 +43,11 @@ TEXTS = {
         "%1: %2 יישמר כ-%3. יש להקליד את המספר בלי האפס המוביל העודף.",
         "%1: سيُحفظ %2 على شكل %3. اكتب الرقم دون الصفر الزائد في أوله.",
     ),
-    # The date pattern is isolated left to right: the sentence's full stop stays at its end.
+    # The date pattern is isolated left to right and ends the sentence without a stop, which a
+    # right-to-left line would put against its "dd".
     "%1 must be a date written as dd/mm/yyyy.": (
-        "%1 חייב להיות תאריך בצורה \u2066dd/mm/yyyy\u2069.",
-        "%1 يجب أن يكون تاريخًا بالشكل \u2066dd/mm/yyyy\u2069.",
+        "%1 חייב להיות תאריך בצורה \u2066dd/mm/yyyy\u2069",
+        "%1 يجب أن يكون تاريخًا بالشكل \u2066dd/mm/yyyy\u2069",
     ),
 }
 

@@ -236,7 +236,7 @@
         <message>
             <location filename="../src/masterdata/InputCheck.cpp" line="85" />
             <source>%1 must be a date written as dd/mm/yyyy.</source>
-            <translation>%1 חייב להיות תאריך בצורה ⁦dd/mm/yyyy⁩.</translation>
+            <translation>%1 חייב להיות תאריך בצורה ⁦dd/mm/yyyy⁩</translation>
         </message>
     </context>
     <context>
