@@ -209,10 +209,18 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         </message>
     </context>
     <context>
+        <name>QPlatformTheme</name>
+        <message>
+            <location filename="../src/app/LanguageManager.cpp" line="21" />
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
         <name>app::frmUserLogin</name>
         <message>
             <location filename="../src/app/frmUserLogin.cpp" line="110" />
-            <source>Wrong usecode or password</source>
+            <source>Wrong user code or password</source>
             <translation>رمز المستخدم أو كلمة المرور خاطئة !</translation>
         </message>
         <message>

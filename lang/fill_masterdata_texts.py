@@ -43,6 +43,12 @@ TEXTS = {
     # key/name lookup
     "Search by - Key / Name": ("חיפוש לפי - מפתח \\ שם", "بحث حسب - المفتاح / الاسم"),
     "Enter a Key": ("הקלד מפתח", "أدخل مفتاحا"),
+    # The date pattern is isolated left to right and ends the sentence without a stop, which a
+    # right-to-left line would put against its "dd".
+    "%1 must be a date written as dd/mm/yyyy.": (
+        "%1 חייב להיות תאריך בצורה \u2066dd/mm/yyyy\u2069",
+        "%1 يجب أن يكون تاريخًا بالشكل \u2066dd/mm/yyyy\u2069",
+    ),
 }
 
 CONTEXT_TEXTS = {

@@ -29,7 +29,9 @@ TEXTS = {
     "Order date": ("תאריך הזמנה", "تاريخ الطلبية"),
     "Request date": ("תאריך דרישה", "تاريخ الطلب"),
     "Supply date": ("תאריך האספקה", "تاريخ التوريد"),
-    "%1 must be a date written as dd/mm/yyyy.": ("%1 חייב להיות תאריך בצורה dd/mm/yyyy.", "%1 يجب أن يكون تاريخًا بالشكل dd/mm/yyyy."),
+    # The date pattern is isolated left to right and ends the sentence without a stop, which a
+    # right-to-left line would put against its "dd".
+    "%1 must be a date written as dd/mm/yyyy.": ("%1 חייב להיות תאריך בצורה \u2066dd/mm/yyyy\u2069", "%1 يجب أن يكون تاريخًا بالشكل \u2066dd/mm/yyyy\u2069"),
     "Customer's Order#": ("מס' הזמנה-משני", "رقم طلبية الزبون"),
     "Site No.": ("מס' האתר", "رقم الموقع"),
     "Name": ("לכבוד", "الاسم"),

@@ -44,7 +44,9 @@ TEXTS = {
     ("Error", ""): ("שגיאה", "خطأ"),
     ("An unknown error occurred.", ""): ("אירעה שגיאה לא ידועה.", "حدث خطأ غير معروف."),
     # login
-    ("Wrong usecode or password", ""): ("קוד משתמש או סיסמה שגויה !", "رمز المستخدم أو كلمة المرور خاطئة !"),
+    # Qt's standard Cancel button (context QPlatformTheme): the Arabic noun, not Qt's cut-short "ألغِ".
+    ("Cancel", ""): ("ביטול", "إلغاء"),
+    ("Wrong user code or password", ""): ("קוד משתמש או סיסמה שגויה !", "رمز المستخدم أو كلمة المرور خاطئة !"),
     ("Drusk-Bendwright System login.", ""): ("כניסה למערכת Drusk-Bendwright", "الدخول إلى نظام Drusk-Bendwright"),
     ("User Code:", ""): ("קוד משתמש:", "رمز المستخدم:"),
     ("Password:", ""): ("סיסמה:", "كلمة المرور:"),

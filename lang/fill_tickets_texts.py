@@ -35,6 +35,10 @@ TEXTS = {
         "שים לב ! פתקיות הזמנה זו הודפסו בעבר בתאריך :",
         "انتبه! بطاقات هذه الطلبية طُبعت في الماضي بتاريخ : ",
     ),
+    "Issued Using  Bendwright System - Drusk Software": (
+        "הופק באמצעות מערכת Bendwright - Drusk Software",
+        "صدر باستخدام نظام Bendwright - Drusk Software",
+    ),
     " , By : ": (" , ע\"י : ", " ، بواسطة : "),
     "Do keep printing?": ("האם להמשיך בהדפסה ?", "هل تريد متابعة الطباعة؟"),
     # Writing the file.

@@ -29,32 +29,32 @@
             <translation>الرمز البريدي</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="105" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="106" />
             <source>Name</source>
             <translation>الاسم</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="106" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
             <source>Address</source>
             <translation>العنوان</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="108" />
             <source>Area</source>
             <translation>البلدة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="108" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="109" />
             <source>E-mail</source>
             <translation>البريد الإلكتروني</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="109" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
             <source>Contact</source>
             <translation>جهة الاتصال</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="111" />
             <source>Remarks</source>
             <translation>ملاحظات</translation>
         </message>
@@ -62,129 +62,129 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Accounts</source>
             <translation>الحسابات</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Key:</source>
             <translation>المفتاح:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
             <source>Cel:</source>
             <translation>الجوال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
             <source>Fax:</source>
             <translation>الفاكس:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
             <source>Area:</source>
             <translation>البلدة:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
             <source>Area code:</source>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
             <source>E-mail:</source>
             <translation>البريد الإلكتروني:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="158" />
             <source>Contact:</source>
             <translation>جهة الاتصال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
             <source>Customer's Sites</source>
             <translation>مواقع الزبون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Add</source>
             <translation>إضافة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Do you really want to delete?</source>
             <translation>هل تريد حقا الحذف؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="169" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقا حذف السجل الحالي؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
@@ -231,7 +231,7 @@
         <message>
             <location filename="../src/masterdata/InputCheck.cpp" line="85" />
             <source>%1 must be a date written as dd/mm/yyyy.</source>
-            <translation>%1 يجب أن يكون تاريخا بالصيغة dd/mm/yyyy.</translation>
+            <translation>%1 يجب أن يكون تاريخًا بالشكل ⁦dd/mm/yyyy⁩</translation>
         </message>
     </context>
     <context>
@@ -242,8 +242,8 @@
             <translation>يجب تعبئة رقم الصنف.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="259" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="324" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="260" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="325" />
             <source>Item No.</source>
             <translation>رقم الصنف</translation>
         </message>
@@ -297,39 +297,39 @@
             <translation>تم التراجع عن التغيير.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="272" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="328" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="273" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="329" />
             <source>Diameter</source>
             <translation>القطر</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="277" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="330" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="278" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="331" />
             <source>Description</source>
             <translation>وصف الصنف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="282" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="283" />
             <source>Weight</source>
             <translation>الوزن</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="284" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="285" />
             <source>Weight cannot be negative.</source>
             <translation>لا يمكن أن يكون الوزن سالبا.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="326" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="327" />
             <source>Type</source>
             <translation>النوع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="332" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="333" />
             <source>Weight (kg/m)</source>
             <translation>الوزن (كغ/م)</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="334" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="335" />
             <source>Stock (kg)</source>
             <translation>الكمية في المخزون (كغ)</translation>
         </message>

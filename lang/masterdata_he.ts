@@ -29,32 +29,32 @@
             <translation>מיקוד</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="105" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="106" />
             <source>Name</source>
             <translation>שם</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="106" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
             <source>Address</source>
             <translation>כתובת</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="107" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="108" />
             <source>Area</source>
             <translation>ישוב</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="108" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="109" />
             <source>E-mail</source>
             <translation>דו"ל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="109" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
             <source>Contact</source>
             <translation>איש קשר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountEditor.cpp" line="110" />
+            <location filename="../src/masterdata/AccountEditor.cpp" line="111" />
             <source>Remarks</source>
             <translation>הערות</translation>
         </message>
@@ -62,129 +62,129 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Accounts</source>
             <translation>חשבונות</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="145" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
             <source>Suppliers</source>
             <translation>ספקים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Key:</source>
             <translation>מפתח:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
             <source>Code:</source>
             <translation>מפתח:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="148" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
             <source>Name:</source>
             <translation>שם:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
             <source>Tel:</source>
             <translation>טלפון:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
             <source>Cel:</source>
             <translation>נייד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
             <source>Fax:</source>
             <translation>פקס:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
             <source>Address:</source>
             <translation>כתובת:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
             <source>Area:</source>
             <translation>ישוב:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>מיקוד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
             <source>Area code:</source>
             <translation>מוקוד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
             <source>E-mail:</source>
             <translation>דו"ל:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="158" />
             <source>Contact:</source>
             <translation>איש קשר:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Remarks:</source>
             <translation>הערות:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
             <source>Customer's Sites</source>
             <translation>אתרי הלקוח</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Add</source>
             <translation>הוסף</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>מחק</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Do you really want to delete?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="169" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Do really want to delete current record?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>
@@ -231,7 +231,7 @@
         <message>
             <location filename="../src/masterdata/InputCheck.cpp" line="85" />
             <source>%1 must be a date written as dd/mm/yyyy.</source>
-            <translation>%1 חייב להיות תאריך בצורה dd/mm/yyyy.</translation>
+            <translation>%1 חייב להיות תאריך בצורה ⁦dd/mm/yyyy⁩</translation>
         </message>
     </context>
     <context>
@@ -242,8 +242,8 @@
             <translation>יש למלא מפתח פריט.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="259" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="324" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="260" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="325" />
             <source>Item No.</source>
             <translation>מפתח פריט</translation>
         </message>
@@ -297,39 +297,39 @@
             <translation>השינוי בוטל.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="272" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="328" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="273" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="329" />
             <source>Diameter</source>
             <translation>קוטר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="277" />
-            <location filename="../src/masterdata/ItemsModel.cpp" line="330" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="278" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="331" />
             <source>Description</source>
             <translation>תאור פריט</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="282" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="283" />
             <source>Weight</source>
             <translation>משקל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="284" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="285" />
             <source>Weight cannot be negative.</source>
             <translation>המשקל אינו יכול להיות שלילי.</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="326" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="327" />
             <source>Type</source>
             <translation>סוג</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="332" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="333" />
             <source>Weight (kg/m)</source>
             <translation>משקל (ק"ג/מ')</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/ItemsModel.cpp" line="334" />
+            <location filename="../src/masterdata/ItemsModel.cpp" line="335" />
             <source>Stock (kg)</source>
             <translation>כמות במלאי (ק"ג)</translation>
         </message>

@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>%1 must be a date written as dd/mm/yyyy.</source>
-            <translation>%1 يجب أن يكون تاريخًا بالشكل dd/mm/yyyy.</translation>
+            <translation>%1 يجب أن يكون تاريخًا بالشكل ⁦dd/mm/yyyy⁩</translation>
         </message>
         <message>
             <source>Customer's Order#</source>

@@ -87,10 +87,6 @@
             <translation>عصافير:</translation>
         </message>
         <message>
-            <source>Strrops:</source>
-            <translation>كانات:</translation>
-        </message>
-        <message>
             <source>Elements:</source>
             <translation>عناصر:</translation>
         </message>
@@ -153,10 +149,6 @@
         <message>
             <source>Loading:</source>
             <translation>التحميل:</translation>
-        </message>
-        <message>
-            <source>Issu by: </source>
-            <translation>صدر بواسطة: </translation>
         </message>
         <message>
             <source>Page:</source>
@@ -277,6 +269,14 @@
         <message>
             <source>The file %1 could not be written.</source>
             <translation>تعذّرت كتابة الملف %1.</translation>
+        </message>
+        <message>
+            <source>Stirrups:</source>
+            <translation>كانات:</translation>
+        </message>
+        <message>
+            <source>Issued by: </source>
+            <translation>صدر بواسطة: </translation>
         </message>
     </context>
     <context>

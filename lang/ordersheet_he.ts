@@ -87,10 +87,6 @@
             <translation>צפורים:</translation>
         </message>
         <message>
-            <source>Strrops:</source>
-            <translation>חישוקים:</translation>
-        </message>
-        <message>
             <source>Elements:</source>
             <translation>אלמנטים:</translation>
         </message>
@@ -153,10 +149,6 @@
         <message>
             <source>Loading:</source>
             <translation>העמסה:</translation>
-        </message>
-        <message>
-            <source>Issu by: </source>
-            <translation>הופק ע'י: </translation>
         </message>
         <message>
             <source>Page:</source>
@@ -277,6 +269,14 @@
         <message>
             <source>The file %1 could not be written.</source>
             <translation>לא ניתן היה לכתוב את הקובץ %1.</translation>
+        </message>
+        <message>
+            <source>Stirrups:</source>
+            <translation>חישוקים:</translation>
+        </message>
+        <message>
+            <source>Issued by: </source>
+            <translation>הופק ע'י: </translation>
         </message>
     </context>
     <context>

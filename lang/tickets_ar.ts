@@ -55,10 +55,6 @@
             <translation>لم تُكتب البطاقات بالكامل.</translation>
         </message>
         <message>
-            <source>Cannot write %1.</source>
-            <translation>تعذّرت كتابة %1.</translation>
-        </message>
-        <message>
             <source>Note! This tickets on this order were printed in the past on : </source>
             <translation>انتبه! بطاقات هذه الطلبية طُبعت في الماضي بتاريخ : </translation>
         </message>
@@ -133,6 +129,10 @@
         <message>
             <source>No machine data: </source>
             <translation>لا بيانات للآلة: </translation>
+        </message>
+        <message>
+            <source>Issued Using  Bendwright System - Drusk Software</source>
+            <translation>صدر باستخدام نظام Bendwright - Drusk Software</translation>
         </message>
         <message>
             <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>

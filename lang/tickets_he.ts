@@ -55,10 +55,6 @@
             <translation>הפתקיות לא נכתבו במלואן.</translation>
         </message>
         <message>
-            <source>Cannot write %1.</source>
-            <translation>לא ניתן לכתוב את %1.</translation>
-        </message>
-        <message>
             <source>Note! This tickets on this order were printed in the past on : </source>
             <translation>שים לב ! פתקיות הזמנה זו הודפסו בעבר בתאריך :</translation>
         </message>
@@ -133,6 +129,10 @@
         <message>
             <source>No machine data: </source>
             <translation>אין נתוני מכונה: </translation>
+        </message>
+        <message>
+            <source>Issued Using  Bendwright System - Drusk Software</source>
+            <translation>הופק באמצעות מערכת Bendwright - Drusk Software</translation>
         </message>
         <message>
             <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>

@@ -15,6 +15,11 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 namespace {
+
+// Qt's Arabic for its standard Cancel button, "ألغِ", reads as a word cut short on the file dialogs'
+// and message boxes' buttons; the program's own translation, installed after Qt's, gives the noun.
+[[maybe_unused]] constexpr const char *StandardCancel = QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel");
+
 struct State
 {
     Language language = Language::English;

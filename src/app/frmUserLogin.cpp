@@ -107,7 +107,7 @@ void frmUserLogin::doneBtnClick()
         accept();
         return;
     }
-    widgets::Messages::warning(this, tr("Wrong usecode or password"));
+    widgets::Messages::warning(this, tr("Wrong user code or password"));
     CodeEdit->clear();
     PasswordEdit->clear();
     CodeEdit->setFocus();

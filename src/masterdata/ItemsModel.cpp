@@ -214,7 +214,8 @@ QVariant ItemsModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignCenter);
         if (index.column() == IName)
             return int(Qt::AlignVCenter | Qt::AlignLeading);
-        return int(Qt::AlignVCenter | Qt::AlignTrailing);
+        // Numbers at the right in every language.
+        return int(Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};

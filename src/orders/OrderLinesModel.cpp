@@ -211,8 +211,13 @@ QVariant OrderLinesModel::data(const QModelIndex &index, int role) const
         case LineColumn::Diameter:
         case LineColumn::ShapeType:
             return int(Qt::AlignCenter);
-        default:
+        case LineColumn::ItemsMemo:
+        case LineColumn::CFlag:
+        case LineColumn::ItemCode:
             return {};
+        default:
+            // Numbers line up at the right in every language (absolute: not mirrored in English).
+            return int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
     case KeyRole:
         return l.ordrItemsKey;

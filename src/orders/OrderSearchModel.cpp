@@ -115,7 +115,8 @@ QVariant OrderSearchModel::data(const QModelIndex &index, int role) const
         const bool number = index.column() == Key || index.column() == CustomerOrder ||
                             index.column() == Weight ||
                             (index.column() == Sixth && m_sixth != SixthColumn::Address);
-        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        // Numbers at the right in every language, texts where the language starts its lines.
+        return int((number ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeading) | Qt::AlignVCenter);
     }
     return {};
 }

@@ -345,6 +345,13 @@ bool OrderSheet::totalsBand() const
     return m_request.options.showTotals;
 }
 
+bool OrderSheet::weightByDiameter() const
+{
+    // A loading document printed without weights shows none, whatever the dialog's box says.
+    return m_request.options.weightByDiameter &&
+           (!m_request.loadingDocument || m_request.loadingDocument->showWeights);
+}
+
 bool OrderSheet::summaryWeights() const
 {
     // An ordinary printout follows the sheet's own weight column; a loading document its switch.
@@ -419,7 +426,7 @@ OrderSheet OrderSheet::load(db::Database &db, const OrderSheetRequest &request,
         h.wOrderDate = dateText(o.orderDate);
         bool ok = false;
         const qint64 worker = d.workerNum.trimmed().toLongLong(&ok);
-        if (ok)
+        if (ok && worker != 0)
             h.issuedBy = userName(worker);
         h.suppDate = o.siteManName;
     } else {
@@ -440,7 +447,8 @@ OrderSheet OrderSheet::load(db::Database &db, const OrderSheetRequest &request,
     if (request.options.showCustomerKey && order)
         h.customer += u" - "_s + QString::number(o.cstmrKey);
     h.orderManName = o.cstmrOrderName;
-    h.cstmrOrderNum = order ? QString::number(o.cstmrOrderNum) : QString();
+    // 0 is an order without the customer's own number.
+    h.cstmrOrderNum = order && o.cstmrOrderNum != 0 ? QString::number(o.cstmrOrderNum) : QString();
     h.phone = o.sitePhone;
     h.siteName = o.siteName;
     h.siteAddrs = o.siteAddrs;

@@ -114,13 +114,13 @@ struct OrderSheetHeader
     QString titleDate; // QRTitelDate
     bool showWOrder = false;
     bool showWOrderDate = false;
-    QString wOrderNum;               // QRWOrderNum: the document (ordinary) or the order (loading document)
-    QString wOrderDate;              // QRWOrderDate
-    std::optional<QString> issuedBy; // the user's name; nullopt leaves "-----"
-    QString subtitle;                // QRSubTitle
-    QString title;                   // QRCompName
-    QString companyName;             // qrlblOrgComm
-    QString customer;                // with " - " and the customer key when asked for
+    QString wOrderNum;   // QRWOrderNum: the document (ordinary) or the order (loading document)
+    QString wOrderDate;  // QRWOrderDate
+    QString issuedBy;    // the user's name; empty for none (WorkerNum 0) or an unknown user
+    QString subtitle;    // QRSubTitle
+    QString title;       // QRCompName
+    QString companyName; // qrlblOrgComm
+    QString customer;    // with " - " and the customer key when asked for
     QString orderManName;
     QString cstmrOrderNum;
     QString phone;
@@ -177,9 +177,10 @@ public:
 
     bool largeTopMargin() const { return m_largeTopMargin; }
     bool separatorLines() const { return m_separators; }
-    bool weightColumn() const;   // the sheet's weight column
-    bool totalsBand() const;     // QRSummaryBand
-    bool summaryWeights() const; // the summary's weight sums
+    bool weightColumn() const;     // the sheet's weight column
+    bool totalsBand() const;       // QRSummaryBand
+    bool summaryWeights() const;   // the summary's weight sums
+    bool weightByDiameter() const; // OneWeightBand
 
     // The description of a summary line in the current language.
     static QString summaryDescription(const SummaryGroup &group);

@@ -1,5 +1,6 @@
 #include "printing/OrderSheetReport.h"
 
+#include "base/BidiText.h"
 #include "base/NumberFormat.h"
 #include "report/PdfExport.h"
 #include "report/ReportDataText.h"
@@ -163,7 +164,7 @@ QString OrderSheetReport::figureCaption(const QString &name)
         {u"total_6mm"_s, QT_TR_NOOP("Total 6':")},
         {u"cutting"_s, QT_TR_NOOP("Cutting(kg):")},
         {u"birds"_s, QT_TR_NOOP("Birds:")},
-        {u"stirrups"_s, QT_TR_NOOP("Strrops:")},
+        {u"stirrups"_s, QT_TR_NOOP("Stirrups:")},
         {u"elements"_s, QT_TR_NOOP("Elements:")},
         {u"chairs"_s, QT_TR_NOOP("Chairs:")},
         {u"max_length"_s, QT_TR_NOOP("Maximum length:")},
@@ -231,7 +232,7 @@ void OrderSheetReport::buildHeader()
     wDateLbl.setEnabled(h.showWOrderDate);
     wDate.setEnabled(h.showWOrderDate);
     label(head, u"QRIssuByLbl"_s, mmRect(0, 12.5, 62, 4.5),
-          h.issuedBy ? tr("Issu by: ") + *h.issuedBy : u"-----"_s, 8);
+          tr("Issued by: ") + base::ownDirection(h.issuedBy), 8);
     auto &page = head.add<ReportSystemData>(u"QRSysData1"_s, mmRect(126, 14, 59, 4),
                                             ReportSystemData::Kind::PageNumber, tr("Page:") + u' ');
     page.setFont(Font, 8);
@@ -356,6 +357,12 @@ void OrderSheetReport::buildDetail()
     pileMark.setFont(Font, 8, true);
     auto &pileInfo = detail.add<ReportMemo>(u"TxtPilesInfo3"_s, mmRect(Columns[Shape].left + 1, 9, 53, 12));
     pileInfo.setFont(Font, 7);
+    // The sections on a line of their own: data without letters, left to right on every page, apart
+    // from the words above, whose direction would reorder them.
+    auto &sections =
+        detail.add<ReportLabel>(u"TxtPilesSections"_s, mmRect(Columns[Shape].left + 1, 17, 53, 4));
+    sections.setFont(Font, 7);
+    sections.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto &mesh = detail.add<ReportLabel>(u"QRTxtInfo1"_s, mmRect(Columns[Shape].left + 1, 0.5, 53, 4));
     mesh.setFont(Font, 8);
     mesh.setAlignment(Qt::AlignCenter);
@@ -387,10 +394,39 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
     const bool hide = request.options.hideShape;
     const bool straight = row.shapeType == shapes::LineCodes::processingCode(shapes::ShapeTypes::Straight);
 
-    // Row height and the text line's offset, in 96-dpi units.
+    // The shape text's lines: the drawing, and a pile's description under it.
+    QStringList lines = shapes::ShapeText::fromMemo(row.shapeInfo).lines();
+    if (row.shapeInfo.trimmed().isEmpty())
+        lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
+    const int type = lines.isEmpty() ? -1 : shapes::ShapeHeader::read(lines.first()).typeIndex();
+    const bool pile = type == shapes::ShapeTypes::Pile && !hide;
+    QString pileText, sectionsText;
+    if (pile) {
+        const QString data = lines.value(2);
+        QString bars = tr("bars#: ") + field(data, 1, 3).trimmed();
+        const QString ring = field(data, 56, 3).trimmed();
+        const QString spacing = field(data, 59, 4).trimmed();
+        if (!ring.isEmpty() || !spacing.isEmpty())
+            bars += u" , "_s + tr("Strengthening:") + base::leftToRight(ring + u"/"_s + spacing);
+        QString spiral = field(data, 41, 15);
+        while (spiral.endsWith(u' '))
+            spiral.chop(1);
+        // The spiral's item name reads in its own direction.
+        pileText = bars + u'\n' + tr("Spiral: ") + base::ownDirection(spiral);
+        sectionsText = lines.value(3).trimmed();
+    }
+    auto *pileInfo = band.find<ReportMemo>(u"TxtPilesInfo3"_s);
+    auto *sections = band.find<ReportLabel>(u"TxtPilesSections"_s);
+
+    // Row height and the text line's offset, in 96-dpi units; a pile's description gets its own room
+    // under the drawing.
     const double height = unitsToMm(hide ? 21 : straight ? 40 : 82);
     const double textTop = unitsToMm(hide ? 1 : straight ? 8 : 28);
-    band.setHeight(height);
+    const double infoHeight = pile ? memoHeight(pileText, pileInfo->font(), pileInfo->geometry().width()) : 0;
+    const double sectionsHeight = pile ? memoHeight(sectionsText, sections->font(), 1.0e6) : 0;
+    const double pileRoom = infoHeight + sectionsHeight;
+    const double rowHeight = height + pileRoom;
+    band.setHeight(rowHeight);
     const auto place = [&band](const QString &name, double top) { band.element(name)->setTop(top); };
     for (const char *n : {"QRSysData", "QRLength", "QRAmount", "QRItemType", "QRDiameter", "QRShapeType",
                           "QRHDbText1", "QRPkgDBText", "ItemsMemoG"})
@@ -399,10 +435,10 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
     place(u"QRDublLbl"_s, std::min(textTop + 5, height - 5));
     place(u"QRItemCodeTxt"_s, textTop + unitsToMm(2));
     for (int c = 0; c <= ColumnCount; ++c)
-        band.element(u"QRRowCol"_s + QString::number(c))->setHeight(height);
+        band.element(u"QRRowCol"_s + QString::number(c))->setHeight(rowHeight);
     const bool separator = m_sheet.separatorLines() || m_current == m_sheet.rows().size() - 1;
     auto *bottom = band.element(u"QRShapeD"_s);
-    bottom->setTop(height - 0.5);
+    bottom->setTop(rowHeight - 0.5);
     bottom->setEnabled(separator);
     // A page ending on a row without its own bottom line gets the footer's line.
     m_report.setPageFooterEnabled(!separator);
@@ -422,17 +458,13 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
     band.element(u"QRItemCodeTxt"_s)->setEnabled(request.options.itemCodeColumn);
     auto *memo = band.find<ReportLabel>(u"ItemsMemoG"_s);
     memo->setWordWrap(true);
-    memo->setHeight(std::max(5.0, height - textTop - 0.5));
+    memo->setHeight(std::max(5.0, rowHeight - textTop - 0.5));
     setText(band, u"ItemsMemoG"_s, row.itemsMemo.trimmed(), 8);
     const QString mark = multiplicityMark(row);
     setText(band, u"QRDublLbl"_s, mark);
     band.element(u"QRDublLbl"_s)->setEnabled(!mark.isEmpty());
 
     // The drawing.
-    QStringList lines = shapes::ShapeText::fromMemo(row.shapeInfo).lines();
-    if (row.shapeInfo.trimmed().isEmpty())
-        lines = shapes::ShapeText::fromMemo(shapes::ShapeText::emptyOrderLineText()).lines();
-    const int type = lines.isEmpty() ? -1 : shapes::ShapeHeader::read(lines.first()).typeIndex();
     QString centre;
     if (shapes::ReservedShapeNumbers::isSpiral(row.shapeNum)) {
         centre = u"-"_s + QString::number(row.length * 100.0, 'g', 12) + u"-"_s;
@@ -478,29 +510,26 @@ void OrderSheetReport::fillRow(ReportBand &band, bool &)
 
     // Piles and meshes carry their description over the drawing.
     auto *pileMark = band.find<ReportLabel>(u"TxtPilesInfo2"_s);
-    auto *pileInfo = band.find<ReportMemo>(u"TxtPilesInfo3"_s);
     auto *mesh = band.find<ReportLabel>(u"QRTxtInfo1"_s);
     pileMark->setCaption({});
     pileInfo->setText({});
+    sections->setCaption({});
     mesh->setCaption({});
     pileMark->setEnabled(false);
     pileInfo->setEnabled(false);
+    sections->setEnabled(false);
     mesh->setEnabled(false);
-    if (type == shapes::ShapeTypes::Pile && !hide) {
-        const QString data = lines.value(2);
-        pileMark->setCaption(u"-"_s + field(data, 11, 3).trimmed() + u"-"_s);
+    if (pile) {
+        pileMark->setCaption(u"-"_s + field(lines.value(2), 11, 3).trimmed() + u"-"_s);
         pileMark->setEnabled(true);
-        QString bars = tr("bars#: ") + field(data, 1, 3).trimmed();
-        const QString ring = field(data, 56, 3).trimmed();
-        const QString spacing = field(data, 59, 4).trimmed();
-        if (!ring.isEmpty() || !spacing.isEmpty())
-            bars += u" , "_s + tr("Strengthening:") + ring + u"/"_s + spacing;
-        QString spiral = field(data, 41, 15);
-        while (spiral.endsWith(u' '))
-            spiral.chop(1);
-        pileInfo->setText(bars + u'\n' + tr("Spiral: ") + spiral + u'\n' + lines.value(3));
-        pileInfo->setTop(std::max(0.5, height - 13));
+        pileInfo->setText(pileText);
+        pileInfo->setTop(height - 0.5);
+        pileInfo->setHeight(infoHeight);
         pileInfo->setEnabled(true);
+        setText(band, u"TxtPilesSections"_s, sectionsText, 7);
+        sections->setTop(height - 0.5 + infoHeight);
+        sections->setHeight(sectionsHeight);
+        sections->setEnabled(true);
     }
     if ((type == shapes::ShapeTypes::Mesh || type == shapes::ShapeTypes::ShelterMesh) && !hide) {
         setText(band, u"QRTxtInfo1"_s, lines.value(1), 8);
@@ -546,7 +575,7 @@ void OrderSheetReport::buildTotals()
     sums.setBeforePrint(switchFooterOff);
 
     ReportBand &byDiameter = sums.addChild(u"OneWeightBand"_s, 26);
-    byDiameter.setEnabled(m_sheet.request().options.weightByDiameter);
+    byDiameter.setEnabled(m_sheet.weightByDiameter());
     label(byDiameter, u"QRWeightByDiamLbl"_s, mmRect(0, 1, TableWidth, 5),
           tr("Total order weight by diameter (kg)"), TextSize, true);
     QStringList diameters;
@@ -661,7 +690,8 @@ OrderSheetDocument::OrderSheetDocument(const OrderSheet &sheet, const shapes::Ma
 {
     m_composite.setTitle(m_sheetReport.report().title());
     m_composite.addReport(&m_sheetReport.report());
-    m_composite.addReport(&m_summary.report());
+    // A short summary goes under the sheet's last rows; a new page only when it does not fit there.
+    m_composite.addReport(&m_summary.report(), report::CompositeReport::Start::SamePageWhenItFits);
 }
 
 void OrderSheetDocument::setLayoutDirection(Qt::LayoutDirection direction)

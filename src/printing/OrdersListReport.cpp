@@ -179,7 +179,7 @@ void OrdersListReport::build(const QString &companyName)
         if (sixthIsText)
             setText(Sixth, h.siteAddrs);
         else
-            set(Sixth, row.totalClosed ? QVariant(*row.totalClosed) : QVariant());
+            set(Sixth, row.totalClosed.value_or(0)); // nothing loaded (or closed) yet is 0 kg
         set(Weight, h.totalWeight);
     });
 

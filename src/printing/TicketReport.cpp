@@ -1,5 +1,6 @@
 #include "printing/TicketReport.h"
 
+#include "base/BidiText.h"
 #include "base/NumberFormat.h"
 #include "printing/MachineRecords.h"
 #include "printing/Pdf417Symbol.h"
@@ -13,7 +14,6 @@
 #include "shapes/FontSubstitutions.h"
 #include "shapes/LineCodes.h"
 #include "shapes/MandrelDiameters.h"
-#include "shapes/ShapeCardSheet.h"
 #include "shapes/ShapeHeader.h"
 #include "shapes/ShapeText.h"
 #include "shapes/ShapeTypes.h"
@@ -87,7 +87,7 @@ QString field(const QString &line, int from, int count)
 
 // Writes the text at the designed size, or smaller when it would run out of its box (a long customer
 // name, a translation longer than the designed caption), so that nothing printed is cut off.
-void fitFont(ReportLabel *label, const QString &text, double designSize)
+void fitFont(ReportLabel *label, const QString &text, double designSize, double marginMm = 0.3)
 {
     QFont font = label->font();
     font.setPointSizeF(designSize);
@@ -103,7 +103,7 @@ void fitFont(ReportLabel *label, const QString &text, double designSize)
     }();
     const QRectF box = label->geometry();
     const bool turned = label->rotation() == 90 || label->rotation() == 270;
-    const double roomMm = (turned ? box.height() : box.width()) - 0.6;
+    const double roomMm = (turned ? box.height() : box.width()) - 2 * marginMm;
     double widest = 0;
     for (const QString &line : text.split(u'\n'))
         widest = std::max(widest, QFontMetricsF(font, &measure).horizontalAdvance(line));
@@ -114,11 +114,14 @@ void fitFont(ReportLabel *label, const QString &text, double designSize)
     }
 }
 
-void setFitted(ReportLabel *label, const QString &text, double designSize)
+void setFitted(ReportLabel *label, const QString &text, double designSize, double marginMm = 0.3)
 {
     label->setCaption(text);
-    fitFont(label, text, designSize);
+    fitFont(label, text, designSize, marginMm);
 }
+
+// Column headings side by side keep a clear gap between them, however wide a translation is.
+constexpr double HeadingMarginMm = 1.2;
 
 // The names of ticket 1's elements whose text or picture depends on the row; the rest of the ticket
 // (frames, headings, imprint) only follows whether the ticket is printed at all.
@@ -135,8 +138,12 @@ const char *const FixedElements[] = {"QROrderNum", "QROrderDate", "QRCstmrName",
 TicketReport::TicketReport(QList<TicketRow> rows, TicketHeader header, TicketOptions options,
                            const TicketPage &page, const shapes::MandrelDiameters &mandrels)
     : m_rows(std::move(rows)), m_header(std::move(header)), m_options(options), m_page(page),
-      m_mandrels(mandrels), m_imprint(shapes::ShapeCardSheet::imprint(m_header.makerWebSite))
+      m_mandrels(mandrels)
 {
+    // In the ticket's language, as the order sheet's credit line; the web address reads left to right.
+    m_imprint = tr("Issued Using  Bendwright System - Drusk Software");
+    if (!m_header.makerWebSite.trimmed().isEmpty())
+        m_imprint += u" - "_s + base::leftToRight(m_header.makerWebSite.trimmed());
     shapes::installFontSubstitutions();
     build();
 }
@@ -160,14 +167,17 @@ QImage TicketReport::qualityImage(const TicketSettings &settings, const QString 
 
 QString TicketReport::reprintNote(const QDate &printed, const QString &userName)
 {
+    // The date and the name each keep their own direction beside the sentence's colons, and the
+    // name is never broken over two lines.
+    QString name = userName.trimmed();
+    name.replace(u' ', QChar::Nbsp);
     return tr("Note! This tickets on this order were printed in the past on : ") +
-           printed.toString(u"dd/MM/yyyy"_s) + tr(" , By : ") + userName;
+           base::leftToRight(printed.toString(u"dd/MM/yyyy"_s)) + tr(" , By : ") + base::ownDirection(name);
 }
 
 QString TicketReport::reprintQuestion(const QDate &printed, const QString &userName)
 {
-    return tr("Note! This tickets on this order were printed in the past on : ") +
-           printed.toString(u"dd/MM/yyyy"_s) + tr(" , By : ") + userName + u'\n' + tr("Do keep printing?");
+    return reprintNote(printed, userName) + u'\n' + tr("Do keep printing?");
 }
 
 void TicketReport::build()
@@ -214,17 +224,36 @@ void TicketReport::build()
     });
 }
 
+QRectF TicketReport::place(int side, double left, double top, double width, double height) const
+{
+    if (m_header.direction == Qt::LeftToRight)
+        left = TicketShift - left - width;
+    return unitsRect(side * TicketShift + left, top, width, height);
+}
+
+Qt::Alignment TicketReport::aligned(Qt::Alignment alignment) const
+{
+    if (m_header.direction != Qt::LeftToRight)
+        return alignment;
+    const Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+    Qt::Alignment flipped = h;
+    if (h & Qt::AlignLeft)
+        flipped = Qt::AlignRight;
+    else if (h & Qt::AlignRight)
+        flipped = Qt::AlignLeft;
+    return (alignment & ~Qt::AlignHorizontal_Mask) | flipped;
+}
+
 void TicketReport::addTicket(ReportBand &band, int side)
 {
-    const double x = side * TicketShift;
-    auto rect = [x](double left, double top, double width, double height) {
-        return unitsRect(x + left, top, width, height);
+    auto rect = [this, side](double left, double top, double width, double height) {
+        return place(side, left, top, width, height);
     };
     auto label = [&](const char *name, QRectF r, const QString &font, double size, bool bold = true,
                      Qt::Alignment align = Qt::AlignCenter) -> ReportLabel & {
         auto &l = band.add<ReportLabel>(nameOf(QString::fromLatin1(name), side), r);
         l.setFont(font, size, bold);
-        l.setAlignment(align);
+        l.setAlignment(aligned(align));
         return l;
     };
 
@@ -307,8 +336,6 @@ void TicketReport::addTicket(ReportBand &band, int side)
     auto &imprint = label("Imprint1", rect(363, 14, 12, 255), Tahoma, 9, false);
     imprint.setRotation(90);
     setFitted(&imprint, m_imprint, 9);
-    // The imprint is Latin text: it reads left to right in every language.
-    imprint.setTextDirection(Qt::LeftToRight);
 }
 
 double TicketReport::placeSymbol(ReportBand &band, int side, const TicketRow &row, double left, double width)
@@ -342,14 +369,15 @@ double TicketReport::placeSymbol(ReportBand &band, int side, const TicketRow &ro
     }
     if (!fit) {
         const QString why = made.record.isEmpty() ? made.skipped : error;
-        note->setGeometry(unitsRect(left, PictureBottom - 16, width, 16));
+        note->setGeometry(place(side, left, PictureBottom - 16, width, 16));
         setFitted(note, tr("No machine data: ") + why, 8);
         note->setEnabled(true);
         return 16;
     }
     const QSizeF size = fit->sizeMm();
-    area->setGeometry(QRectF(unitsToMm(left) + (unitsToMm(width) - size.width()) / 2,
-                             unitsToMm(PictureBottom) - size.height(), size.width(), size.height()));
+    const QRectF room = place(side, left, PictureBottom, width, 0);
+    area->setGeometry(QRectF(room.left() + (room.width() - size.width()) / 2, room.top() - size.height(),
+                             size.width(), size.height()));
     const Pdf417Symbol symbol = fit->symbol;
     const double moduleMm = fit->moduleMm;
     const double widthMm = size.width();
@@ -393,11 +421,11 @@ void TicketReport::fillTicket(ReportBand &band, int side)
     setFitted(text("LblDate1"), tr("Date:"), 16);
     setFitted(text("LblCstmr1"), tr("Customer:"), 16);
     setFitted(text("LblSite1"), tr("Site:"), 16);
-    setFitted(text("LblDiameter1"), tr("Diam."), 13);
-    setFitted(text("LblType1"), tr("Type"), 13);
-    setFitted(text("LblLength1"), tr("Length"), 13);
-    setFitted(text("LblAmount1"), tr("Amount"), 13);
-    setFitted(text("LblMemo1"), tr("Remarks"), 13);
+    setFitted(text("LblDiameter1"), tr("Diam."), 13, HeadingMarginMm);
+    setFitted(text("LblType1"), tr("Type"), 13, HeadingMarginMm);
+    setFitted(text("LblLength1"), tr("Length"), 13, HeadingMarginMm);
+    setFitted(text("LblAmount1"), tr("Amount"), 13, HeadingMarginMm);
+    setFitted(text("LblMemo1"), tr("Remarks"), 13, HeadingMarginMm);
 
     if (m_options.perPile && pile && m_countdown == 0)
         m_countdown = int(std::clamp(std::trunc(row.amount), 0.0, 1.0e6));
@@ -471,13 +499,13 @@ void TicketReport::fillTicket(ReportBand &band, int side)
     // The picture sits beside the flat-length column when that is printed; without it, the picture
     // takes the column's room too, so that the drawing is in the middle of the ticket and keeps its
     // distance from the imprint at the right edge.
-    const double pictureLeft = side * TicketShift + (showFlat ? 62 : PictureLeftWithoutFlat);
+    const double pictureLeft = showFlat ? 62 : PictureLeftWithoutFlat;
     const double pictureWidth = showFlat ? PictureWidth : PictureWidthWithoutFlat;
     // The machine-data symbol takes the bottom of the picture's band, as high as it needs.
     const double symbolUnits = placeSymbol(band, side, row, pictureLeft, pictureWidth);
     const double pictureHeight =
         PictureBottom - PictureTop - (symbolUnits > 0 ? symbolUnits + SymbolGapUnits : 0);
-    picture->setGeometry(unitsRect(pictureLeft, PictureTop, pictureWidth, pictureHeight));
+    picture->setGeometry(place(side, pictureLeft, PictureTop, pictureWidth, pictureHeight));
     picture->setDrawFunction(
         [lines, diameter, centre, mandrels, pictureHeight](QPainter &p, const QRectF &rect) {
             p.save();
@@ -551,7 +579,7 @@ void TicketReport::fillTicket(ReportBand &band, int side)
         const QString strength = field(data, 56, 3).trimmed();
         const QString strengthStep = field(data, 59, 4).trimmed();
         if (!strength.isEmpty() || !strengthStep.isEmpty())
-            extras += u" , "_s + tr("Strength':") + strength + u"/"_s + strengthStep;
+            extras += u" , "_s + tr("Strength':") + base::leftToRight(strength + u"/"_s + strengthStep);
         const QString edge = field(data, 63, 3).trimmed();
         // An empty edge field is no edge, as "0" is.
         if (!edge.isEmpty() && edge != u"0")
@@ -560,7 +588,7 @@ void TicketReport::fillTicket(ReportBand &band, int side)
         while (spiralText.endsWith(u' '))
             spiralText.chop(1);
         const QString summaryText = tr("bars#:") + field(data, 1, 3).trimmed() + extras + separator +
-                                    tr("Spiral: ") + spiralText + tr(", diameter ") +
+                                    tr("Spiral: ") + base::ownDirection(spiralText) + tr(", diameter ") +
                                     field(data, 11, 3).trimmed() + tr("cm");
         summary->setText(summaryText);
         fitFont(summary, summaryText, m_options.spiralInCentre ? 10 : 8);

@@ -29,6 +29,9 @@ struct TicketHeader
     QImage qualityImage;        // null: no quality mark
     QString makerWebSite;       // ends the imprint line
     QString steelGrade = QStringLiteral("B500B"); // written into the machine-data symbol
+    // The language's direction: the ticket is designed right to left; left to right mirrors each
+    // ticket inside its half (labels left of their values, the columns from the left).
+    Qt::LayoutDirection direction = Qt::RightToLeft;
 };
 
 // The ticket options of the printing dialog.
@@ -84,6 +87,10 @@ private:
     // Lays out the row's machine-data symbol (or the note why there is none) at the bottom of the
     // picture's band; returns the height it takes in screen units, 0 when the option is off.
     double placeSymbol(report::ReportBand &band, int side, const TicketRow &row, double left, double width);
+    // A rectangle of the ticket's design (ticket 1, right to left, screen units) where it prints for
+    // this side and direction, in millimetres; and an alignment turned the same way.
+    QRectF place(int side, double left, double top, double width, double height) const;
+    Qt::Alignment aligned(Qt::Alignment alignment) const;
 
     report::Report m_report;
     QList<TicketRow> m_rows;

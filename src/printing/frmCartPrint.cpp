@@ -1,4 +1,5 @@
 #include "printing/frmCartPrint.h"
+#include "base/BidiText.h"
 #include "base/Clock.h"
 
 #include "base/CurrentUser.h"
@@ -470,7 +471,10 @@ void frmCartPrint::setTitles(const QStringList &titles)
 {
     for (QComboBox *box : {CartTitleBox, OrderTitleBox}) {
         box->clear();
-        box->addItems(titles);
+        // Shown in their own direction (a Latin company name keeps its full stop at its end in a
+        // right-to-left window); the title itself is the item's data.
+        for (const QString &title : titles)
+            box->addItem(base::ownDirection(title), title);
         box->setCurrentIndex(titles.isEmpty() ? -1 : 0);
     }
 }
@@ -688,7 +692,7 @@ OrderSheetRequest frmCartPrint::orderSheetRequest() const
     r.ignoreRemarks = chkRemarkNoBox->isChecked();
     r.flatLength = chkFlatLenghtBox->isChecked();
     r.barcode = chkBarCodeBox->isChecked();
-    r.title = OrderTitleBox->currentText();
+    r.title = OrderTitleBox->currentData().toString();
     r.options = sheetOptions();
     return r;
 }
@@ -716,8 +720,9 @@ void frmCartPrint::printLoadingDocument(const orders::PrintCall &call)
     // The whole document: a status left chosen from the last showing would drop some of its lines.
     r.filter.status.reset();
     r.statusName.clear();
-    if (r.title.isEmpty() && !call.titles.isEmpty())
-        r.title = call.titles.first();
+    // Its own order's title, as a showing of the dialog would choose it: the list still holds the
+    // entries (and the choice) of whichever order the dialog was last shown for.
+    r.title = call.titles.value(0);
     LoadingDocumentPrint doc;
     doc.wKey = call.wKey;
     doc.wDate = call.wDate;
@@ -762,11 +767,12 @@ void frmCartPrint::PrintBtnClick()
     header.orderDate = order.orderDate;
     header.customer = order.cstmrName;
     header.site = order.siteName;
-    header.companyTitle = CartTitleBox->currentText();
+    header.companyTitle = CartTitleBox->currentData().toString();
     header.verticalTitle = CheckBoxV->isChecked();
     header.qualityImage = m_qualityImage;
     header.makerWebSite = m_makerWebSite;
     header.steelGrade = m_settings.steelGrade;
+    header.direction = layoutDirection();
 
     TicketOptions options;
     options.perPile = PrintAllPilesBox->isChecked();
@@ -780,7 +786,6 @@ void frmCartPrint::PrintBtnClick()
     options.itemCodeRunning = cbItemCodeRun->isChecked();
 
     TicketReport tickets(rows, header, options, page, m_mandrels);
-    // The ticket's layout is fixed (the CLI prints the same): its Hebrew texts align themselves.
     const qint64 orderKey = selection.orderKey;
     tickets.setReprintCheck(
         [this, orderKey](bool previewPass) { return reprintCheck(orderKey, previewPass); });

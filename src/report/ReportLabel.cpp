@@ -60,10 +60,13 @@ void ReportLabel::paint(QPainter &painter, const QRectF &target, const PaintCont
 
     QTextOption option(m_alignment | Qt::AlignAbsolute);
     option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    // Unset, the text's own first letter decides, and a text without letters (numbers, dates, pile
+    // sections such as "|300@15|") reads left to right: never the page's direction, which would turn
+    // "300@15" into "15@300" on a right-to-left page.
     if (m_direction != Qt::LayoutDirectionAuto)
         option.setTextDirection(m_direction);
-    else if (s.isRightToLeft())
-        option.setTextDirection(Qt::RightToLeft);
+    else
+        option.setTextDirection(s.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 
     if (m_autoSize && !m_wordWrap && !s.isEmpty()) {
         const double w = QFontMetricsF(m_font, painter.device()).horizontalAdvance(s) + 1;

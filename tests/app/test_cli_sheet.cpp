@@ -126,7 +126,7 @@ void TestCliSheet::orderSheetWithTotals()
     QCOMPARE(valueAfter(text, u"Cutting(kg):"_s), f.value(u"cutting"_s));
     QCOMPARE(valueAfter(text, u"Total (kg):"_s), f.value(u"total"_s));
     QCOMPARE(valueAfter(text, u"Straight=12:"_s), f.value(u"straight_12"_s));
-    QCOMPARE(valueAfter(text, u"Strrops:"_s), f.value(u"stirrups"_s));
+    QCOMPARE(valueAfter(text, u"Stirrups:"_s), f.value(u"stirrups"_s));
     // Total = the sum of its parts.
     const double parts = f.value(u"bending"_s).toDouble() + f.value(u"straight_below_12"_s).toDouble() +
                          f.value(u"straight_12"_s).toDouble() + f.value(u"straight_above_12"_s).toDouble() +

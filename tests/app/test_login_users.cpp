@@ -196,7 +196,7 @@ private Q_SLOTS:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         typeLogin(dlg, QString::number(f.adminKey), u"wrong"_s);
-        QCOMPARE(messages.texts(), QStringList{u"Wrong usecode or password"_s});
+        QCOMPARE(messages.texts(), QStringList{u"Wrong user code or password"_s});
         QVERIFY(dlg.isVisible());
         // Both edits are cleared and the code has the focus again.
         QVERIFY(dlg.findChild<QLineEdit *>(u"CodeEdit"_s)->text().isEmpty());

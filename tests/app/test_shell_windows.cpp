@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -90,6 +93,81 @@ private Q_SLOTS:
         app::DM::instance().configure(base::Settings(), m_options, archive);
     }
     void cleanupTestCase() { app::DM::instance().closeMain(); }
+
+    // The message about a badly typed date shows its pattern whole, day first, with no full stop
+    // against it (right to left a stop after the pattern would stand at its left: ".dd/mm/yyyy").
+    void dateMessage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        for (int lang : {int(app::Language::Hebrew), int(app::Language::Arabic)}) {
+            for (const char *context : {"masterdata::InputCheck", "orders::OrderEditor"}) {
+                const QString name = (lang == int(app::Language::Hebrew) ? u"Hebrew "_s : u"Arabic "_s) +
+                                     QString::fromLatin1(context);
+                QTest::newRow(qPrintable(name)) << lang << QString::fromLatin1(context);
+            }
+        }
+    }
+    void dateMessage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        app::LanguageManager::apply(app::Language(language));
+        const QString text =
+            QCoreApplication::translate(qPrintable(context), "%1 must be a date written as dd/mm/yyyy.")
+                .arg(u"X"_s);
+        app::LanguageManager::apply(app::Language::English);
+        const qsizetype pattern = text.indexOf(u"dd/mm/yyyy"_s);
+        QVERIFY2(pattern > 0, qPrintable(text));
+        QTextLayout layout(text, QFont(u"DejaVu Sans"_s, 10));
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(10000);
+        layout.endLayout();
+        const auto span = [&layout](qsizetype from, qsizetype length) {
+            QRectF r;
+            for (const QGlyphRun &run : layout.glyphRuns(int(from), int(length)))
+                r |= run.boundingRect();
+            return r;
+        };
+        const QRectF whole = span(pattern, 10);
+        QVERIFY(span(pattern, 2).left() < span(pattern + 6, 4).left()); // day first
+        for (qsizetype i = text.indexOf(u'.'); i >= 0; i = text.indexOf(u'.', i + 1)) {
+            const QRectF stop = span(i, 1);
+            QVERIFY2(stop.right() < whole.left() - 1 || stop.left() > whole.right() + 1, qPrintable(text));
+        }
+    }
+
+    // Qt's own Cancel button (file dialogs, message boxes) shows a whole word that fits the button.
+    void standardCancel_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Hebrew") << int(app::Language::Hebrew) << u"ביטול"_s;
+        QTest::newRow("Arabic") << int(app::Language::Arabic) << u"إلغاء"_s;
+        QTest::newRow("English") << int(app::Language::English) << u"Cancel"_s;
+    }
+    void standardCancel()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, cancel);
+        app::LanguageManager::apply(app::Language(language));
+        QFileDialog dialog(nullptr, u"Export"_s);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QAbstractButton *button = buttons->button(QDialogButtonBox::Cancel);
+        QVERIFY(button);
+        QCOMPARE(QString(button->text()).remove(u'&'), cancel);
+        QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(cancel));
+        dialog.reject();
+        app::LanguageManager::apply(app::Language::English);
+    }
 
     // Every text of every shell window is translated in Hebrew and Arabic.
     void complete_data()

@@ -18,7 +18,24 @@ private slots:
     void colours();
     void resetAndKeys();
     void ownTitles();
+    void numbersAtTheRight_data();
+    void numbersAtTheRight();
 };
+
+namespace {
+
+// Where a grid laid out in `direction` puts a cell's text: a view mirrors left and right in a
+// right-to-left layout unless the alignment is absolute; no alignment is the leading side.
+bool atTheRight(const QVariant &alignment, Qt::LayoutDirection direction)
+{
+    const auto a = Qt::Alignment(alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft));
+    const bool right = a.testFlag(Qt::AlignRight);
+    if (a.testFlag(Qt::AlignAbsolute) || direction == Qt::LeftToRight)
+        return right;
+    return a.testFlag(Qt::AlignLeft);
+}
+
+} // namespace
 
 void TestOrderLinesModel::displayRules_data()
 {
@@ -126,6 +143,37 @@ void TestOrderLinesModel::ownTitles()
     model.setColumnTitles({});
     QCOMPARE(model.headerData(pkg, Qt::Horizontal).toString(),
              OrderLinesModel::columnTitle(LineColumn::PackgNum));
+}
+
+void TestOrderLinesModel::numbersAtTheRight_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("English") << int(Qt::LeftToRight);
+    QTest::newRow("Hebrew and Arabic") << int(Qt::RightToLeft);
+}
+
+void TestOrderLinesModel::numbersAtTheRight()
+{
+    QFETCH(int, direction);
+    OrderLinesModel model(OrderLinesModel::orderFormColumns());
+    db::OrderLine line;
+    line.length = 2.4;
+    line.amount = 12;
+    line.weight = 30;
+    line.packgNum = 2;
+    line.wKey = 5;
+    model.setLines({line});
+    for (const LineColumn c :
+         {LineColumn::LineNum, LineColumn::Length, LineColumn::Amount, LineColumn::ShapeNum,
+          LineColumn::Weight, LineColumn::PackgNum, LineColumn::WKey}) {
+        const QModelIndex cell = model.index(0, model.columnOf(c));
+        QVERIFY2(atTheRight(cell.data(Qt::TextAlignmentRole), Qt::LayoutDirection(direction)),
+                 qPrintable(model.headerData(cell.column(), Qt::Horizontal).toString()));
+    }
+    // Remarks start where the language starts its lines.
+    const QModelIndex memo = model.index(0, model.columnOf(LineColumn::ItemsMemo));
+    QCOMPARE(atTheRight(memo.data(Qt::TextAlignmentRole), Qt::LayoutDirection(direction)),
+             direction == Qt::RightToLeft);
 }
 
 QTEST_GUILESS_MAIN(TestOrderLinesModel)

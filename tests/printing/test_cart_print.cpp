@@ -6,6 +6,7 @@
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
+#include "base/BidiText.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "db/Maintenance.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -122,6 +125,9 @@ private slots:
     void numberEdits();
     void orderSheetRequest();
     void loadingDocument();
+    void loadingDocumentTitle_data();
+    void loadingDocumentTitle();
+    void titlesInTheirOwnDirection();
     void printTickets_data() { testing::addEngineRows(); }
     void printTickets();
     void machineExport_data() { testing::addEngineRows(); }
@@ -146,7 +152,7 @@ void TestCartPrint::defaultsAndSecondShowing()
     QVERIFY(child<QRadioButton>(w.get(), "WAllRadio")->isChecked());
     QCOMPARE(list(w.get(), "ShapeTypeBox")->currentIndex(), -1);
     QCOMPARE(list(w.get(), "ShapeTypeBox")->count(), 16);
-    QCOMPARE(list(w.get(), "CartTitleBox")->currentText(), u"Steel Works"_s);
+    QCOMPARE(list(w.get(), "CartTitleBox")->currentData().toString(), u"Steel Works"_s);
     QVERIFY(box(w.get(), "chkFlatLenghtBox")->isChecked());
     QVERIFY(box(w.get(), "chkFlatBigSizeBox")->isChecked());
     QVERIFY(box(w.get(), "PrintCntrlPilesBox")->isChecked());
@@ -411,6 +417,68 @@ void TestCartPrint::loadingDocument()
     QCOMPARE(*got->loadingDocument, doc);
 }
 
+void TestCartPrint::loadingDocumentTitle_data()
+{
+    QTest::addColumn<int>("chosen"); // the title chosen when the dialog was last shown, for order A
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("company chosen on A")
+        << 0 << QStringList{u"Steel Works"_s, u"Negev Works"_s} << u"Steel Works"_s;
+    QTest::newRow("customer chosen on A")
+        << 1 << QStringList{u"Steel Works"_s, u"Negev Works"_s} << u"Steel Works"_s;
+    QTest::newRow("no titles handed over") << 1 << QStringList{} << QString();
+}
+
+void TestCartPrint::loadingDocumentTitle()
+{
+    QFETCH(int, chosen);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, title);
+    auto w = dialog(); // shown last for order A: "Steel Works", "אלון בנייה"
+    std::optional<printing::OrderSheetRequest> got;
+    w->setOrderSheetPrinter([&got](const printing::OrderSheetRequest &r) { got = r; });
+    list(w.get(), "OrderTitleBox")->setCurrentIndex(chosen);
+
+    // A loading document of order B from the lines grid: its own title, never A's customer.
+    orders::PrintCall call;
+    call.orderNum = u"4411"_s;
+    call.titles = titles;
+    call.loadingDocument = true;
+    call.wKey = 32;
+    w->printLoadingDocument(call);
+    QVERIFY(got);
+    QCOMPARE(got->title, title);
+    QVERIFY(!got->title.contains(u"אלון"_s));
+}
+
+void TestCartPrint::titlesInTheirOwnDirection()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto w = dialog();
+    const QString company = u"Demo Steel Works Ltd."_s;
+    w->setTitles({company, u"אלון בנייה"_s});
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    for (const char *name : {"CartTitleBox", "OrderTitleBox"}) {
+        QComboBox *box = list(w.get(), name);
+        QCOMPARE(box->currentData().toString(), company);
+        // As the right-to-left list draws it: the full stop stays at the name's end, right of "Ltd".
+        const QString shown = box->itemText(0);
+        QTextLayout layout(shown, box->font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        const int stop = int(shown.indexOf(u'.'));
+        const int d = int(shown.indexOf(u"Ltd"_s)) + 2;
+        QVERIFY2(line.cursorToX(stop) > line.cursorToX(d), name);
+    }
+    // The title printed is the name itself.
+    QCOMPARE(w->orderSheetRequest().title, company);
+}
+
 void TestCartPrint::printTickets()
 {
     QFETCH(int, engine);
@@ -498,7 +566,7 @@ void TestCartPrint::printTickets()
     QCOMPARE(runs, (QList<bool>{true, false}));
     QCOMPARE(messages.messages.size(), 2);
     QCOMPARE(messages.messages[0].kind, widgets::Messages::Kind::Information);
-    QVERIFY(messages.messages[0].text.endsWith(u" , By : דנה"_s));
+    QVERIFY(base::withoutIsolates(messages.messages[0].text).endsWith(u" , By : דנה"_s));
     QCOMPARE(messages.messages[1].kind, widgets::Messages::Kind::Question);
     QVERIFY(messages.messages[1].text.endsWith(u"Do keep printing?"_s));
 

@@ -352,7 +352,7 @@ void TestOrderSheet::headerRemarksAndStars()
     printing::OrderSheetRequest r;
     r.orderNum = blank;
     QCOMPARE(load(*db, r).header().remarksPlace, printing::RemarksPlace::None);
-    QVERIFY(!load(*db, r).header().issuedBy);
+    QCOMPARE(load(*db, r).header().issuedBy, QString()); // WorkerNum 0: no one
 
     r.orderNum = noted;
     struct Case
@@ -371,7 +371,7 @@ void TestOrderSheet::headerRemarksAndStars()
     }
     auto sheet = load(*db, r);
     QCOMPARE(sheet.header().titleNum, QString::number(noted));
-    QCOMPARE(sheet.header().issuedBy.value_or(u"-"_s), u"דנה"_s);
+    QCOMPARE(sheet.header().issuedBy, u"דנה"_s);
     QCOMPARE(sheet.header().customer, u"אלון בנייה - 42"_s);
     QCOMPARE(sheet.header().title, u"Steel Works"_s);
     r.filter.toPackage = 998;

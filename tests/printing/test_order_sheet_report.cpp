@@ -8,6 +8,7 @@
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
+#include "db/UserRepository.h"
 #include "printing/OrderSheet.h"
 #include "printing/OrderSheetPreview.h"
 #include "printing/OrderSheetReport.h"
@@ -15,12 +16,14 @@
 #include "report/PageCollector.h"
 #include "report/ReportPreview.h"
 #include "shapes/MandrelDiameters.h"
+#include "shapes/PileData.h"
 #include "shapes/ShapeHeader.h"
 #include "shapes/ShapeRib.h"
 #include "shapes/ShapeText.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -62,9 +65,11 @@ struct Line
     qint64 wKey = -1;
 };
 
-qint64 addOrder(db::Database &db, const QString &memo)
+qint64 addOrder(db::Database &db, const QString &memo, qint64 cstmrOrderNum = 0, int workerNum = 0)
 {
     db::OrderHeader h;
+    h.cstmrOrderNum = cstmrOrderNum;
+    h.workerNum = workerNum;
     h.orderDate = QDate(2026, 3, 14);
     h.cstmrKey = 42;
     h.cstmrName = u"Alon Building"_s;
@@ -72,6 +77,23 @@ qint64 addOrder(db::Database &db, const QString &memo)
     h.siteManName = u"Moshe"_s;
     h.orderMemo = memo;
     return db::OrderRepository(db).insert(h);
+}
+
+// A pile as the piles calculator writes it, its spiral named in Hebrew and two sections.
+QString pileShape()
+{
+    shapes::PileData d;
+    d.barCount = u"8"_s;
+    d.spiralItemCode = u"10"_s;
+    d.spiralDiameter = u"60"_s;
+    d.weightPerMetre = u"0.617"_s;
+    d.spiralType = u"ספירלה 10"_s;
+    d.ringItemCode = u"14"_s;
+    d.ringSpacing = u"300"_s;
+    d.edgeLength = u"0"_s;
+    QStringList lines = shapes::ShapeText::fromMemo(shapes::ShapeText::newPileShapeText()).lines();
+    lines << d.write() << u"|300@15| |900@--| "_s << u"15    @300 "_s << u"--    @900 "_s;
+    return shapes::ShapeText(lines).toMemo();
 }
 
 void addLines(db::Database &db, qint64 order, const QList<Line> &lines)
@@ -88,7 +110,7 @@ void addLines(db::Database &db, qint64 order, const QList<Line> &lines)
         o.shapeNum = l.shapeNum;
         o.shapeType = l.type;
         o.itemType = u"מ"_s;
-        o.shapeInfo = shapeText({{100, 0}, {50, 90}});
+        o.shapeInfo = l.shapeNum == 666 ? pileShape() : shapeText({{100, 0}, {50, 90}});
         o.packgNum = 1;
         o.wKey = l.wKey;
         db::OrderRepository(db).insertLine(o);
@@ -147,6 +169,14 @@ private slots:
     void pageFooterAndSeparators_data() { testing::addEngineRows(); }
     void pageFooterAndSeparators();
     void sameTotalsInEveryLanguage();
+    void pileRowRoom_data();
+    void pileRowRoom();
+    void weightByDiameterFollowsWeights_data();
+    void weightByDiameterFollowsWeights();
+    void headerBlanks_data();
+    void headerBlanks();
+    void summaryPageOnlyWhenNeeded_data();
+    void summaryPageOnlyWhenNeeded();
     void previewEntry();
 };
 
@@ -170,7 +200,7 @@ void TestOrderSheetReport::sheetTotalsMarksRemarks()
     QCOMPARE(valueAfter(text, u"Straight<12:"_s), u"0.00"_s);
     // Cutting: neither the 12 m bar, nor the spiral, nor 6 mm at 6 m.
     QCOMPARE(valueAfter(text, u"Cutting(kg):"_s), u"47.37"_s);
-    QCOMPARE(valueAfter(text, u"Strrops:"_s), u"22"_s);
+    QCOMPARE(valueAfter(text, u"Stirrups:"_s), u"22"_s);
     QCOMPARE(valueAfter(text, u"Maximum length:"_s), u"12.00"_s);
     QCOMPARE(text.count(u"*1"_s), 1);
     QCOMPARE(text.count(u"*3"_s), 1);
@@ -334,6 +364,7 @@ void TestOrderSheetReport::sameTotalsInEveryLanguage()
     r.options.maxMin = true;
 
     QStringList english;
+    qint64 piles = -1; // made once, when pages are grabbed to look at
     for (const auto language : {app::Language::English, app::Language::Hebrew, app::Language::Arabic}) {
         app::LanguageManager::apply(language);
         const QString pdf = writeSheet(*db, r, dir.filePath(u"l%1.pdf"_s.arg(int(language))));
@@ -368,9 +399,239 @@ void TestOrderSheetReport::sameTotalsInEveryLanguage()
             d.loadingDocument = doc->print;
             d.loadingDocument->showWeights = true;
             writeSheet(*db, d, grab + u"/loading_%1.pdf"_s.arg(int(language)), u"SMH=1"_s);
+            // A pile beside a bent bar, in each language.
+            if (piles < 0) {
+                piles = addOrder(*db, {});
+                addLines(*db, piles, {{u"כ"_s, 12, 2, 4, 10}, {u"כל"_s, 16, 9, 4, 630.16, 1, 666}});
+            }
+            printing::OrderSheetRequest p;
+            p.orderNum = piles;
+            p.options.summaryByProcess = true;
+            writeSheet(*db, p, grab + u"/piles_%1.pdf"_s.arg(int(language)));
         }
     }
     app::LanguageManager::apply(app::Language::English);
+}
+
+void TestOrderSheetReport::pileRowRoom_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Hebrew") << int(app::Language::Hebrew);
+    QTest::newRow("Arabic") << int(app::Language::Arabic);
+    QTest::newRow("English") << int(app::Language::English);
+}
+
+void TestOrderSheetReport::pileRowRoom()
+{
+    QFETCH(int, language);
+    app::LanguageManager::apply(app::Language(language));
+    const int direction = int(QGuiApplication::layoutDirection());
+    testing::ScratchDatabase scratch{db::Engine::SqlCipher};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    const qint64 order = addOrder(*db, {});
+    addLines(*db, order, {{u"כ"_s, 12, 2, 4, 10}, {u"כל"_s, 16, 9, 4, 630.16, 1, 666}});
+    printing::OrderSheetRequest r;
+    r.orderNum = order;
+    const auto sheet = printing::OrderSheet::load(*db, r, {}, u"Steel Works"_s);
+    const shapes::MandrelDiameters mandrels;
+    printing::OrderSheetReport report(sheet, mandrels);
+    report.report().setLayoutDirection(Qt::LayoutDirection(direction));
+    report::PageCollector pages;
+    QCOMPARE(report.report().run(pages), report::RunResult::Completed);
+    const report::PlacedBand *row = pages.pages().front().find(u"QRBandDitails"_s, 1);
+    QVERIFY(row);
+    const report::ReportElement *drawing = nullptr;
+    const report::ReportElement *info = nullptr;
+    for (const auto &e : row->elements) {
+        if (e->name() == u"QRDrawImage"_s)
+            drawing = e.get();
+        if (e->name() == u"TxtPilesInfo3"_s)
+            info = e.get();
+    }
+    QVERIFY(drawing && info);
+    // The description under the cage, inside the row, as high as its three lines.
+    QVERIFY(info->geometry().top() >= drawing->geometry().bottom() - 0.01);
+    QVERIFY(info->geometry().bottom() <= row->rectMm.height() + 0.01);
+    QVERIFY(info->geometry().height() >= 3 * 2.4);
+
+    const QString pdf = QTemporaryDir().path() + u".pdf"_s;
+    QString error;
+    QVERIFY2(printing::writeOrderSheetPdf(sheet, mandrels, pdf, &error, Qt::LayoutDirection(direction)),
+             qPrintable(error));
+    const QString text = pdfText(pdf);
+    app::LanguageManager::apply(app::Language::English);
+    // The sections read as typed, whatever the direction of the words around them: their words from
+    // left to right as they stand on the page (pdftotext's own text reorders a right-to-left line).
+    QProcess words;
+    words.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    words.waitForFinished(60000);
+    QMap<double, QString> byPlace;
+    static const QRegularExpression word(u"<word xMin=\"([0-9.]+)\"[^>]*>([^<]*@[^<]*)</word>"_s);
+    for (auto it = word.globalMatch(QString::fromUtf8(words.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        byPlace.insert(m.captured(1).toDouble(), m.captured(2));
+    }
+    QFile::remove(pdf);
+    QCOMPARE(QStringList(byPlace.values()).join(u' '), u"|300@15| |900@--|"_s);
+    if (language == int(app::Language::English))
+        QVERIFY2(text.contains(u"bars#: 8 , Strengthening:14/300"_s), qPrintable(text));
+}
+
+void TestOrderSheetReport::weightByDiameterFollowsWeights_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<bool>("showWeights");
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("order, box ticked") << false << false << true << true;
+    QTest::newRow("order, box clear") << false << false << false << false;
+    QTest::newRow("document with weights, box ticked") << true << true << true << true;
+    QTest::newRow("document without weights, box ticked") << true << false << true << false;
+    QTest::newRow("document with weights, box clear") << true << true << false << false;
+}
+
+void TestOrderSheetReport::weightByDiameterFollowsWeights()
+{
+    QFETCH(bool, loading);
+    QFETCH(bool, showWeights);
+    QFETCH(bool, box);
+    QFETCH(bool, printed);
+    testing::ScratchDatabase scratch{db::Engine::SqlCipher};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    const qint64 order = addOrder(*db, {});
+    addLines(*db, order, Standard);
+    QTemporaryDir dir;
+    printing::OrderSheetRequest r;
+    r.orderNum = order;
+    r.options.weightByDiameter = box;
+    r.options.showTotals = true;
+    if (loading) {
+        const auto doc = printing::OrderSheet::loadingDocument(*db, 7);
+        QVERIFY(doc);
+        r.loadingDocument = doc->print;
+        r.loadingDocument->showWeights = showWeights;
+        r.filter.weighingDoc = 7;
+    }
+    const QString text = pdfText(writeSheet(*db, r, dir.filePath(u"sheet.pdf"_s), u"SMH=1"_s));
+    QCOMPARE(text.contains(u"Total order weight by diameter"_s), printed);
+    QCOMPARE(text.contains(u"12 mm:"_s), printed);
+}
+
+void TestOrderSheetReport::headerBlanks_data()
+{
+    QTest::addColumn<qint64>("cstmrOrderNum");
+    QTest::addColumn<bool>("withUser");
+    QTest::addColumn<QString>("customerOrder");
+    QTest::addColumn<QString>("issuedBy");
+    QTest::newRow("no customer's number, no user") << qint64(0) << false << QString() << QString();
+    QTest::newRow("customer's number and user") << qint64(4471) << true << u"4471"_s << u"Dana"_s;
+}
+
+void TestOrderSheetReport::headerBlanks()
+{
+    QFETCH(qint64, cstmrOrderNum);
+    QFETCH(bool, withUser);
+    QFETCH(QString, customerOrder);
+    QFETCH(QString, issuedBy);
+    testing::ScratchDatabase scratch{db::Engine::SqlCipher};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    int worker = 0;
+    if (withUser) {
+        db::UserRow user;
+        user.userName = u"Dana"_s;
+        user.userCode = u"dana"_s;
+        worker = int(db::UserRepository(*db).insert(user));
+    }
+    const qint64 order = addOrder(*db, {}, cstmrOrderNum, worker);
+    addLines(*db, order, Standard);
+    QTemporaryDir dir;
+    printing::OrderSheetRequest r;
+    r.orderNum = order;
+    QString text = pdfText(writeSheet(*db, r, dir.filePath(u"sheet.pdf"_s)));
+    // A missing number or user prints as nothing after its caption, never as "0" or dashes.
+    const QString caption = u"Customer order No.:"_s;
+    const qsizetype at = text.indexOf(caption);
+    QVERIFY(at >= 0);
+    QCOMPARE(text.mid(at + caption.size()).section(u'\n', 0, 0).trimmed(), customerOrder);
+    QVERIFY2(text.contains(QRegularExpression(u"Issued by:\\s*"_s + issuedBy)), qPrintable(text));
+    QVERIFY(!text.contains(u"-----"_s));
+    QVERIFY(!text.contains(u"Issu by"_s));
+
+    // A loading document whose WorkerNum is 0 likewise.
+    const auto doc = printing::OrderSheet::loadingDocument(*db, 7);
+    QVERIFY(doc);
+    printing::OrderSheetRequest d;
+    d.orderNum = doc->orderNum;
+    d.loadingDocument = doc->print;
+    d.loadingDocument->workerNum = QString::number(worker);
+    text = pdfText(writeSheet(*db, d, dir.filePath(u"doc.pdf"_s)), false);
+    QVERIFY2(text.contains(QRegularExpression(u"Issued by:\\s*"_s + issuedBy)), qPrintable(text));
+    QVERIFY(!text.contains(u"-----"_s));
+}
+
+void TestOrderSheetReport::summaryPageOnlyWhenNeeded_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("summaryOnLastSheetPage");
+    QTest::newRow("two-line loading document") << 2 << 1 << true;
+    // Nine drawn rows fill the first page; the summary cannot join the totals on the second.
+    QTest::newRow("long order") << 30 << 0 << false;
+}
+
+void TestOrderSheetReport::summaryPageOnlyWhenNeeded()
+{
+    QFETCH(int, lines);
+    QFETCH(int, pages);
+    QFETCH(bool, summaryOnLastSheetPage);
+    testing::ScratchDatabase scratch{db::Engine::SqlCipher};
+    BW_REQUIRE_DB(scratch);
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    const qint64 order = addOrder(*db, {});
+    QList<Line> rows;
+    for (int i = 0; i < lines; ++i)
+        rows << Line{u"כ"_s, 12, 2, 4, 7.1, 1, 1, 9};
+    addLines(*db, order, rows);
+    const auto doc = printing::OrderSheet::loadingDocument(*db, 9);
+    QVERIFY(doc);
+    printing::OrderSheetRequest r;
+    r.orderNum = doc->orderNum;
+    r.loadingDocument = doc->print;
+    r.loadingDocument->showWeights = true;
+    const auto sheet = printing::OrderSheet::load(*db, r, {}, u"Steel Works"_s);
+    QVERIFY(sheet.hasSummary());
+    const shapes::MandrelDiameters mandrels;
+    printing::OrderSheetDocument document(sheet, mandrels);
+    report::PageCollector collected;
+    QCOMPARE(document.document().run(collected), report::RunResult::Completed);
+    const auto &all = collected.pages();
+    if (pages > 0)
+        QCOMPARE(int(all.size()), pages);
+    int sheetPages = 0;
+    for (const auto &page : all)
+        if (page.find(u"QRBandDitails"_s))
+            ++sheetPages;
+    const report::ReportPage &last = all.at(sheetPages - 1);
+    QCOMPARE(bool(last.find(u"TitleBand"_s)), summaryOnLastSheetPage);
+    // Wherever it starts, the summary comes whole and after the sheet's last row, with its signature.
+    const report::ReportPage &end = all.back();
+    QVERIFY(end.find(u"SignChildBand"_s));
+    if (summaryOnLastSheetPage) {
+        double rowsEnd = 0;
+        for (int i = 0; i < last.count(u"QRBandDitails"_s); ++i)
+            rowsEnd = std::max(rowsEnd, last.find(u"QRBandDitails"_s, i)->rectMm.bottom());
+        QVERIFY(last.find(u"TitleBand"_s)->rectMm.top() > rowsEnd);
+        QVERIFY(end.find(u"SignChildBand"_s)->rectMm.bottom() <= end.setup.contentRectMm().bottom());
+    } else {
+        QVERIFY(int(all.size()) > sheetPages);
+    }
 }
 
 void TestOrderSheetReport::previewEntry()

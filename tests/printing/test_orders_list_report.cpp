@@ -198,8 +198,8 @@ void TestOrdersListReport::sixthColumn()
              qPrintable(all));
     QCOMPARE(l.value(4), u"3 317 01/04/2026 Negev Works 88 Dimona "_s + cells[1] + u" 16"_s);
     if (mode != int(SixthColumn::Address)) {
-        // The order without a loaded line shows a blank, not "0".
-        QVERIFY2(l.value(3).contains(u" 12 מגדלי הים 2001"_s), qPrintable(l.value(3)));
+        // The order without a loaded line shows 0 kg, not a blank.
+        QVERIFY2(l.value(3).contains(u" 12 מגדלי הים 0 2001"_s), qPrintable(l.value(3)));
     }
     // The sums: none under an address column.
     QCOMPARE(l.value(5), sums);

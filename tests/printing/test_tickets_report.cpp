@@ -2,6 +2,7 @@
 // in the PDF (read back with pdftotext), grouped and ungrouped rows and the print stamp on both engines.
 #include "TestDatabases.h"
 
+#include "base/BidiText.h"
 #include "base/Settings.h"
 #include "db/Maintenance.h"
 #include "db/OrderRepository.h"
@@ -16,13 +17,17 @@
 #include "report/PageCollector.h"
 #include "report/PdfExport.h"
 #include "shapes/MandrelDiameters.h"
+#include "shapes/PileData.h"
 #include "shapes/ShapeHeader.h"
 #include "shapes/ShapeRib.h"
 #include "shapes/ShapeText.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 using printing::TicketPaper;
@@ -119,6 +124,39 @@ printing::TicketPage a4()
     return printing::TicketSettings().page(TicketPaper::A4);
 }
 
+// A pile as the piles calculator writes it: 8 bars, a spiral of diameter 60, strengthening 14/300 and
+// two sections, the last without a spiral.
+QString pileShape(const QString &spiralType)
+{
+    shapes::PileData d;
+    d.barCount = u"8"_s;
+    d.spiralItemCode = u"10"_s;
+    d.spiralDiameter = u"60"_s;
+    d.weightPerMetre = u"0.617"_s;
+    d.spiralType = spiralType;
+    d.ringItemCode = u"14"_s;
+    d.ringSpacing = u"300"_s;
+    d.edgeLength = u"0"_s;
+    QStringList lines = shapes::ShapeText::fromMemo(shapes::ShapeText::newPileShapeText()).lines();
+    lines << d.write() << u"|300@15| |900@--| "_s << u"15    @300 "_s << u"--    @900 "_s;
+    return shapes::ShapeText(lines).toMemo();
+}
+
+// Runs with the application laid out in one direction, as the program is in that language.
+class ApplicationDirection
+{
+public:
+    explicit ApplicationDirection(Qt::LayoutDirection direction) : m_was(QGuiApplication::layoutDirection())
+    {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~ApplicationDirection() { QGuiApplication::setLayoutDirection(m_was); }
+    Q_DISABLE_COPY_MOVE(ApplicationDirection)
+
+private:
+    Qt::LayoutDirection m_was;
+};
+
 } // namespace
 
 class TestTicketsReport : public QObject
@@ -135,6 +173,12 @@ private slots:
     void drawingInTheMiddle();
     void spiralMemo_data();
     void spiralMemo();
+    void dataTextsLeftToRight_data();
+    void dataTextsLeftToRight();
+    void ticketFollowsDirection_data();
+    void ticketFollowsDirection();
+    void reprintNoteRuns_data();
+    void reprintNoteRuns();
     void previewPassIsNoPrint();
     void qualityImage_data();
     void qualityImage();
@@ -331,6 +375,115 @@ void TestTicketsReport::spiralMemo()
         QVERIFY2(picture.contains(memo), qPrintable(picture));
 }
 
+void TestTicketsReport::dataTextsLeftToRight_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("centre");
+    QTest::newRow("right to left, summary under the picture") << int(Qt::RightToLeft) << false;
+    QTest::newRow("right to left, summary in the centre") << int(Qt::RightToLeft) << true;
+    QTest::newRow("left to right") << int(Qt::LeftToRight) << false;
+}
+
+void TestTicketsReport::dataTextsLeftToRight()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, centre);
+    const ApplicationDirection laidOut{Qt::LayoutDirection(direction)};
+    QTemporaryDir dir;
+    printing::TicketOptions options;
+    options.spiralInCentre = centre;
+    auto pile = row(71, 16, 9, 4, pileShape(u"ספירלה 10"_s), 666);
+    auto spiral = row(72, 10, 0.7, 5, u"TT0  0  302 \r\n4    25   "_s, 999);
+    const QString pdf = writePdf(dir, {pile, spiral}, options, a4());
+    // Section lengths and pitches, poles and turns read left to right, as the worker reads them off the
+    // screen: "300@15" is 300 cm at a pitch of 15, never "15@300".
+    const QString left = textIn(pdf, 1, 0, 0, Shift, Band);
+    QVERIFY2(left.contains(u"|300@15| |900@--|"_s), qPrintable(left));
+    QVERIFY2(left.contains(u"14/300"_s), qPrintable(left));
+    const QString right = textIn(pdf, 1, Shift, 0, Shift, Band);
+    QVERIFY2(right.contains(u"|4|x25"_s), qPrintable(right));
+}
+
+void TestTicketsReport::ticketFollowsDirection_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("labelLeft");  // where "Date:" stands, in the ticket's units
+    QTest::addColumn<double>("numberLeft"); // where the order number stands
+    // Designed right to left: the caption right of its value, the order number at the left.
+    QTest::newRow("right to left") << int(Qt::RightToLeft) << 291.0 << 22.0;
+    // Mirrored in each half: the caption first, the order number at the right.
+    QTest::newRow("left to right") << int(Qt::LeftToRight) << 35.0 << 249.0;
+}
+
+void TestTicketsReport::ticketFollowsDirection()
+{
+    QFETCH(int, direction);
+    QFETCH(double, labelLeft);
+    QFETCH(double, numberLeft);
+    QTemporaryDir dir;
+    const QString bent = shapeText({{100, 0}, {100, 90}});
+    auto h = header();
+    h.direction = Qt::LayoutDirection(direction);
+    const shapes::MandrelDiameters mandrels;
+    printing::TicketReport tickets({row(81, 12, 2, 4, bent), row(82, 10, 6, 8, bent)}, h, {}, a4(), mandrels);
+    const QString pdf = dir.filePath(u"tickets.pdf"_s);
+    QString error;
+    QCOMPARE(report::PdfExport::write(tickets.report(), pdf, &error), report::RunResult::Completed);
+    for (int side = 0; side < 2; ++side) {
+        const double x = side * Shift;
+        QCOMPARE(textIn(pdf, 1, x + labelLeft, 20, 71, 21), u"Date:"_s);
+        QCOMPARE(textIn(pdf, 1, x + numberLeft, 16, 126, 33), u"7001"_s);
+        // The line's figures stay under their headings.
+        const QString diameter = textIn(pdf, 1, x + (direction == Qt::LeftToRight ? 34 : 321), 88, 42, 38);
+        QVERIFY2(diameter.contains(side == 0 ? u"12"_s : u"10"_s), qPrintable(diameter));
+    }
+}
+
+void TestTicketsReport::reprintNoteRuns_data()
+{
+    QTest::addColumn<QString>("userName");
+    QTest::newRow("Hebrew name") << u"דנה לוי"_s;
+    QTest::newRow("Latin name") << u"Dana Levi"_s;
+}
+
+void TestTicketsReport::reprintNoteRuns()
+{
+    QFETCH(QString, userName);
+    const QString note = printing::TicketReport::reprintNote(QDate(2026, 5, 2), userName);
+    QVERIFY(base::withoutIsolates(note).endsWith(u"on : 02/05/2026 , By : "_s +
+                                                 QString(userName).replace(u' ', QChar::Nbsp)));
+    // Laid out right to left as a Hebrew message box shows it, and narrow enough to wrap.
+    QTextLayout layout(note, QFont(u"DejaVu Sans"_s, 10));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(QFontMetricsF(layout.font()).horizontalAdvance(u"printed in the past on : 02"_s));
+        lines << line;
+    }
+    layout.endLayout();
+    const auto lineOf = [&lines](qsizetype at) {
+        for (const QTextLine &l : lines)
+            if (at >= l.textStart() && at < l.textStart() + l.textLength())
+                return l;
+        return QTextLine();
+    };
+    // The date reads day first, left to right, on one line.
+    const qsizetype day = note.indexOf(u"02/05/2026"_s);
+    const QTextLine dateLine = lineOf(day);
+    QCOMPARE(lineOf(day + 9).lineNumber(), dateLine.lineNumber());
+    QVERIFY(dateLine.cursorToX(int(day + 1)) < dateLine.cursorToX(int(day + 9)));
+    // The name is never broken over two lines, and a Latin one reads left to right.
+    const qsizetype first = note.lastIndexOf(userName.left(2));
+    const qsizetype last = first + userName.size() - 1;
+    QCOMPARE(lineOf(first).lineNumber(), lineOf(last).lineNumber());
+    if (!userName.isRightToLeft())
+        QVERIFY(lineOf(first).cursorToX(int(first + 1)) < lineOf(last).cursorToX(int(last)));
+}
+
 void TestTicketsReport::previewPassIsNoPrint()
 {
     const shapes::MandrelDiameters mandrels;
@@ -499,7 +652,7 @@ void TestTicketsReport::stampOnlyAfterTheFile()
     QCOMPARE(stamp->date, QDate(2026, 5, 2));
     QCOMPARE(stamp->userKey, userKey);
     QCOMPARE(stamp->userName, u"דנה"_s);
-    QVERIFY(printing::TicketReport::reprintQuestion(stamp->date, stamp->userName)
+    QVERIFY(base::withoutIsolates(printing::TicketReport::reprintQuestion(stamp->date, stamp->userName))
                 .endsWith(u"02/05/2026 , By : דנה\nDo keep printing?"_s));
 
     // An order a reduction on another workstation moved away while its tickets were made: the file is

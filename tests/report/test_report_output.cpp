@@ -107,6 +107,8 @@ private slots:
     void pdfPageSize_data();
     void pdfPageSize();
     void compositeKeepsEachPaper();
+    void compositeJoinsWhenItFits_data();
+    void compositeJoinsWhenItFits();
     void pdfCancelledRunLeavesNoFile();
     void pdfUnwritablePath();
     void workbookHoldsTheTexts();
@@ -238,6 +240,50 @@ void TestReportOutput::compositeKeepsEachPaper()
     QVERIFY(near(sizes[3], QSizeF(100, 62)));
     QVERIFY(pageText(pdf, 3).contains(u"Row101"_s));
     QVERIFY(pageText(pdf, 2).contains(u"Row112"_s));
+}
+
+void TestReportOutput::compositeJoinsWhenItFits_data()
+{
+    QTest::addColumn<int>("firstRows");
+    QTest::addColumn<int>("secondRows");
+    QTest::addColumn<bool>("samePaper");
+    QTest::addColumn<bool>("join"); // the second report asks to start on the first one's last page
+    QTest::addColumn<int>("pages");
+    QTest::newRow("short after short: one page") << 1 << 1 << true << true << 1;
+    QTest::newRow("new page asked for") << 1 << 1 << true << false << 2;
+    QTest::newRow("a second report of full pages") << 1 << 20 << true << true << 3;
+    QTest::newRow("other paper") << 1 << 1 << false << true << 2;
+}
+
+void TestReportOutput::compositeJoinsWhenItFits()
+{
+    QFETCH(int, firstRows);
+    QFETCH(int, secondRows);
+    QFETCH(bool, samePaper);
+    QFETCH(bool, join);
+    QFETCH(int, pages);
+    RowsReport a(firstRows);
+    RowsReport b(secondRows, samePaper ? PageSetup::a4() : PageSetup::a3(QPageLayout::Landscape));
+    CompositeReport composite;
+    composite.addReport(&a.report);
+    composite.addReport(&b.report,
+                        join ? CompositeReport::Start::SamePageWhenItFits : CompositeReport::Start::NewPage);
+    PageCollector collected;
+    QCOMPARE(composite.run(collected), RunResult::Completed);
+    const auto &all = collected.pages();
+    QCOMPARE(int(all.size()), pages);
+    // Every row of both reports is printed once, the second report's after the first's.
+    int rows = 0;
+    for (const ReportPage &page : all)
+        rows += page.count(u"D"_s);
+    QCOMPARE(rows, firstRows + secondRows);
+    if (pages == 1) {
+        const ReportPage &page = all.front();
+        QCOMPARE(page.count(u"PH"_s), 2);
+        QVERIFY(page.find(u"D"_s, 1)->rectMm.top() >= page.find(u"PH"_s, 1)->rectMm.bottom() - 0.01);
+        QVERIFY(page.find(u"PH"_s, 1)->rectMm.top() >= page.find(u"D"_s, 0)->rectMm.bottom());
+        QVERIFY(page.find(u"D"_s, 1)->rectMm.bottom() <= page.setup.contentRectMm().bottom());
+    }
 }
 
 void TestReportOutput::pdfCancelledRunLeavesNoFile()

@@ -252,6 +252,7 @@ int runTickets(CliContext &ctx)
         header.companyTitle = settings.companyName().trimmed();
     header.makerWebSite = settings.value(u"MakerWebSite"_s);
     header.steelGrade = ticketSettings.steelGrade;
+    header.direction = app::LanguageChoice::locale(*language).textDirection();
     header.qualityImage =
         printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath());
     printing::TicketOptions options;
