@@ -223,6 +223,8 @@ QString SchemaSetup::UpgradeStep::lack() const
         return u"column %1.%2"_s.arg(table, name);
     case Kind::WidenColumn:
         return u"column %1.%2 narrower than %3"_s.arg(table, name).arg(Schema::width(table, name));
+    case Kind::NumberToText:
+        return u"column %1.%2 holding numbers, not text"_s.arg(table, name);
     case Kind::AddIndex:
         return u"index %1"_s.arg(name);
     }
