@@ -238,7 +238,8 @@ void TestOrderRoad::road()
     QCOMPARE(child(&form, "TotalWeightEdit")->text(), u"155"_s);
     messages.clear();
 
-    // Two lines copied to the other order: its total rises by their weight, unrounded.
+    // Two lines copied to the other order: its total is recomputed from its lines, rounded as every
+    // writer rounds it.
     whenShown<orders::frmCopyItems>([&](orders::frmCopyItems *copy) {
         auto *lineGrid = child<QTableView>(copy, "ItemsListGrid");
         const auto centre = [&](int row) {
@@ -253,7 +254,8 @@ void TestOrderRoad::road()
     backTo(&form);
     QCOMPARE(messages.texts(),
              QStringList{u"2  Items been copied to order no. %1  Successfully"_s.arg(target)});
-    QVERIFY(std::abs(orders.find(target)->totalWeight - (6 * 10 * 0.888 + 2 * 4 * 0.888)) < 1e-9);
+    QCOMPARE(orders.find(target)->totalWeight,
+             db::OrderRepository::roundedTotal(6 * 10 * 0.888 + 2 * 4 * 0.888));
     QCOMPARE(orders.lines(target).size(), 2);
     messages.clear();
 
