@@ -47,6 +47,17 @@ qint64 addOrder(db::Database &db, const QDate &date, int lines)
     return key;
 }
 
+// A fresh main database holding `orders` orders of ten lines each.
+void fillWithOrders(const testing::ScratchDatabase &scratch, int orders)
+{
+    auto db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::Transaction tx(*db);
+    for (int i = 0; i < orders; ++i)
+        addOrder(*db, QDate(2020, 1, 1).addDays(i), 10);
+    tx.commit();
+}
+
 QList<qint64> orderKeys(db::Database &db)
 {
     QList<qint64> keys;
@@ -228,14 +239,7 @@ void TestMaintenance::repairSalvagesReadableRows()
     testing::ScratchDatabase scratch(db::Engine::SqlCipher);
     BW_REQUIRE_DB(scratch);
     const QString path = scratch.options().filePath;
-    {
-        auto db = scratch.open();
-        db::SchemaSetup::createMain(*db);
-        db::Transaction tx(*db);
-        for (int i = 0; i < 400; ++i)
-            addOrder(*db, QDate(2020, 1, 1).addDays(i), 10);
-        tx.commit();
-    }
+    fillWithOrders(scratch, 400);
     qint64 pages = 0;
     {
         auto db = scratch.open();
@@ -285,14 +289,7 @@ void TestMaintenance::repairStoppedBeforeTheSwapKeepsTheDatabase()
     testing::ScratchDatabase scratch(db::Engine::SqlCipher);
     BW_REQUIRE_DB(scratch);
     const QString path = scratch.options().filePath;
-    {
-        auto db = scratch.open();
-        db::SchemaSetup::createMain(*db);
-        db::Transaction tx(*db);
-        for (int i = 0; i < 200; ++i)
-            addOrder(*db, QDate(2020, 1, 1).addDays(i), 10);
-        tx.commit();
-    }
+    fillWithOrders(scratch, 200);
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
