@@ -76,15 +76,7 @@ QString LanguageChoice::displayName(Language language)
 
 QString LanguageChoice::exampleLocale(Language language)
 {
-    switch (language) {
-    case Language::Hebrew:
-        return u"he_IL.UTF-8"_s;
-    case Language::Arabic:
-        return u"ar_SA.UTF-8"_s;
-    case Language::English:
-        break;
-    }
-    return u"en_US.UTF-8"_s;
+    return locale(language).name() + u".UTF-8"_s;
 }
 
 bool LanguageChoice::mayStart(Language stored, const QLocale &system)
