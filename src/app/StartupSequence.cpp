@@ -15,6 +15,7 @@
 #include "base/SingleInstance.h"
 #include "db/Database.h"
 #include "db/UserRepository.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QDir>
@@ -43,6 +44,7 @@ int runDesktop(int &argc, char **argv)
     Application application(argc, argv);
     QCoreApplication::setApplicationName(u"Bendwright"_s);
     QCoreApplication::setApplicationVersion(base::programVersionText());
+    widgets::CommandKeys::install(&application);
     try {
         if (base::IsAlreadyRunning(u"Bendwright"_s)) {
             widgets::Messages::information(nullptr, u"The 'Bendwright System' already running!"_s,

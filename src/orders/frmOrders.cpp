@@ -6,6 +6,7 @@
 #include "masterdata/Site.h"
 #include "orders/OrderEditor.h"
 #include "orders/OrderLinesModel.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -392,21 +393,8 @@ void frmOrders::build()
     main->addLayout(side);
 
     // The order-wide keys; each works only while its button is enabled.
-    const std::pair<QKeySequence, QPushButton *> keys[] = {
-        {QKeySequence(Qt::Key_F2), OrderItemsAddBtn},
-        {QKeySequence(Qt::Key_F12), PrintsBtn},
-    };
-    for (const auto &[seq, b] : keys) {
-        auto *action = new QAction(this);
-        action->setShortcut(seq);
-        action->setShortcutContext(Qt::WindowShortcut);
-        QPushButton *target = b;
-        connect(action, &QAction::triggered, this, [target] {
-            if (target->isEnabled())
-                target->click();
-        });
-        addAction(action);
-    }
+    widgets::CommandKeys::bind(OrderItemsAddBtn, Qt::Key_F2);
+    widgets::CommandKeys::bind(PrintsBtn, Qt::Key_F12);
 
     // Tab follows the keyboard flow of the header.
     setTabOrder(CstmrKeyEdit, CstmrNameEdit);

@@ -1,5 +1,6 @@
 #include "widgets/MultiSelectGrid.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -112,6 +113,26 @@ void MultiSelectGrid::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
         toggleRow(currentIndex().row());
+        event->accept();
+        return;
+    }
+    // Shift with a moving key selects the rows passed over, the one left and the one reached included.
+    const QHash<int, CursorAction> moves{
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown}, {Qt::Key_PageUp, MovePageUp},
+        {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd},
+    };
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && moves.contains(event->key()) &&
+        model() && selectionModel()) {
+        const QModelIndex from = currentIndex();
+        const QModelIndex to = moveCursor(moves.value(event->key()), Qt::NoModifier);
+        if (from.isValid() && to.isValid()) {
+            const int top = std::min(from.row(), to.row());
+            const int bottom = std::max(from.row(), to.row());
+            const QItemSelection rows(model()->index(top, 0), model()->index(bottom, 0));
+            selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+            scrollTo(to);
+        }
         event->accept();
         return;
     }

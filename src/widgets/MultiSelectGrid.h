@@ -11,7 +11,8 @@ namespace widgets {
 //   connect(grid, &MultiSelectGrid::countersChanged, this, [](int rows, double weight) { ... });
 // With auto-unselect on, a plain click replaces the selection; off, a plain click adds the row or takes
 // it out again. Shift+click selects a range, Ctrl+click toggles, in both. The arrow keys move the
-// current row without touching the selection; Space toggles the current row; Tab leaves the grid.
+// current row without touching the selection; Shift with an arrow, Page or Home/End key also selects
+// the rows passed over; Space toggles the current row; Tab leaves the grid.
 class MultiSelectGrid final : public QTableView
 {
     Q_OBJECT

@@ -1,12 +1,13 @@
 #include "widgets/RecordCommandColumn.h"
 
+#include "widgets/CommandKeys.h"
+
 #include "widgets/Messages.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -41,10 +42,8 @@ RecordCommandColumn::RecordCommandColumn(QWidget *window) : QWidget(window)
         m_buttons[info.command] = btn;
         layout->addWidget(btn);
         connect(btn, &QPushButton::clicked, this, [this, c = info.command] { trigger(c); });
-        // The keys act anywhere in the window, and only while the button is enabled (checked in trigger()).
-        auto *shortcut = new QShortcut(QKeySequence(info.key), window ? window : this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, c = info.command] { trigger(c); });
+        // The keys act anywhere in the window, and only while the button is enabled.
+        CommandKeys::bind(btn, QKeySequence(info.key));
     }
     layout->addSpacing(12);
     m_stateCaption = new QLabel(this);

@@ -226,6 +226,23 @@ void TestMultiSelectGrid::keyboard()
         QCOMPARE(m_grid->selectedSum(), weightOf({1, 2}));
         QTest::keyClick(m_grid, Qt::Key_Space);
         QCOMPARE(m_grid->selectedRows(), (QList<int>{2}));
+        // Shift with a moving key adds the rows passed over, the one left included; the rest stay.
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(3, 0), QItemSelectionModel::NoUpdate);
+        QTest::keyClick(m_grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(m_grid->currentIndex().row(), 4);
+        QCOMPARE(m_grid->selectedRows(), (QList<int>{2, 3, 4}));
+        QTest::keyClick(m_grid, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(m_grid->currentIndex().row(), 0);
+        QCOMPARE(m_grid->selectedRows(), (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(m_grid->selectedSum(), weightOf({0, 1, 2, 3, 4}));
+        // Space still takes one row out.
+        QTest::keyClick(m_grid, Qt::Key_Down);
+        QTest::keyClick(m_grid, Qt::Key_Space);
+        QCOMPARE(m_grid->selectedRows(), (QList<int>{0, 2, 3, 4}));
+        m_grid->clearSelection();
+        m_grid->toggleRow(2);
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(1, 0), QItemSelectionModel::NoUpdate);
+        QCOMPARE(m_grid->selectedRows(), (QList<int>{2}));
         // Tab leaves the grid instead of walking its cells.
         QTest::keyClick(m_grid, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m_next);
