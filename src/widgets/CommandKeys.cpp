@@ -235,9 +235,18 @@ private:
 
 } // namespace
 
-void CommandKeys::bind(QAbstractButton *button, const QKeySequence &key)
+void CommandKeys::showKey(QAbstractButton *button, const QKeySequence &key)
 {
     button->setProperty(kKeyProperty, key);
+    // The caption got wider: let the layout ask the button's size again.
+    const QString text = button->text();
+    button->setText(text + u' ');
+    button->setText(text);
+}
+
+void CommandKeys::bind(QAbstractButton *button, const QKeySequence &key)
+{
+    showKey(button, key);
     // The shortcut belongs to the button: Qt runs it only while the button is visible and enabled, and
     // only in the button's window.
     auto *shortcut = new QShortcut(key, button);
@@ -246,10 +255,6 @@ void CommandKeys::bind(QAbstractButton *button, const QKeySequence &key)
         if (button->isEnabled() && button->isVisible())
             button->click();
     });
-    // The caption got wider: let the layout ask the button's size again.
-    const QString text = button->text();
-    button->setText(text + u' ');
-    button->setText(text);
 }
 
 QKeySequence CommandKeys::keyOf(const QAbstractButton *button)

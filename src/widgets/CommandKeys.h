@@ -21,6 +21,9 @@ class CommandKeys final
 {
 public:
     static void bind(QAbstractButton *button, const QKeySequence &key);
+    // Shows a key that the window already handles itself (Esc closes a dialog, so its Close button shows
+    // "Esc"); no shortcut is made.
+    static void showKey(QAbstractButton *button, const QKeySequence &key);
     // The key bound to the button; empty when none.
     static QKeySequence keyOf(const QAbstractButton *button);
     // The key as shown on screen: "F10", "Ctrl+Up"; the modifier and key names are translated.
