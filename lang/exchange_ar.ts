@@ -334,6 +334,10 @@
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
+        <message>
+            <source>F9 or double-click: choose the customer</source>
+            <translation>F9 أو نقر مزدوج: اختيار الزبون</translation>
+        </message>
     </context>
     <context>
         <name>exchange::frmSendMail</name>

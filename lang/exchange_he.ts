@@ -334,6 +334,10 @@
             <source>Cancel</source>
             <translation>ביטול</translation>
         </message>
+        <message>
+            <source>F9 or double-click: choose the customer</source>
+            <translation>F9 או לחיצה כפולה: בחירת לקוח</translation>
+        </message>
     </context>
     <context>
         <name>exchange::frmSendMail</name>

@@ -10,6 +10,7 @@ import sys
 from tsfill import fill_pair
 
 TEXTS = {
+    "F9 or double-click: choose the customer": ("F9 או לחיצה כפולה: בחירת לקוח", "F9 أو نقر مزدوج: اختيار الزبون"),
     # The transfer file and the import.
     "Cann't find data": ("לא ניתן לאתר נתונים", "لا يمكن العثور على بيانات"),
     "The transfer file is damaged: the shape text of record %1 is too long.": (

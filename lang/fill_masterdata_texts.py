@@ -40,6 +40,11 @@ TEXTS = {
         "لإضافة صنف اضغط \"صنف جديد\" أو Insert أو السهم للأسفل في السطر الأخير. لتغيير خلية اكتب فيها أو "
         "اضغط F2 أو Enter؛ الانتقال إلى سطر آخر يحفظ السطر. Ctrl+Delete يحذف الصنف الحالي."),
     "Calc for all": ("חשב לכל", "احسب للكل"),
+    # site buttons of the customer window
+    ("Edit", "site"): ("ערוך", "تعديل"),
+    # purchase lookups
+    "F9 or double-click: choose the supplier": ("F9 או לחיצה כפולה: בחירת ספק", "F9 أو نقر مزدوج: اختيار المورد"),
+    "F9 or double-click: choose the item": ("F9 או לחיצה כפולה: בחירת פריט", "F9 أو نقر مزدوج: اختيار الصنف"),
     # key/name lookup
     "Search by - Key / Name": ("חיפוש לפי - מפתח \\ שם", "بحث حسب - المفتاح / الاسم"),
     "Enter a Key": ("הקלד מפתח", "أدخل مفتاحا"),

@@ -62,129 +62,135 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Accounts</source>
             <translation>الحسابات</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Suppliers</source>
             <translation>الموردون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
             <source>Key:</source>
             <translation>المفتاح:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
             <source>Code:</source>
             <translation>الرمز:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
             <source>Tel:</source>
             <translation>الهاتف:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
             <source>Cel:</source>
             <translation>الجوال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Fax:</source>
             <translation>الفاكس:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Address:</source>
             <translation>العنوان:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
             <source>Area:</source>
             <translation>البلدة:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Area code:</source>
             <translation>الرمز البريدي:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="169" />
             <source>E-mail:</source>
             <translation>البريد الإلكتروني:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="158" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
             <source>Contact:</source>
             <translation>جهة الاتصال:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="176" />
             <source>Customer's Sites</source>
             <translation>مواقع الزبون</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="177" />
             <source>Add</source>
             <translation>إضافة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="178" />
+            <source>Edit</source>
+            <comment>site</comment>
+            <translation>تعديل</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="179" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>حذف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="180" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="181" />
             <source>Do you really want to delete?</source>
             <translation>هل تريد حقا الحذف؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="183" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="184" />
             <source>Do really want to delete current record?</source>
             <translation>هل تريد حقا حذف السجل الحالي؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="186" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="186" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="186" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
@@ -393,27 +399,27 @@
     <context>
         <name>masterdata::frmAccountSearch</name>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="144" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="163" />
             <source>Acc not found</source>
             <translation>الحساب غير موجود</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="168" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="187" />
             <source>Search by - Key / Name</source>
             <translation>بحث حسب - المفتاح / الاسم</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="188" />
             <source>Enter a Key</source>
             <translation>أدخل مفتاحا</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="189" />
             <source>Enter a Name</source>
             <translation>أدخل اسما</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="190" />
             <source>Done</source>
             <translation>موافق</translation>
         </message>
@@ -421,42 +427,42 @@
     <context>
         <name>masterdata::frmItems</name>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="146" />
+            <location filename="../src/masterdata/frmItems.cpp" line="147" />
             <source>This operation will take a while, do you want to continue?</source>
             <translation>قد تستغرق هذه العملية وقتا طويلا، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="289" />
+            <location filename="../src/masterdata/frmItems.cpp" line="297" />
             <source>Delete record?</source>
             <translation>حذف السجل؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="345" />
+            <location filename="../src/masterdata/frmItems.cpp" line="353" />
             <source>Items</source>
             <translation>الأصناف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="346" />
+            <location filename="../src/masterdata/frmItems.cpp" line="354" />
             <source>Stock balance calculation for selected item</source>
             <translation>احسب رصيد المخزون للصنف المحدد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="347" />
+            <location filename="../src/masterdata/frmItems.cpp" line="355" />
             <source>Calc for all</source>
             <translation>احسب للكل</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="348" />
+            <location filename="../src/masterdata/frmItems.cpp" line="356" />
             <source>Show all</source>
             <translation>اعرض الكل</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="349" />
+            <location filename="../src/masterdata/frmItems.cpp" line="357" />
             <source>New item</source>
             <translation>صنف جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="351" />
+            <location filename="../src/masterdata/frmItems.cpp" line="359" />
             <source>To add an item press "New item", Insert, or Down on the last row. Type in a cell, or press F2 or Enter, to change it; moving to another row saves the row. Ctrl+Delete deletes the current item.</source>
             <translation>لإضافة صنف اضغط "صنف جديد" أو Insert أو السهم للأسفل في السطر الأخير. لتغيير خلية اكتب فيها أو اضغط F2 أو Enter؛ الانتقال إلى سطر آخر يحفظ السطر. Ctrl+Delete يحذف الصنف الحالي.</translation>
         </message>
@@ -464,118 +470,128 @@
     <context>
         <name>masterdata::frmProcurement</name>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="150" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
             <source>Purchase</source>
             <translation>المشتريات</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Purchase doc No.:</source>
             <translation>رقم سند الشراء:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Supplier key:</source>
             <translation>مفتاح المورد:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Name:</source>
             <translation>الاسم:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="162" />
             <source>Purchase date:</source>
             <translation>تاريخ الشراء:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="162" />
             <source>Delivery date:</source>
             <translation>تاريخ التوريد:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="162" />
             <source>Interior order</source>
             <translation>طلبية داخلية</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
             <source>Remarks:</source>
             <translation>ملاحظات:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
             <source>Product:</source>
             <translation>المنتج:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
             <source>Amount (kg)</source>
             <translation>الكمية (كغ):</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="156" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
             <source>Items:</source>
             <translation>الأصناف:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="157" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="167" />
+            <source>F9 or double-click: choose the supplier</source>
+            <translation>F9 أو نقر مزدوج: اختيار المورد</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="168" />
+            <source>F9 or double-click: choose the item</source>
+            <translation>F9 أو نقر مزدوج: اختيار الصنف</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="169" />
             <source>Add new row</source>
             <translation>إضافة سطر جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="158" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="170" />
             <source>Delete row</source>
             <translation>حذف السطر</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Dia.</source>
             <translation>القطر</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Description</source>
             <translation>الوصف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Type</source>
             <translation>النوع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Amount(kg)</source>
             <translation>الكمية(كغ)</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
             <source>Browse</source>
             <translation>تصفح</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
             <source>Edit</source>
             <translation>تحرير</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>جديد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="284" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="296" />
             <source>Please insert supplier</source>
             <translation>الرجاء إدخال المورد</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="314" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="326" />
             <source>Item number not found</source>
             <translation>رقم المنتج غير موجود</translation>
         </message>
@@ -583,37 +599,37 @@
     <context>
         <name>masterdata::frmSiteAddEdit</name>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="84" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
             <source>Add / update sites</source>
             <translation>إضافة / تحديث المواقع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Site name</source>
             <translation>اسم الموقع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Address</source>
             <translation>عنوان الموقع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Area</source>
             <translation>البلدة</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Contact</source>
             <translation>جهة الاتصال في الموقع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Tel</source>
             <translation>الهاتف</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="88" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="90" />
             <source>OK</source>
             <translation>موافق</translation>
         </message>
@@ -621,17 +637,17 @@
     <context>
         <name>masterdata::frmSiteSearch</name>
         <message>
-            <location filename="../src/masterdata/frmSiteSearch.cpp" line="88" />
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="91" />
             <source>Site search</source>
             <translation>بحث عن موقع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteSearch.cpp" line="89" />
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="92" />
             <source>Site name</source>
             <translation>اسم الموقع</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteSearch.cpp" line="90" />
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="93" />
             <source>OK</source>
             <translation>موافق</translation>
         </message>

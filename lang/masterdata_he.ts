@@ -62,129 +62,135 @@
     <context>
         <name>masterdata::AccountForm</name>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Accounts</source>
             <translation>חשבונות</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="147" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
             <source>Suppliers</source>
             <translation>ספקים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
             <source>Key:</source>
             <translation>מפתח:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="149" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="161" />
             <source>Code:</source>
             <translation>מפתח:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="150" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="162" />
             <source>Name:</source>
             <translation>שם:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="151" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="163" />
             <source>Tel:</source>
             <translation>טלפון:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="152" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
             <source>Cel:</source>
             <translation>נייד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="153" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
             <source>Fax:</source>
             <translation>פקס:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="154" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
             <source>Address:</source>
             <translation>כתובת:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="155" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
             <source>Area:</source>
             <translation>ישוב:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Code:</source>
             <comment>postal code</comment>
             <translation>מיקוד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="156" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
             <source>Area code:</source>
             <translation>מוקוד:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="157" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="169" />
             <source>E-mail:</source>
             <translation>דו"ל:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="158" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
             <source>Contact:</source>
             <translation>איש קשר:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="159" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
             <source>Remarks:</source>
             <translation>הערות:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="164" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="176" />
             <source>Customer's Sites</source>
             <translation>אתרי הלקוח</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="165" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="177" />
             <source>Add</source>
             <translation>הוסף</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="166" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="178" />
+            <source>Edit</source>
+            <comment>site</comment>
+            <translation>ערוך</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/AccountForm.cpp" line="179" />
             <source>Delete</source>
             <comment>site</comment>
             <translation>מחק</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="167" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="180" />
             <source>Data changed but not saved, continue anyway?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="168" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="181" />
             <source>Do you really want to delete?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="170" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="183" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="171" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="184" />
             <source>Do really want to delete current record?</source>
             <translation>האם אתה בטוח שברצונך למחוק רישומה זו</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="186" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="186" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/AccountForm.cpp" line="173" />
+            <location filename="../src/masterdata/AccountForm.cpp" line="186" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>
@@ -393,27 +399,27 @@
     <context>
         <name>masterdata::frmAccountSearch</name>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="144" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="163" />
             <source>Acc not found</source>
             <translation>חשבון לא קיים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="168" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="187" />
             <source>Search by - Key / Name</source>
             <translation>חיפוש לפי - מפתח \ שם</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="169" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="188" />
             <source>Enter a Key</source>
             <translation>הקלד מפתח</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="170" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="189" />
             <source>Enter a Name</source>
             <translation>הקלד שם</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmAccountSearch.cpp" line="171" />
+            <location filename="../src/masterdata/frmAccountSearch.cpp" line="190" />
             <source>Done</source>
             <translation>אישור</translation>
         </message>
@@ -421,42 +427,42 @@
     <context>
         <name>masterdata::frmItems</name>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="146" />
+            <location filename="../src/masterdata/frmItems.cpp" line="147" />
             <source>This operation will take a while, do you want to continue?</source>
             <translation>פעולה זו עלולה להמשך זמן רב , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="289" />
+            <location filename="../src/masterdata/frmItems.cpp" line="297" />
             <source>Delete record?</source>
             <translation>למחוק את הרשומה?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="345" />
+            <location filename="../src/masterdata/frmItems.cpp" line="353" />
             <source>Items</source>
             <translation>פריטים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="346" />
+            <location filename="../src/masterdata/frmItems.cpp" line="354" />
             <source>Stock balance calculation for selected item</source>
             <translation>חשב יתרת מלאי לנבחר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="347" />
+            <location filename="../src/masterdata/frmItems.cpp" line="355" />
             <source>Calc for all</source>
             <translation>חשב לכל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="348" />
+            <location filename="../src/masterdata/frmItems.cpp" line="356" />
             <source>Show all</source>
             <translation>הצג הכל</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="349" />
+            <location filename="../src/masterdata/frmItems.cpp" line="357" />
             <source>New item</source>
             <translation>פריט חדש</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmItems.cpp" line="351" />
+            <location filename="../src/masterdata/frmItems.cpp" line="359" />
             <source>To add an item press "New item", Insert, or Down on the last row. Type in a cell, or press F2 or Enter, to change it; moving to another row saves the row. Ctrl+Delete deletes the current item.</source>
             <translation>להוספת פריט לחצו "פריט חדש", Insert, או חץ למטה בשורה האחרונה. לשינוי תא הקלידו בו, או לחצו F2 או Enter; המעבר לשורה אחרת שומר את השורה. Ctrl+Delete מוחק את הפריט הנוכחי.</translation>
         </message>
@@ -464,118 +470,128 @@
     <context>
         <name>masterdata::frmProcurement</name>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="173" />
             <source>Data been changed but NOT saved, do you want to continue?</source>
             <translation>נתונים השתנו אך לא  נשמרו , האם להמשיך?</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="150" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
             <source>Purchase</source>
             <translation>רכש</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Purchase doc No.:</source>
             <translation>תעודת רכש  מס' :</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Supplier key:</source>
             <translation>מפתח ספק:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="151" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="161" />
             <source>Name:</source>
             <translation>שם:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="162" />
             <source>Purchase date:</source>
             <translation>תאריך הרכש :</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="162" />
             <source>Delivery date:</source>
             <translation>תאריך האספקה :</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="152" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="162" />
             <source>Interior order</source>
             <translation>הזמנה-פנימית</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
             <source>Remarks:</source>
             <translation>הערות:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
             <source>Product:</source>
             <translation>מוצר:</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="153" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="163" />
             <source>Amount (kg)</source>
             <translation>כמות(ק"ג):</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="156" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="166" />
             <source>Items:</source>
             <translation>פריטים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="157" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="167" />
+            <source>F9 or double-click: choose the supplier</source>
+            <translation>F9 או לחיצה כפולה: בחירת ספק</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="168" />
+            <source>F9 or double-click: choose the item</source>
+            <translation>F9 או לחיצה כפולה: בחירת פריט</translation>
+        </message>
+        <message>
+            <location filename="../src/masterdata/frmProcurement.cpp" line="169" />
             <source>Add new row</source>
             <translation>הוספת שורה חדשה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="158" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="170" />
             <source>Delete row</source>
             <translation>מחיקת שורה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Dia.</source>
             <translation>קוטר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Description</source>
             <translation>תיאור</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Type</source>
             <translation>סו'</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="159" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="171" />
             <source>Amount(kg)</source>
             <translation>כמות(ק"ג)</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
             <source>Browse</source>
             <translation>עיון</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
             <source>Edit</source>
             <translation>עריכה</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="160" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="172" />
             <source>New</source>
             <comment>editing state</comment>
             <translation>חדש</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="284" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="296" />
             <source>Please insert supplier</source>
             <translation>נא להכניס ספק</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmProcurement.cpp" line="314" />
+            <location filename="../src/masterdata/frmProcurement.cpp" line="326" />
             <source>Item number not found</source>
             <translation>מס' מוצר לא קיים</translation>
         </message>
@@ -583,37 +599,37 @@
     <context>
         <name>masterdata::frmSiteAddEdit</name>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="84" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="86" />
             <source>Add / update sites</source>
             <translation>הוספה\עדכון אתרים</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Site name</source>
             <translation>שם האתר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Address</source>
             <translation>כתובת האתר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Area</source>
             <translation>ישוב</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Contact</source>
             <translation>איש קשר באתר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="85" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="87" />
             <source>Tel</source>
             <translation>טלפון</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="88" />
+            <location filename="../src/masterdata/frmSiteAddEdit.cpp" line="90" />
             <source>OK</source>
             <translation>אישור</translation>
         </message>
@@ -621,17 +637,17 @@
     <context>
         <name>masterdata::frmSiteSearch</name>
         <message>
-            <location filename="../src/masterdata/frmSiteSearch.cpp" line="88" />
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="91" />
             <source>Site search</source>
             <translation>חיפוש אתר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteSearch.cpp" line="89" />
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="92" />
             <source>Site name</source>
             <translation>שם האתר</translation>
         </message>
         <message>
-            <location filename="../src/masterdata/frmSiteSearch.cpp" line="90" />
+            <location filename="../src/masterdata/frmSiteSearch.cpp" line="93" />
             <source>OK</source>
             <translation>אישור</translation>
         </message>

@@ -4,6 +4,8 @@
 #include "app/DatabaseInitializer.h"
 #include "app/LanguageManager.h"
 #include "base/PasswordHash.h"
+#include "widgets/CommandKeys.h"
+#include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +60,16 @@ FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &in
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FirstRunDialog::reject);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    ok->setObjectName(u"OkBtn"_s);
+    cancel->setObjectName(u"CancelBtn"_s);
+    ok->setDefault(true);
+    widgets::CommandKeys::bind(ok, Qt::Key_F10);
+    widgets::CommandKeys::showKey(cancel, Qt::Key_Escape);
     layout->addWidget(buttons);
+    // Enter moves on through the fields to OK, Esc back; entering one selects its text.
+    widgets::EditKeys::install(this);
 }
 
 QString FirstRunDialog::languageLabel(Language language)

@@ -7,6 +7,7 @@
 #include "base/CurrentUser.h"
 #include "base/UserRights.h"
 #include "db/SchemaSetup.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -31,18 +33,27 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 namespace {
-// Buttons and the position of their right in CurUserAuth.
+// Buttons in reading order, the position of their right in CurUserAuth and their key. The menu has no
+// fields, so the function keys are free here: F1 to F8 in the order the buttons are read.
 struct AreaInfo
 {
     const char16_t *name;
     int right;
+    Qt::Key key;
 };
 constexpr AreaInfo kAreas[] = {
-    {u"OrdersBtn", base::UserRights::Orders},    {u"ShapesBtn", base::UserRights::Shapes},
-    {u"ItemsListBtn", base::UserRights::Items},  {u"AccountsBtn", base::UserRights::Customers},
-    {u"SpakeBtn", base::UserRights::Suppliers},  {u"UsersBtn", base::UserRights::Users},
-    {u"SettingBtn", base::UserRights::Settings}, {u"ProcurementBtn", base::UserRights::Purchase},
+    {u"OrdersBtn", base::UserRights::Orders, Qt::Key_F1},
+    {u"ShapesBtn", base::UserRights::Shapes, Qt::Key_F2},
+    {u"ItemsListBtn", base::UserRights::Items, Qt::Key_F3},
+    {u"AccountsBtn", base::UserRights::Customers, Qt::Key_F4},
+    {u"SpakeBtn", base::UserRights::Suppliers, Qt::Key_F5},
+    {u"UsersBtn", base::UserRights::Users, Qt::Key_F6},
+    {u"SettingBtn", base::UserRights::Settings, Qt::Key_F7},
+    {u"ProcurementBtn", base::UserRights::Purchase, Qt::Key_F8},
 };
+const QColor kCaptionGreen(0x1b, 0x7a, 0x2c);
+const QColor kCaptionGrey(0x9a, 0xa5, 0x9c);
+
 void setLinkText(QLabel *label, const QString &shown, const QString &address)
 {
     // The paragraph takes its direction from its first strong letter; a line that starts with a Latin
@@ -102,9 +113,16 @@ frmMainMenu::frmMainMenu(QWidget *parent)
         btn->setObjectName(QString::fromUtf16(area.name));
         btn->setFont(big);
         btn->setMinimumSize(220, 64);
-        btn->setStyleSheet(u"QPushButton { color: #1b7a2c; } QPushButton:disabled { color: #9aa59c; }"_s);
+        // Green captions through the palette: a style sheet would take the drawing away from the
+        // program's style, and with it the key on the button and its focus frame.
+        QPalette palette = btn->palette();
+        palette.setColor(QPalette::Active, QPalette::ButtonText, kCaptionGreen);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, kCaptionGreen);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, kCaptionGrey);
+        btn->setPalette(palette);
         grid->addWidget(btn, i / 2, i % 2);
         connect(btn, &QPushButton::clicked, this, [this, name = btn->objectName()] { openArea(name); });
+        widgets::CommandKeys::bind(btn, area.key);
         ++i;
     }
     OrdersBtn = areaButton(u"OrdersBtn"_s);
@@ -121,6 +139,7 @@ frmMainMenu::frmMainMenu(QWidget *parent)
     RARunBtn->setObjectName(u"RARunBtn"_s);
     RARunBtn->setMinimumHeight(34);
     connect(RARunBtn, &QPushButton::clicked, this, &frmMainMenu::rARunBtnClick);
+    widgets::CommandKeys::bind(RARunBtn, QKeySequence(Qt::CTRL | Qt::Key_R));
     layout->addWidget(RARunBtn);
 
     auto *bottom = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Maintenance.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/DateEdit.h"
 #include "widgets/Messages.h"
 
@@ -124,6 +125,13 @@ frmSttings::frmSttings(QWidget *parent) : QDialog(parent)
     connect(ReIndexsBtn, &QPushButton::clicked, this, &frmSttings::ReIndexsBtnClick);
     connect(DelBtn, &QPushButton::clicked, this, &frmSttings::DelBtnClick);
     connect(CartPrntComboBox, &QComboBox::activated, this, &frmSttings::ticketPrinterChanged);
+    widgets::CommandKeys::bind(SMailBtn, QKeySequence(Qt::CTRL | Qt::Key_M));
+    widgets::CommandKeys::bind(OptmizeBtn, QKeySequence(Qt::CTRL | Qt::Key_O));
+    widgets::CommandKeys::bind(ReIndexsBtn, QKeySequence(Qt::CTRL | Qt::Key_R));
+    widgets::CommandKeys::bind(DelBtn, Qt::Key_F8);
+    // Nothing here is the answer to the window: Enter in the date or the printer list presses nothing.
+    for (QPushButton *b : {SMailBtn, OptmizeBtn, ReIndexsBtn, DelBtn})
+        b->setAutoDefault(false);
     retranslate();
 }
 

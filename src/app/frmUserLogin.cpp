@@ -4,10 +4,12 @@
 
 #include "base/ProgramValues.h"
 #include "db/Database.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -52,10 +54,11 @@ frmUserLogin::frmUserLogin(const db::ConnectionOptions &options, QWidget *parent
 
     DoneBtn = new QPushButton(this);
     DoneBtn->setObjectName(u"DoneBtn"_s);
-    // Enter is handled by the edits themselves (code -> password -> login), not by a default button.
-    DoneBtn->setAutoDefault(false);
-    DoneBtn->setDefault(false);
+    // The answer to the window. Enter in the edits is taken by the edits themselves (code -> password ->
+    // login, in eventFilter), so the default button never logs in twice.
+    DoneBtn->setDefault(true);
     DoneBtn->setMinimumHeight(32);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
     layout->addSpacing(8);
     layout->addWidget(DoneBtn);
 
@@ -64,8 +67,6 @@ frmUserLogin::frmUserLogin(const db::ConnectionOptions &options, QWidget *parent
     VerBlbl->setText(u"Ver "_s + base::programVersionText());
     layout->addWidget(VerBlbl, 0, Qt::AlignLeading);
 
-    connect(CodeEdit, &QLineEdit::returnPressed, PasswordEdit, [this] { PasswordEdit->setFocus(); });
-    connect(PasswordEdit, &QLineEdit::returnPressed, this, &frmUserLogin::doneBtnClick);
     connect(DoneBtn, &QPushButton::clicked, this, &frmUserLogin::doneBtnClick);
     for (auto *edit : {CodeEdit, PasswordEdit})
         edit->installEventFilter(this);
@@ -119,6 +120,17 @@ void frmUserLogin::doneBtnClick()
 
 bool frmUserLogin::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (watched == CodeEdit)
+                PasswordEdit->setFocus();
+            else
+                doneBtnClick();
+            return true;
+        }
+    }
     // Entering or clicking an edit selects its whole text.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
         if (auto *edit = qobject_cast<QLineEdit *>(watched))

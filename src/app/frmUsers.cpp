@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -74,6 +75,7 @@ frmUsers::frmUsers(db::DatabaseSource database, QWidget *parent)
     AcMemoEdit = new QPlainTextEdit(this);
     AcMemoEdit->setObjectName(u"AcMemoEdit"_s);
     AcMemoEdit->setFixedHeight(60);
+    AcMemoEdit->setTabChangesFocus(true);
     m_labels[5] = new QLabel(this);
     form->addRow(m_labels[5], AcMemoEdit);
     connect(AcMemoEdit, &QPlainTextEdit::textChanged, this, [this] {
@@ -118,7 +120,11 @@ frmUsers::frmUsers(db::DatabaseSource database, QWidget *parent)
     connect(m_commands, &widgets::RecordCommandColumn::previousRequested, this, &frmUsers::priorBtnClick);
     connect(m_commands, &widgets::RecordCommandColumn::nextRequested, this, &frmUsers::nextBtnClick);
     connect(m_commands, &widgets::RecordCommandColumn::deleteRequested, this, &frmUsers::acDelBtnClick);
-    // The search command of this window has no action.
+    // The search command of this window has no action: its button and F7 stay disabled.
+    m_commands->setHasSearch(false);
+    // No command is the answer to the window: Enter on a rights choice presses none of them.
+    for (auto *b : m_commands->findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 
     widgets::EditKeys::install(this);
     retranslate();

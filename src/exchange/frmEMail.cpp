@@ -1,5 +1,6 @@
 #include "exchange/frmEMail.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -44,6 +45,7 @@ frmEMail::frmEMail(db::DatabaseSource database, QWidget *parent)
     MLPass->setEchoMode(QLineEdit::Password);
     EMailSign = new QPlainTextEdit(this);
     EMailSign->setObjectName(u"EMailSign"_s);
+    EMailSign->setTabChangesFocus(true);
     connect(EMailSign, &QPlainTextEdit::textChanged, this, &frmEMail::markChanged);
 
     m_methodGroup = new QGroupBox(this);
@@ -78,6 +80,9 @@ frmEMail::frmEMail(db::DatabaseSource database, QWidget *parent)
     CancelBtn->setObjectName(u"CancelBtn"_s);
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    SaveBtn->setDefault(true);
+    widgets::CommandKeys::bind(SaveBtn, Qt::Key_F10);
+    widgets::CommandKeys::showKey(CancelBtn, Qt::Key_Escape);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -90,6 +95,11 @@ frmEMail::frmEMail(db::DatabaseSource database, QWidget *parent)
     main->addWidget(m_signLabel);
     main->addWidget(EMailSign, 1);
     main->addLayout(buttons);
+    // Tab follows the window from the top: the way of sending, then the account, then the text.
+    const QList<QWidget *> order{m_ownSmtp, m_desktop, MLFrom,    MLHost,  MLPort,
+                                 MLLogin,   MLPass,    EMailSign, SaveBtn, CancelBtn};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     widgets::EditKeys::install(this);
     resize(520, 560);
     retranslate();

@@ -8,6 +8,7 @@
 #include "exchange/OrderExport.h"
 #include "exchange/TSendMailPros.h"
 #include "exchange/frmSendMail.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -66,6 +67,10 @@ frmOrderExport::frmOrderExport(db::DatabaseSource database, frmSendMail &sendMai
     connect(DoneBtn, &QPushButton::clicked, this, &frmOrderExport::DoneBtnClick);
     connect(btnSaveToFile, &QPushButton::clicked, this, &frmOrderExport::btnSaveToFileClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+    DoneBtn->setDefault(true);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
+    widgets::CommandKeys::bind(btnSaveToFile, QKeySequence(Qt::CTRL | Qt::Key_S));
+    widgets::CommandKeys::showKey(CloseBtn, Qt::Key_Escape);
 
     auto label = [this](QLabel *&l) { l = new QLabel(this); };
     for (QLabel **l : {&m_senderLabel, &m_orderLabel, &m_ordererLabel, &m_siteLabel, &m_addrsLabel,

@@ -1,5 +1,6 @@
 #include "exchange/frmOrderImport.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -40,6 +41,9 @@ frmOrderImport::frmOrderImport(QWidget *parent) : QDialog(parent)
     CloseBtn->setObjectName(u"CloseBtn"_s);
     connect(DoneBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+    DoneBtn->setDefault(true);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
+    widgets::CommandKeys::showKey(CloseBtn, Qt::Key_Escape);
 
     for (QLabel **l :
          {&m_senderLabel, &m_orderNumLabel, &m_siteLabel, &m_addrsLabel, &m_cstmrLabel, &m_intoLabel})
@@ -58,6 +62,11 @@ frmOrderImport::frmOrderImport(QWidget *parent) : QDialog(parent)
     auto *main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addLayout(buttons);
+    // Tab follows the rows from the top: the customer comes first.
+    const QList<QWidget *> order{CstmrNumEdit,  SenderNameEdit, SenderOrderNum, SiteNameEdit,
+                                 SiteAddrsEdit, OrderNum,       DoneBtn,        CloseBtn};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     widgets::EditKeys::install(this);
     setMinimumWidth(460);
     retranslate();
@@ -102,8 +111,9 @@ void frmOrderImport::pickCustomer()
 bool frmOrderImport::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == CstmrNumEdit) {
-        if (event->type() == QEvent::MouseButtonDblClick ||
-            (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)) {
+        // F9 opens the lookup as in every key field; F5 does too.
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
+        if (event->type() == QEvent::MouseButtonDblClick || key == Qt::Key_F5 || key == Qt::Key_F9) {
             pickCustomer();
             return true;
         }
@@ -127,6 +137,7 @@ void frmOrderImport::retranslate()
     m_addrsLabel->setText(tr("Address:"));
     m_cstmrLabel->setText(tr("Customer:"));
     m_intoLabel->setText(tr("Add to order No.:"));
+    CstmrNumEdit->setToolTip(tr("F9 or double-click: choose the customer"));
     DoneBtn->setText(tr("OK"));
     CloseBtn->setText(tr("Cancel"));
 }

@@ -1,5 +1,6 @@
 #include "exchange/frmSendMail.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -62,6 +63,7 @@ frmSendMail::frmSendMail(db::DatabaseSource database, QWidget *parent)
     SubjectE->setObjectName(u"SubjectE"_s);
     MessageM = new QPlainTextEdit(this);
     MessageM->setObjectName(u"MessageM"_s);
+    MessageM->setTabChangesFocus(true);
     MessageM->installEventFilter(this);
     SendBtn = new QPushButton(this);
     SendBtn->setObjectName(u"SendBtn"_s);
@@ -69,6 +71,9 @@ frmSendMail::frmSendMail(db::DatabaseSource database, QWidget *parent)
     CancelBtn->setObjectName(u"CancelBtn"_s);
     connect(SendBtn, &QPushButton::clicked, this, &frmSendMail::SendBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    SendBtn->setDefault(true);
+    widgets::CommandKeys::bind(SendBtn, Qt::Key_F10);
+    widgets::CommandKeys::showKey(CancelBtn, Qt::Key_Escape);
 
     auto *form = new QFormLayout;
     form->addRow(m_addressLabel, AddressE);

@@ -4,6 +4,7 @@
 #include "masterdata/AccountEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmSiteAddEdit.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,17 +108,24 @@ void AccountForm::build()
         SiteListGrid->horizontalHeader()->setStretchLastSection(true);
         prepareGrid(SiteListGrid);
         SiteListGrid->setMinimumSize(560, 150);
+        // Enter on a site opens it, as a double-click does.
+        SiteListGrid->installEventFilter(this);
         connect(SiteListGrid, &QTableView::doubleClicked, this, &AccountForm::editSite);
-        AddSiteBtn = new QPushButton(m_sitesGroup);
-        AddSiteBtn->setObjectName(u"AddSiteBtn"_s);
-        AddSiteBtn->setAutoDefault(false);
-        DelSiteBtn = new QPushButton(m_sitesGroup);
-        DelSiteBtn->setObjectName(u"DelSiteBtn"_s);
-        DelSiteBtn->setAutoDefault(false);
+        auto makeSiteButton = [this](QPushButton *&b, const char16_t *name, const QKeySequence &key) {
+            b = new QPushButton(m_sitesGroup);
+            b->setObjectName(QString::fromUtf16(name));
+            b->setAutoDefault(false);
+            widgets::CommandKeys::bind(b, key);
+        };
+        makeSiteButton(AddSiteBtn, u"AddSiteBtn", Qt::Key_F2);
+        makeSiteButton(EditSiteBtn, u"EditSiteBtn", Qt::Key_F4);
+        makeSiteButton(DelSiteBtn, u"DelSiteBtn", QKeySequence(Qt::CTRL | Qt::Key_D));
         connect(AddSiteBtn, &QPushButton::clicked, this, &AccountForm::addSite);
+        connect(EditSiteBtn, &QPushButton::clicked, this, &AccountForm::editSite);
         connect(DelSiteBtn, &QPushButton::clicked, this, &AccountForm::deleteSite);
         auto *siteButtons = new QVBoxLayout;
         siteButtons->addWidget(AddSiteBtn);
+        siteButtons->addWidget(EditSiteBtn);
         siteButtons->addWidget(DelSiteBtn);
         siteButtons->addStretch();
         auto *g = new QHBoxLayout(m_sitesGroup);
@@ -133,6 +142,9 @@ void AccountForm::build()
     connect(cmds, &widgets::RecordCommandColumn::saveRequested, this, &AccountForm::onSave);
     connect(cmds, &widgets::RecordCommandColumn::searchRequested, this, &AccountForm::onSearch);
     connect(cmds, &widgets::RecordCommandColumn::deleteRequested, this, &AccountForm::onDelete);
+    // No command is the answer to the window: Enter in a grid presses none of them.
+    for (auto *b : cmds->findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 
     auto *main = new QHBoxLayout(this);
     main->addLayout(left, 1);
@@ -163,6 +175,7 @@ void AccountForm::retranslate()
     if (customers) {
         m_sitesGroup->setTitle(tr("Customer's Sites"));
         AddSiteBtn->setText(tr("Add"));
+        EditSiteBtn->setText(tr("Edit", "site"));
         DelSiteBtn->setText(tr("Delete", "site"));
         commands()->setUnsavedQuestion(tr("Data changed but not saved, continue anyway?"));
         commands()->setDeleteQuestion(tr("Do you really want to delete?"));
@@ -220,6 +233,7 @@ void AccountForm::updateControls()
     AcMemoEdit->setReadOnly(!editable);
     if (AddSiteBtn) {
         AddSiteBtn->setEnabled(editable);
+        EditSiteBtn->setEnabled(editable && editor()->sites()->count() > 0);
         DelSiteBtn->setEnabled(editable && editor()->sites()->count() > 0);
     }
 }
@@ -339,6 +353,19 @@ void AccountForm::deleteSite()
         return;
     editor()->removeSite(SiteListGrid->currentIndex().row());
     refreshState();
+}
+
+bool AccountForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SiteListGrid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            editSite();
+            return true;
+        }
+    }
+    return RecordWindow::eventFilter(watched, event);
 }
 
 void AccountForm::changeEvent(QEvent *event)

@@ -52,6 +52,7 @@ protected:
     void updateControls() override;
     QWidget *firstField() const override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -86,6 +87,7 @@ private:
     QGroupBox *m_sitesGroup = nullptr;
     QTableView *SiteListGrid = nullptr;
     QPushButton *AddSiteBtn = nullptr;
+    QPushButton *EditSiteBtn = nullptr;
     QPushButton *DelSiteBtn = nullptr;
     QList<QLabel *> m_labels;
 };

@@ -1,7 +1,9 @@
 #include "masterdata/frmAccountSearch.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -32,6 +34,8 @@ frmAccountSearch::frmAccountSearch(DatabaseSource database, QWidget *parent)
         box->setMaxVisibleItems(20);
         box->lineEdit()->installEventFilter(this);
         box->installEventFilter(this);
+        // Ahead of the drop-down's own filter, which would only select the row Enter is pressed on.
+        box->view()->installEventFilter(this);
         connect(box->lineEdit(), &QLineEdit::textEdited, this,
                 [this, box](const QString &t) { typed(box, t); });
         connect(box, qOverload<int>(&QComboBox::activated), this, [this, box](int i) { select(box, i); });
@@ -41,7 +45,8 @@ frmAccountSearch::frmAccountSearch(DatabaseSource database, QWidget *parent)
     NamesComboBox = makeBox("NamesComboBox", 30);
     DoneBtn = new QPushButton(this);
     DoneBtn->setObjectName(u"DoneBtn"_s);
-    DoneBtn->setAutoDefault(true);
+    DoneBtn->setDefault(true);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
     connect(DoneBtn, &QPushButton::clicked, this, &frmAccountSearch::doneClicked);
 
     m_keyLabel = new QLabel(this);
@@ -115,6 +120,20 @@ void frmAccountSearch::syncFrom(QComboBox *box)
 
 bool frmAccountSearch::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter on an entry of an open list chooses it, as the list and then Done would.
+    for (QComboBox *list : {KeysComboBox, NamesComboBox}) {
+        if (!list || watched != list->view() || event->type() != QEvent::KeyPress)
+            continue;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex current = list->view()->currentIndex();
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !current.isValid())
+            return false;
+        list->hidePopup();
+        list->setCurrentIndex(current.row());
+        select(list, current.row());
+        doneClicked();
+        return true;
+    }
     QComboBox *box = nullptr;
     if (watched == KeysComboBox || watched == KeysComboBox->lineEdit())
         box = KeysComboBox;

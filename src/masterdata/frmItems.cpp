@@ -1,5 +1,6 @@
 #include "masterdata/frmItems.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>
@@ -147,7 +148,14 @@ frmItems::frmItems(DatabaseSource database, QWidget *parent)
             ShowItems(1);
     });
     connect(ShowAllBtn, &QPushButton::clicked, this, [this] { ShowItems(0); });
+    widgets::CommandKeys::bind(NewItemBtn, Qt::Key_F1);
+    widgets::CommandKeys::bind(MlayOneBtn, Qt::Key_F11);
+    widgets::CommandKeys::bind(MlayAllBtn, QKeySequence(Qt::CTRL | Qt::Key_R));
+    widgets::CommandKeys::bind(ShowAllBtn, QKeySequence(Qt::CTRL | Qt::Key_H));
 
+    // Tab reaches the buttons in the order they stand.
+    QWidget::setTabOrder(ItemsListGrid, NewItemBtn);
+    QWidget::setTabOrder(NewItemBtn, MlayOneBtn);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(NewItemBtn);
     buttons->addWidget(MlayOneBtn);

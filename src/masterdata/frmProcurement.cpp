@@ -5,6 +5,7 @@
 #include "masterdata/ProcurementEditor.h"
 #include "masterdata/frmAccountSearch.h"
 #include "masterdata/frmItems.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -91,6 +93,9 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     ItemsAmountEdit->setObjectName(u"ItemsAmountEdit"_s);
     ItemsAmountEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}([.,]\\d{0,3})?"_s), ItemsAmountEdit));
+    // Room for an item number and an amount beside the buttons, which show their keys.
+    for (QLineEdit *e : {ItemsEdit, ItemsAmountEdit})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0"_s) * 10);
     btnAddSection = new QPushButton(u"+"_s, GroupBox1);
     btnAddSection->setObjectName(u"btnAddSection"_s);
     btnAddSection->setAutoDefault(false);
@@ -99,6 +104,8 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     btnDelSection->setAutoDefault(false);
     connect(btnAddSection, &QPushButton::clicked, this, &frmProcurement::addLine);
     connect(btnDelSection, &QPushButton::clicked, this, &frmProcurement::deleteLine);
+    widgets::CommandKeys::bind(btnAddSection, Qt::Key_F2);
+    widgets::CommandKeys::bind(btnDelSection, QKeySequence(Qt::CTRL | Qt::Key_D));
     m_lines = new QStandardItemModel(0, 4, this);
     DBGrid1 = new QTableView(GroupBox1);
     DBGrid1->setObjectName(u"DBGrid1"_s);
@@ -131,6 +138,9 @@ frmProcurement::frmProcurement(DatabaseSource database, QWidget *parent)
     cmds->button(Command::Delete)->hide(); // documents are not deleted here
     connect(cmds, &widgets::RecordCommandColumn::newRequested, this, &frmProcurement::onNew);
     connect(cmds, &widgets::RecordCommandColumn::saveRequested, this, &frmProcurement::onSave);
+    // No command is the answer to the window: Enter in the lines grid presses none of them.
+    for (auto *b : cmds->findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
@@ -154,6 +164,8 @@ void frmProcurement::retranslate()
     for (int i = 0; i < m_labels.size() && i < texts.size(); ++i)
         m_labels[i]->setText(texts.at(i));
     GroupBox1->setTitle(tr("Items:"));
+    SpakKeyEdit->setToolTip(tr("F9 or double-click: choose the supplier"));
+    ItemsEdit->setToolTip(tr("F9 or double-click: choose the item"));
     btnAddSection->setToolTip(tr("Add new row"));
     btnDelSection->setToolTip(tr("Delete row"));
     m_lines->setHorizontalHeaderLabels({tr("Dia."), tr("Description"), tr("Type"), tr("Amount(kg)")});
@@ -327,7 +339,11 @@ void frmProcurement::deleteLine()
 
 bool frmProcurement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    // F9 in a key field opens its lookup, as a double-click does.
+    const bool lookupKey = event->type() == QEvent::KeyPress &&
+                           static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9 &&
+                           static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier;
+    if (event->type() == QEvent::MouseButtonDblClick || lookupKey) {
         if (watched == SpakKeyEdit) {
             QTimer::singleShot(0, this, &frmProcurement::chooseSupplier);
             return true;

@@ -1,5 +1,6 @@
 #include "masterdata/frmSiteAddEdit.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 
 #include <QEvent>
@@ -36,7 +37,8 @@ frmSiteAddEdit::frmSiteAddEdit(QWidget *parent) : QDialog(parent)
 
     DoneBtn = new QPushButton(this);
     DoneBtn->setObjectName(u"DoneBtn"_s);
-    DoneBtn->setAutoDefault(true);
+    DoneBtn->setDefault(true);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
     connect(DoneBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "masterdata/frmSiteSearch.h"
 
+#include "widgets/CommandKeys.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +31,8 @@ frmSiteSearch::frmSiteSearch(QWidget *parent) : QDialog(parent)
 
     DoneBtn = new QPushButton(this);
     DoneBtn->setObjectName(u"DoneBtn"_s);
-    DoneBtn->setAutoDefault(false);
+    DoneBtn->setDefault(true);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
     connect(DoneBtn, &QPushButton::clicked, this, &frmSiteSearch::chooseCurrent);
 
     auto *buttons = new QHBoxLayout;
