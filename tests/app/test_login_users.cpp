@@ -13,10 +13,13 @@
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
 #include "db/UserRepository.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +96,11 @@ class TestLoginUsers final : public QObject
 
 private Q_SLOTS:
     void initTestCase_data() { testing::addEngineRows(); }
-    void initTestCase() { base::PasswordHash::useMinimumCostForTests(); }
+    void initTestCase()
+    {
+        base::PasswordHash::useMinimumCostForTests();
+        widgets::CommandKeys::install(qApp);
+    }
     void init() { app::LanguageManager::apply(app::Language::English); }
     void cleanup() { app::DM::instance().closeMain(); }
 
@@ -321,6 +328,64 @@ private Q_SLOTS:
                  QStringList{u"Do really want to delete current record?"_s});
         QCOMPARE(count->text(), u"1"_s);
         QVERIFY(!db::UserRepository(app::DM::instance().mainDB()).find(edited->uKey));
+    }
+
+    // F10 is the login button's key, and the button is the dialog's default; Enter in the password still
+    // makes one attempt only (two would end the window after two wrong passwords).
+    void loginByKeys()
+    {
+        Fixture f;
+        BW_REQUIRE_DB(f.scratch);
+        QVERIFY(f.make());
+        app::frmUserLogin dlg(f.scratch.options());
+        widgets::MessageCatcher messages;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto *done = dlg.findChild<QPushButton *>(u"DoneBtn"_s);
+        QCOMPARE(widgets::CommandKeys::keyOf(done), QKeySequence(Qt::Key_F10));
+        QVERIFY(done->isDefault());
+        typeLogin(dlg, QString::number(f.adminKey), u"wrong"_s);
+        QCOMPARE(dlg.failCount(), 1);
+        typeLogin(dlg, QString::number(f.adminKey), u"wrong"_s);
+        QCOMPARE(dlg.failCount(), 2);
+        QVERIFY(dlg.isVisible());
+        QTest::keyClicks(dlg.findChild<QLineEdit *>(u"CodeEdit"_s), QString::number(f.adminKey));
+        QTest::keyClicks(dlg.findChild<QLineEdit *>(u"PasswordEdit"_s), u"secret"_s);
+        QTest::keyClick(&dlg, Qt::Key_F10);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(dlg.loginResult().ok());
+    }
+
+    // The users window by keyboard: Tab leaves the remarks for the rights, Enter on a right presses no
+    // command, and the search (which this window does not have) stays disabled, F7 with it.
+    void usersWindowByKeyboard()
+    {
+        Fixture f;
+        BW_REQUIRE_DB(f.scratch);
+        QVERIFY(f.make());
+        widgets::MessageCatcher messages;
+        app::frmUsers form(mainDatabase);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!form.findChild<QPushButton *>(u"AcSearchBtn"_s)->isEnabled());
+
+        auto *memo = form.findChild<QPlainTextEdit *>(u"AcMemoEdit"_s);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(memo->toPlainText().isEmpty());
+        auto *radio = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        QVERIFY(radio);
+        QCOMPARE(radio->parentWidget()->objectName(), u"RadioGroup1"_s);
+
+        auto *state = form.findChild<QLabel *>(u"StateLbl"_s);
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(radio, key);
+            QCOMPARE(state->text(), u"Browse"_s);
+            QCOMPARE(form.currentKey(), f.adminKey);
+        }
+        QTest::keyClick(&form, Qt::Key_F7);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(state->text(), u"Browse"_s);
     }
 
     void usersWindowShowsShortRightsAsBlock()

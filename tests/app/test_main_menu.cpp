@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/SchemaSetup.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -48,7 +50,11 @@ class TestMainMenu final : public QObject
     testing::FixedClock m_clock;
 
 private Q_SLOTS:
-    void initTestCase() { app::LanguageManager::apply(app::Language::English); }
+    void initTestCase()
+    {
+        app::LanguageManager::apply(app::Language::English);
+        widgets::CommandKeys::install(qApp);
+    }
 
     void buttonsFollowRights_data()
     {
@@ -111,6 +117,80 @@ private Q_SLOTS:
         QTest::mouseClick(menu.findChild<QPushButton *>(u"OrdersBtn"_s), Qt::LeftButton);
         QCOMPARE(opened, 1);
         menu.setOpener(u"OrdersBtn"_s, {});
+    }
+
+    // Every area button has its function key, shown on it; the key opens the window, and nothing while
+    // the user's rights keep the button disabled. Enter and keypad Enter press the focused button.
+    void keysOpenTheWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<int>("right"); // position in the rights string
+        const QList<std::tuple<QString, Qt::Key, int>> rows{
+            {u"OrdersBtn"_s, Qt::Key_F1, 1},  {u"ShapesBtn"_s, Qt::Key_F2, 3},
+            {u"ItemsListBtn"_s, Qt::Key_F3, 2}, {u"AccountsBtn"_s, Qt::Key_F4, 4},
+            {u"SpakeBtn"_s, Qt::Key_F5, 5},   {u"UsersBtn"_s, Qt::Key_F6, 6},
+            {u"SettingBtn"_s, Qt::Key_F7, 9}, {u"ProcurementBtn"_s, Qt::Key_F8, 10},
+        };
+        for (const auto &[button, key, right] : rows)
+            QTest::newRow(qPrintable(button)) << button << QKeySequence(key) << right;
+    }
+    void keysOpenTheWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QKeySequence, key);
+        QFETCH(int, right);
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        menu.setLoginResult(login(QString(30, u'2')));
+        int opened = 0;
+        menu.setOpener(button, [&] { ++opened; });
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        auto *btn = menu.findChild<QPushButton *>(button);
+        QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
+        // The program's own style draws the button (a style sheet would hide the key and the focus frame).
+        QCOMPARE(btn->style(), QApplication::style());
+
+        QTest::keySequence(&menu, key);
+        QCOMPARE(opened, 1);
+        btn->setFocus();
+        QTest::keyClick(btn, Qt::Key_Return);
+        QCOMPARE(opened, 2);
+        QTest::keyClick(btn, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(opened, 3);
+        QTest::keyClick(btn, Qt::Key_Space);
+        QCOMPARE(opened, 4);
+
+        QString blocked(30, u'2');
+        blocked[right - 1] = u'0';
+        menu.setLoginResult(login(blocked));
+        QVERIFY(!btn->isEnabled());
+        QTest::keySequence(&menu, key);
+        QCOMPARE(opened, 4);
+        menu.setOpener(button, {});
+    }
+
+    // No two buttons of the menu answer the same key, and every button a user can reach has one.
+    void everyButtonHasItsOwnKey()
+    {
+        QTemporaryDir dir;
+        app::frmMainMenu menu;
+        menu.setBackupFolder(dir.filePath(u"BkDB"_s));
+        menu.setLoginResult(login(QString(30, u'2')));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QSet<QKeySequence> keys;
+        for (auto *btn : menu.findChildren<QPushButton *>()) {
+            if (!(btn->focusPolicy() & Qt::TabFocus))
+                continue; // the hidden upgrade entry (Ctrl+click only)
+            const QKeySequence key = widgets::CommandKeys::keyOf(btn);
+            QVERIFY2(!key.isEmpty(), qPrintable(btn->objectName()));
+            QVERIFY2(!keys.contains(key), qPrintable(btn->objectName()));
+            keys.insert(key);
+        }
+        QCOMPARE(keys.size(), kButtons.size() + 1); // and the remote assistance
     }
 
     void ticketPrinterChoice_data()

@@ -8,6 +8,7 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/DateEdit.h"
 #include "widgets/Messages.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,11 +42,14 @@ private slots:
         // The ticket printer's store goes to a folder of this test.
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         base::CurrentUser::setPrinters({u"Office"_s, u"Labels"_s}, u"Office"_s, 0);
+        widgets::CommandKeys::install(qApp);
     }
     void initTestCase_data() { testing::addEngineRows(); }
     void cutOffAndRights();
     void reduceCompactRepair();
     void refusedPrinterStoreKeepsTheChoice();
+    void keysOnlyWhileAllowed_data();
+    void keysOnlyWhileAllowed();
 
 private:
     QTemporaryDir m_config;
@@ -100,15 +105,17 @@ void TestSettingsWindow::reduceCompactRepair()
     app::frmSttings w;
     w.setToday(QDate(2025, 8, 15));
     w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     widgets::MessageCatcher messages;
 
-    // No: nothing happens.
+    // Each action by its key. No: nothing happens.
     messages.answers = {false};
-    w.DelBtnClick();
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(messages.texts(), QStringList{u"Are you sure you want to start reducing data."_s});
     QCOMPARE(count(app::DM::instance().mainDB(), u"SELECT count(*) FROM \"Order\""_s), 2);
 
     messages.clear();
-    w.DelBtnClick();
+    QTest::keyClick(&w, Qt::Key_F8);
     QCOMPARE(messages.texts(widgets::Messages::Kind::Error), QStringList());
     QVERIFY2(messages.texts(widgets::Messages::Kind::Information)
                  .value(0)
@@ -121,11 +128,14 @@ void TestSettingsWindow::reduceCompactRepair()
     QCOMPARE(count(*db::Database::open(scratch.archiveOptions()), u"SELECT count(*) FROM OrderItems"_s), 1);
 
     messages.clear();
-    w.OptmizeBtnClick();
+    // The progress window has gone: the keyboard is back in the window, its keys work again.
+    QTRY_VERIFY(w.isActiveWindow());
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(messages.texts(), QStringList{u"Compact finished successfully"_s});
 
     messages.clear();
-    w.ReIndexsBtnClick();
+    QTRY_VERIFY(w.isActiveWindow());
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(messages.texts().size(), 1);
     if (scratch.options().engine == db::Engine::SqlCipher)
         QCOMPARE(messages.texts().first(), u"Repair was successful"_s);
@@ -160,6 +170,68 @@ void TestSettingsWindow::refusedPrinterStoreKeepsTheChoice()
     QCOMPARE(base::CurrentUser::ticketPrinterIndex(), 1);
     QCOMPARE(box->currentIndex(), 1);
     QDir(store).removeRecursively();
+}
+
+void TestSettingsWindow::keysOnlyWhileAllowed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("mail settings") << u"SMailBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_M);
+    QTest::newRow("compact") << u"OptmizeBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("repair") << u"ReIndexsBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_R);
+    QTest::newRow("reduce") << u"DelBtn"_s << QKeySequence(Qt::Key_F8);
+}
+
+// Every button shows its key and answers it; with the settings right "1" the keys do nothing. Nothing in
+// the window is its answer: Enter in the date or the printer list presses no button.
+void TestSettingsWindow::keysOnlyWhileAllowed()
+{
+    if (testing::currentEngine() == db::Engine::Postgres)
+        QSKIP("no database involved");
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    app::frmSttings w;
+    base::CurrentUser::set(1, u"admin"_s, QString(30, u'2'));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // Only which button a key presses: the actions are the window's own and tested above.
+    QList<QPushButton *> buttons;
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char *name : {"SMailBtn", "OptmizeBtn", "ReIndexsBtn", "DelBtn"}) {
+        auto *b = w.findChild<QPushButton *>(QString::fromLatin1(name));
+        QObject::disconnect(b, &QPushButton::clicked, &w, nullptr);
+        buttons << b;
+        clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    const auto counts = [&] {
+        QList<int> n;
+        for (const auto &spy : clicks)
+            n << int(spy->count());
+        return n;
+    };
+    auto *btn = w.findChild<QPushButton *>(button);
+    QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
+    QList<int> expected(buttons.size(), 0);
+    expected[buttons.indexOf(btn)] = 1;
+
+    w.findChild<QComboBox *>(u"CartPrntComboBox"_s)->setFocus();
+    QTest::keySequence(&w, key);
+    QCOMPARE(counts(), expected);
+    for (QWidget *field : {static_cast<QWidget *>(w.findChild<widgets::DateEdit *>(u"dtpDate"_s)),
+                           static_cast<QWidget *>(w.findChild<QComboBox *>(u"CartPrntComboBox"_s))}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QCOMPARE(counts(), expected);
+    w.hide();
+
+    QString auth(30, u'2');
+    auth[8] = u'1';
+    base::CurrentUser::set(2, u"viewer"_s, auth);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keySequence(&w, key);
+    QCOMPARE(counts(), expected);
 }
 
 QTEST_MAIN(TestSettingsWindow)

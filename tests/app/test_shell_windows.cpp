@@ -12,10 +12,12 @@
 #include "db/Database.h"
 #include "db/SettingsConnection.h"
 #include "db/UserRepository.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         base::PasswordHash::useMinimumCostForTests();
+        widgets::CommandKeys::install(qApp);
         m_options.filePath = m_dir.filePath(u"Data/Data.ndb"_s);
         m_options.password = u"12345678901"_s;
         db::ConnectionOptions archive = m_options;
@@ -241,21 +244,38 @@ private Q_SLOTS:
         QCOMPARE(splash.findChild<QLabel *>(u"VerNumLbl"_s)->text(), u"2"_s);
     }
 
-    // The first-run window creates a database the login accepts, in the chosen language.
+    // The first-run window creates a database the login accepts, in the chosen language; typed all by
+    // keyboard: Enter moves on through the fields to OK, F10 confirms.
     void firstRunCreatesDatabase()
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath(u"Bendwright.ini"_s);
         app::FirstRunDialog dlg(base::Settings::load(ini), ini);
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        dlg.findChild<QLineEdit *>(u"CompanyEdit"_s)->setText(u"Steel Ltd."_s);
-        dlg.findChild<QComboBox *>(u"LanguageBox"_s)->setCurrentIndex(2);
-        dlg.findChild<QLineEdit *>(u"AdminNameEdit"_s)->setText(u"Boss"_s);
-        dlg.findChild<QLineEdit *>(u"AdminPasswordEdit"_s)->setText(u"pa55"_s);
-        dlg.findChild<QLineEdit *>(u"AdminRepeatEdit"_s)->setText(u"pa55"_s);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto *ok = dlg.findChild<QPushButton *>(u"OkBtn"_s);
+        QCOMPARE(widgets::CommandKeys::keyOf(ok), QKeySequence(Qt::Key_F10));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(widgets::CommandKeys::keyOf(dlg.findChild<QPushButton *>(u"CancelBtn"_s)),
+                 QKeySequence(Qt::Key_Escape));
         widgets::MessageCatcher messages;
-        QTest::mouseClick(dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        const auto type = [](const QString &text) {
+            auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(edit);
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        dlg.findChild<QLineEdit *>(u"CompanyEdit"_s)->setFocus();
+        type(u"Steel Ltd."_s);
+        QTRY_COMPARE(QApplication::focusWidget(), dlg.findChild<QComboBox *>(u"LanguageBox"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        type(u"Boss"_s);
+        type(u"pa55"_s);
+        type(u"pa55"_s);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(messages.texts().isEmpty());
+        QTest::keyClick(&dlg, Qt::Key_F10);
         const QStringList notices = messages.texts();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(notices.size(), 1);
