@@ -19,10 +19,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>

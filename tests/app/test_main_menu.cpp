@@ -127,10 +127,10 @@ private Q_SLOTS:
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<int>("right"); // position in the rights string
         const QList<std::tuple<QString, Qt::Key, int>> rows{
-            {u"OrdersBtn"_s, Qt::Key_F1, 1},  {u"ShapesBtn"_s, Qt::Key_F2, 3},
+            {u"OrdersBtn"_s, Qt::Key_F1, 1},    {u"ShapesBtn"_s, Qt::Key_F2, 3},
             {u"ItemsListBtn"_s, Qt::Key_F3, 2}, {u"AccountsBtn"_s, Qt::Key_F4, 4},
-            {u"SpakeBtn"_s, Qt::Key_F5, 5},   {u"UsersBtn"_s, Qt::Key_F6, 6},
-            {u"SettingBtn"_s, Qt::Key_F7, 9}, {u"ProcurementBtn"_s, Qt::Key_F8, 10},
+            {u"SpakeBtn"_s, Qt::Key_F5, 5},     {u"UsersBtn"_s, Qt::Key_F6, 6},
+            {u"SettingBtn"_s, Qt::Key_F7, 9},   {u"ProcurementBtn"_s, Qt::Key_F8, 10},
         };
         for (const auto &[button, key, right] : rows)
             QTest::newRow(qPrintable(button)) << button << QKeySequence(key) << right;

@@ -1,5 +1,6 @@
 // Every master-data window in each language: the layout direction follows the language, every caption
-// and label is translated (no English left in Hebrew/Arabic) and no label or button is cut short.
+// and label is translated (no English left in Hebrew/Arabic) and no label or button (with its key) is
+// cut short.
 // With BENDWRIGHT_GRAB_DIR set, each window is also saved as a PNG for a look.
 #include "TestDatabases.h"
 
@@ -16,6 +17,7 @@
 #include "masterdata/frmSiteAddEdit.h"
 #include "masterdata/frmSiteSearch.h"
 #include "masterdata/frmSpaks.h"
+#include "widgets/CommandKeys.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -46,6 +48,8 @@ private:
 
 void TestMasterDataLayout::initTestCase()
 {
+    // The program's style: buttons show their keys, which must fit as well.
+    widgets::CommandKeys::install(qApp);
     m_scratch = std::make_unique<testing::ScratchDatabase>(db::Engine::SqlCipher);
     BW_REQUIRE_DB(*m_scratch);
     m_db = m_scratch->open();

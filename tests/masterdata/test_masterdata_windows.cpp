@@ -18,6 +18,7 @@
 #include "masterdata/frmSiteAddEdit.h"
 #include "masterdata/frmSiteSearch.h"
 #include "masterdata/frmSpaks.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,7 @@ class TestMasterDataWindows final : public QObject
     testing::FixedClock m_clock;
 
 private slots:
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup();
 
@@ -51,7 +54,9 @@ private slots:
     void supplierFormHasNoSitesAndNoSearch();
     void accountSearchCompletesAndResetsTag();
     void accountSearchNameNotFound();
+    void siteSearchReturnsPosition_data();
     void siteSearchReturnsPosition();
+    void accountSearchEnterOnTheOpenList();
     void pickItemWithEnter();
     void catalogueEditPostsOnCloseAndRefusesDuplicate();
     void itemsGridByKeyboard();
@@ -66,6 +71,13 @@ private slots:
     void tabLeavesTheSitesGrid();
     void focusAfterSearchIsOnTheRecord();
     void escClosesThroughTheUnsavedQuestion();
+    void keysPressTheirButtons_data();
+    void keysPressTheirButtons();
+    void siteOpensForEditing_data();
+    void siteOpensForEditing();
+    void sitesAddedAndDeletedByKeys();
+    void focusBackAfterALookup_data();
+    void focusBackAfterALookup();
 
 private:
     // Runs `action` on the modal dialog that opens next.
@@ -79,8 +91,34 @@ private:
                 if (d && d->isVisible())
                     d->reject();
             });
+            // Keys go where the user would type: the dialog has the keyboard first.
+            QVERIFY(QTest::qWaitForWindowActive(d));
             action(d);
         });
+    }
+    // Runs `action` on the modal dialog once one shows (it may open a moment after the key that asks for
+    // it); the dialog is active by then. Returns at once; `action` runs from the event loop.
+    void whenModal(std::function<void(QDialog *)> action)
+    {
+        auto *poll = new QTimer(this);
+        poll->setInterval(10);
+        auto tries = std::make_shared<int>(0);
+        connect(poll, &QTimer::timeout, this, [poll, tries, action] {
+            QPointer<QDialog> d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d && ++*tries < 300)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            if (!d)
+                return;
+            QTimer::singleShot(5000, d, [d] {
+                if (d && d->isVisible())
+                    d->reject();
+            });
+            if (QTest::qWaitForWindowActive(d))
+                action(d);
+        });
+        poll->start();
     }
     db::Database &database() { return *m_db; }
 
@@ -288,17 +326,38 @@ void TestMasterDataWindows::accountSearchNameNotFound()
     QCOMPARE(search.RetKey(), -1);
 }
 
+// Double-click, Enter or keypad Enter on a site chooses it, as F10 (the OK button) does.
+void TestMasterDataWindows::siteSearchReturnsPosition_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"double-click", "Enter", "keypad Enter", "F10"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
 void TestMasterDataWindows::siteSearchReturnsPosition()
 {
+    QFETCH(QString, way);
     frmSiteSearch search;
     search.loadSites(
         SiteLine::writeMemo({{u"A"_s, {}, {}, {}, {}}, {u"B"_s, {}, {}, {}, {}}, {u"C"_s, {}, {}, {}, {}}}));
-    onNextModal<frmSiteSearch>([](frmSiteSearch *d) {
+    onNextModal<frmSiteSearch>([way](frmSiteSearch *d) {
         auto *grid = d->findChild<QTableView *>(u"SiteListGrid"_s);
         QCOMPARE(grid->model()->rowCount(), 3);
-        const QRect cell = grid->visualRect(grid->model()->index(2, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(QApplication::focusWidget(), grid);
+        if (way == u"double-click") {
+            const QRect cell = grid->visualRect(grid->model()->index(2, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            return;
+        }
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Down);
+        if (way == u"Enter")
+            QTest::keyClick(grid, Qt::Key_Return);
+        else if (way == u"keypad Enter")
+            QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(grid, Qt::Key_F10);
     });
     search.exec();
     QCOMPARE(search.RetSiteNo(), 3);
@@ -306,6 +365,32 @@ void TestMasterDataWindows::siteSearchReturnsPosition()
     onNextModal<frmSiteSearch>([](frmSiteSearch *d) { d->reject(); });
     search.exec();
     QCOMPARE(search.RetSiteNo(), -1);
+}
+
+// Enter on an entry of the open drop-down list chooses it and closes the lookup, as the list and Done would.
+void TestMasterDataWindows::accountSearchEnterOnTheOpenList()
+{
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen Building"_s});
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 41, .name = u"Alon Homes"_s});
+    frmAccountSearch search([this]() -> db::Database & { return database(); });
+    bool opened = false;
+    onNextModal<frmAccountSearch>([&opened](frmAccountSearch *d) {
+        auto *names = d->findChild<QComboBox *>(u"NamesComboBox"_s);
+        QVERIFY(names->hasFocus());
+        QCOMPARE(widgets::CommandKeys::keyOf(d->findChild<QPushButton *>(u"DoneBtn"_s)),
+                 QKeySequence(Qt::Key_F10));
+        QTest::keyClick(names, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(names->view()->isVisible());
+        opened = true;
+        // Name order: Alon Homes, then Cohen Building.
+        QTest::keyClick(names->view(), Qt::Key_Down);
+        QCOMPARE(names->view()->currentIndex().row(), 1);
+        QTest::keyClick(names->view(), Qt::Key_Return);
+    });
+    search.exec();
+    QVERIFY(opened);
+    QCOMPARE(search.RetKey(), 40);
+    QCOMPARE(search.RetName(), u"Cohen Building"_s);
 }
 
 void TestMasterDataWindows::pickItemWithEnter()
@@ -811,6 +896,295 @@ void TestMasterDataWindows::escClosesThroughTheUnsavedQuestion()
     QTest::keyClick(next, Qt::Key_Escape);
     QVERIFY(!form.isVisible());
     QVERIFY(messages.texts().isEmpty());
+}
+
+// Every command button of the master-data windows has its key, shown on it; the key presses the button
+// and nothing else, and nothing while the window's state or the user's rights disable the button.
+void TestMasterDataWindows::keysPressTheirButtons_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    const QList<std::tuple<const char *, const char *, QKeySequence>> rows{
+        {"frmAccounts", "AddSiteBtn", QKeySequence(Qt::Key_F2)},
+        {"frmAccounts", "EditSiteBtn", QKeySequence(Qt::Key_F4)},
+        {"frmAccounts", "DelSiteBtn", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"frmItems", "NewItemBtn", QKeySequence(Qt::Key_F1)},
+        {"frmItems", "MlayOneBtn", QKeySequence(Qt::Key_F11)},
+        {"frmItems", "MlayAllBtn", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"frmItems", "ShowAllBtn", QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {"frmProcurement", "btnAddSection", QKeySequence(Qt::Key_F2)},
+        {"frmProcurement", "btnDelSection", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"frmSiteAddEdit", "DoneBtn", QKeySequence(Qt::Key_F10)},
+        {"frmSiteSearch", "DoneBtn", QKeySequence(Qt::Key_F10)},
+        {"frmAccountSearch", "DoneBtn", QKeySequence(Qt::Key_F10)},
+    };
+    for (const auto &[window, button, key] : rows)
+        QTest::addRow("%s %s", window, button)
+            << QString::fromLatin1(window) << QString::fromLatin1(button) << key;
+}
+
+void TestMasterDataWindows::keysPressTheirButtons()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    db::Account customer{.key = 5, .name = u"Five"_s};
+    customer.siteListInfo = SiteLine::writeMemo({{u"North"_s, {}, {}, {}, {}}});
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert(customer);
+    db::ItemRepository(*m_db).insert({12, u"Bar 12"_s, 0.888, 12, u"ע"_s});
+    db::ProcurementRepository purchases(*m_db);
+    const int doc = purchases.insert({.date = base::Clock::today(), .spakNum = 6, .spakName = u"Steel"_s});
+    purchases.addLine(doc, 12, 100);
+
+    auto source = [this]() -> db::Database & { return database(); };
+    std::unique_ptr<QDialog> w;
+    // How the window itself disables the button: read-only rights, or the item picker's mode.
+    std::function<void()> restrict;
+    if (window == u"frmAccounts") {
+        auto *f = new frmAccounts(source);
+        restrict = [f] { f->setReadOnly(true); };
+        w.reset(f);
+    } else if (window == u"frmItems") {
+        auto *f = new frmItems(source);
+        restrict = [f] { f->setTag(1); };
+        w.reset(f);
+    } else if (window == u"frmProcurement") {
+        auto *f = new frmProcurement(source);
+        restrict = [f] { f->setReadOnly(true); };
+        w.reset(f);
+    } else if (window == u"frmSiteAddEdit") {
+        w = std::make_unique<frmSiteAddEdit>();
+    } else if (window == u"frmSiteSearch") {
+        auto *f = new frmSiteSearch;
+        f->loadSites(customer.siteListInfo);
+        w.reset(f);
+    } else {
+        w = std::make_unique<frmAccountSearch>(source);
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    // No two buttons on show answer one key (Qt would then run neither).
+    QHash<QKeySequence, QString> keys;
+    for (auto *b : w->findChildren<QPushButton *>()) {
+        const QKeySequence k = widgets::CommandKeys::keyOf(b);
+        if (!b->isVisible() || k.isEmpty())
+            continue;
+        QVERIFY2(!keys.contains(k), qPrintable(b->objectName() + u" and "_s + keys.value(k)));
+        keys.insert(k, b->objectName());
+    }
+
+    auto *btn = w->findChild<QPushButton *>(button);
+    QVERIFY(btn && btn->isEnabled());
+    QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
+    // Whether the key presses this button and no other; what the buttons do is tested on its own.
+    QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton *b : buttons) {
+        QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+        clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    const auto counts = [&] {
+        QList<int> n;
+        for (const auto &spy : clicks)
+            n << int(spy->count());
+        return n;
+    };
+    QList<int> expected(buttons.size(), 0);
+    expected[buttons.indexOf(btn)] = 1;
+    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), key);
+    QCOMPARE(counts(), expected);
+
+    if (!restrict)
+        return;
+    w->hide();
+    restrict();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(!btn->isEnabled() || !btn->isVisible());
+    QTest::keySequence(w.get(), key);
+    QCOMPARE(counts(), expected);
+}
+
+// Enter or keypad Enter on a site, F4 and a double-click open it in the site dialog; OK (F10) keeps the
+// change and puts the customer into edit. With the right "1" nothing opens.
+void TestMasterDataWindows::siteOpensForEditing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("readOnly");
+    for (const char *way : {"Enter", "keypad Enter", "F4", "double-click"})
+        QTest::newRow(way) << QString::fromLatin1(way) << false;
+    QTest::newRow("Enter, read-only") << u"Enter"_s << true;
+    QTest::newRow("F4, read-only") << u"F4"_s << true;
+}
+
+void TestMasterDataWindows::siteOpensForEditing()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, readOnly);
+    db::Account a{.key = 5, .name = u"Five"_s};
+    a.siteListInfo = SiteLine::writeMemo(
+        {{u"North"_s, u"A"_s, u"B"_s, u"C"_s, u"1"_s}, {u"South"_s, u"D"_s, u"E"_s, u"F"_s, u"2"_s}});
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert(a);
+    frmSiteAddEdit siteDialog;
+    frmAccounts form([this]() -> db::Database & { return database(); });
+    form.setSiteDialog(&siteDialog);
+    form.setReadOnly(readOnly);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *grid = form.findChild<QTableView *>(u"SiteListGrid"_s);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+
+    QString shown;
+    QPointer<QDialog> opened;
+    if (!readOnly)
+        whenModal([&](QDialog *d) {
+            opened = d;
+            auto *name = d->findChild<QLineEdit *>(u"SiteNameEdit"_s);
+            shown = name->text();
+            QCOMPARE(QApplication::focusWidget(), name);
+            name->selectAll();
+            QTest::keyClicks(name, u"South gate"_s);
+            QTest::keyClick(name, Qt::Key_F10);
+        });
+    if (way == u"Enter")
+        QTest::keyClick(grid, Qt::Key_Return);
+    else if (way == u"keypad Enter")
+        QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    else if (way == u"F4")
+        QTest::keyClick(grid, Qt::Key_F4);
+    else {
+        const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    }
+    auto *state = form.findChild<QLabel *>(u"StateLbl"_s);
+    if (readOnly) {
+        // Nothing opened: no dialog stands in front of the window.
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &form);
+        QCOMPARE(grid->model()->index(1, SitesList::Name).data().toString(), u"South"_s);
+        QCOMPARE(state->text(), u"Browse"_s);
+        return;
+    }
+    QTRY_VERIFY(opened && !opened->isVisible());
+    QCOMPARE(shown, u"South"_s);
+    QCOMPARE(grid->model()->index(1, SitesList::Name).data().toString(), u"South gate"_s);
+    QCOMPARE(grid->model()->index(0, SitesList::Name).data().toString(), u"North"_s);
+    QCOMPARE(state->text(), u"Edit"_s);
+}
+
+// F2 adds a site through the dialog, Ctrl+D deletes the current one; F10 then saves the customer.
+void TestMasterDataWindows::sitesAddedAndDeletedByKeys()
+{
+    db::Account a{.key = 5, .name = u"Five"_s};
+    a.siteListInfo = SiteLine::writeMemo({{u"North"_s, {}, {}, {}, {}}, {u"South"_s, {}, {}, {}, {}}});
+    db::AccountRepository repo(*m_db, db::AccountKind::Customer);
+    repo.insert(a);
+    frmSiteAddEdit siteDialog;
+    frmAccounts form([this]() -> db::Database & { return database(); });
+    form.setSiteDialog(&siteDialog);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *name = form.findChild<QLineEdit *>(u"AcNameEdit"_s);
+    name->setFocus();
+    onNextModal<frmSiteAddEdit>([](frmSiteAddEdit *d) {
+        auto *site = d->findChild<QLineEdit *>(u"SiteNameEdit"_s);
+        QVERIFY(site->text().isEmpty());
+        QTest::keyClicks(site, u"East"_s);
+        // Enter goes through the fields to OK, and presses it there.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d->findChild<QPushButton *>(u"DoneBtn"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(name, Qt::Key_F2);
+    auto *grid = form.findChild<QTableView *>(u"SiteListGrid"_s);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(grid->model()->index(2, SitesList::Name).data().toString(), u"East"_s);
+    // Back in the field it came from.
+    QTRY_COMPARE(QApplication::focusWidget(), name);
+
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(name, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QTest::keyClick(name, Qt::Key_F10);
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    const QList<Site> saved = SiteLine::readMemo(repo.find(5)->siteListInfo);
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved.at(0).name, u"South"_s);
+    QCOMPARE(saved.at(1).name, u"East"_s);
+}
+
+// A lookup opened from a field (F7 in the customer window, F9 in a purchase's key fields) gives the
+// keyboard back to that field when it closes without a choice; a chosen supplier moves on to its name.
+void TestMasterDataWindows::focusBackAfterALookup_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("customer search, closed")
+        << u"AcPhoneEdit"_s << QKeySequence(Qt::Key_F7) << false << u"AcPhoneEdit"_s;
+    QTest::newRow("supplier lookup, closed")
+        << u"SpakKeyEdit"_s << QKeySequence(Qt::Key_F9) << false << u"SpakKeyEdit"_s;
+    QTest::newRow("supplier lookup, chosen")
+        << u"SpakKeyEdit"_s << QKeySequence(Qt::Key_F9) << true << u"SpakNameEdit"_s;
+    QTest::newRow("item picker, closed")
+        << u"ItemsEdit"_s << QKeySequence(Qt::Key_F9) << false << u"ItemsEdit"_s;
+    QTest::newRow("item picker, chosen")
+        << u"ItemsEdit"_s << QKeySequence(Qt::Key_F9) << true << u"ItemsAmountEdit"_s;
+}
+
+void TestMasterDataWindows::focusBackAfterALookup()
+{
+    QFETCH(QString, field);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, choose);
+    QFETCH(QString, focused);
+    db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen"_s});
+    db::AccountRepository(*m_db, db::AccountKind::Supplier).insert({.key = 6, .name = u"Steel Works"_s});
+    db::ItemRepository(*m_db).insert({12, u"Bar 12"_s, 0.888, 12, u"ע"_s});
+    db::ProcurementRepository(*m_db).insert(
+        {.date = base::Clock::today(), .spakNum = 6, .spakName = u"Steel"_s});
+    auto source = [this]() -> db::Database & { return database(); };
+    frmAccountSearch search(source);
+    frmItems items(source);
+    std::unique_ptr<QDialog> w;
+    if (field.startsWith(u"Ac")) {
+        auto *f = new frmAccounts(source);
+        f->setAccountSearch(&search);
+        w.reset(f);
+    } else {
+        auto *f = new frmProcurement(source);
+        f->setAccountSearch(&search);
+        f->setItemPicker(&items);
+        w.reset(f);
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *from = w->findChild<QLineEdit *>(field);
+    from->setFocus();
+    QVERIFY(from->hasFocus());
+    QPointer<QDialog> lookup;
+    whenModal([&](QDialog *d) {
+        lookup = d;
+        if (!choose) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            return;
+        }
+        if (auto *names = lookup->findChild<QComboBox *>(u"NamesComboBox"_s))
+            QTest::keyClicks(names->lineEdit(), u"Ste"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (lookup->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keySequence(from, key);
+    QTRY_VERIFY(lookup && !lookup->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), w->findChild<QLineEdit *>(focused));
+    QVERIFY(w->isActiveWindow());
 }
 
 QTEST_MAIN(TestMasterDataWindows)
