@@ -21,6 +21,7 @@
 #include "exchange/frmOrderExport.h"
 #include "exchange/frmOrderImport.h"
 #include "exchange/frmSendMail.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,12 +57,13 @@ void click(QWidget *w, const char *name)
     QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
 }
 
-// Runs `action` on the next modal dialog of type T once it shows.
+// Runs `action` on the next modal dialog of type T once it shows and has the keyboard.
 template <typename T> void whenShown(std::function<void(T *)> action)
 {
     QTimer::singleShot(0, [action] {
         for (int i = 0; i < 200; ++i) {
             if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                QVERIFY(QTest::qWaitForWindowActive(d));
                 action(d);
                 return;
             }
@@ -75,6 +79,22 @@ void grab(QWidget *w, const QString &name)
         return;
     QDir().mkpath(dir);
     w->grab().save(dir + u'/' + name + u".png"_s);
+}
+
+// The widgets Tab reaches from `first` on, by their object names, until it comes round again.
+QStringList tabWalk(QWidget *first)
+{
+    first->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    QWidget *at = first;
+    for (int i = 0; i < 40; ++i) {
+        names << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (!at || at == first)
+            break;
+    }
+    return names;
 }
 
 // The loopback SMTP server of the mail tests (python3-aiosmtpd), plain, for one test.
@@ -138,6 +158,7 @@ class TestExchangeWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void initTestCase_data() { testing::addEngineRows(); }
     void init();
     void cleanup();
@@ -148,6 +169,10 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void mailSettings();
+    void keysOfTheButtons_data();
+    void keysOfTheButtons();
+    void tabFollowsTheRows();
+    void importPicksTheCustomerWithF9();
     void looks_data();
     void looks();
 
@@ -223,7 +248,8 @@ void TestExchangeWindows::exportToFile()
     child<QLineEdit>(&dlg, "ToNum")->setText(u"3"_s);
     child<QLineEdit>(&dlg, "SiteNameEdit")->setText(u"מגדל צפון"_s);
     widgets::MessageCatcher messages;
-    click(&dlg, "btnSaveToFile");
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     QVERIFY(QFileInfo(proposed).fileName().startsWith(u"bw"_s));
     const auto content = exchange::TransferFile::read(path, key);
@@ -311,7 +337,7 @@ void TestExchangeWindows::importThroughTheWizard()
         site = child<QLineEdit>(w, "SiteNameEdit")->text();
         customer = child<QLineEdit>(w, "CstmrNumEdit")->text();
         grab(w, u"frmOrderImport_filled"_s);
-        click(w, "DoneBtn");
+        QTest::keyClick(w, Qt::Key_F10);
     });
     widgets::MessageCatcher messages; // Yes: delete the file
     QVERIFY(m_windows->importOrder(m_order, {}));
@@ -363,7 +389,8 @@ void TestExchangeWindows::importRefusals()
                        {{u"s"_s, u"a\r\nb\r\nc\r\n"_s}});
     }
     if (file == u"cancel")
-        whenShown<exchange::frmOrderImport>([](exchange::frmOrderImport *w) { click(w, "CloseBtn"); });
+        whenShown<exchange::frmOrderImport>(
+            [](exchange::frmOrderImport *w) { QTest::keyClick(w, Qt::Key_Escape); });
     // Were the wizard shown for a file without lines, confirming it would fill the order's blank site.
     if (file == u"header only")
         whenShown<exchange::frmOrderImport>([](exchange::frmOrderImport *w) { click(w, "DoneBtn"); });
@@ -403,7 +430,8 @@ void TestExchangeWindows::mailSettings()
 
     pass->selectAll();
     QTest::keyClicks(pass, u"new pass"_s);
-    click(&w, "SaveBtn");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(pass, Qt::Key_F10);
     QVERIFY(!save->isEnabled());
     QCOMPARE(exchange::MailSettingsStore::load(*m_db).password, u"new pass"_s);
 
@@ -415,6 +443,147 @@ void TestExchangeWindows::mailSettings()
     QCOMPARE(messages.texts(), QStringList{u"Do you want to save"_s});
     QVERIFY(!w.isVisible());
     QCOMPARE(exchange::MailSettingsStore::load(*m_db).host, u"127.0.0.1"_s);
+}
+
+// Confirming buttons take F10 and are the default; Cancel shows Esc, which closes; "Save to file" is
+// Ctrl+S. Each key presses its button only, and nothing while the button is disabled.
+void TestExchangeWindows::keysOfTheButtons_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("isDefault");
+    const QList<std::tuple<const char *, const char *, QKeySequence, bool>> rows{
+        {"frmEMail", "SaveBtn", QKeySequence(Qt::Key_F10), true},
+        {"frmEMail", "CancelBtn", QKeySequence(Qt::Key_Escape), false},
+        {"frmSendMail", "SendBtn", QKeySequence(Qt::Key_F10), true},
+        {"frmSendMail", "CancelBtn", QKeySequence(Qt::Key_Escape), false},
+        {"frmOrderExport", "DoneBtn", QKeySequence(Qt::Key_F10), true},
+        {"frmOrderExport", "btnSaveToFile", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {"frmOrderExport", "CloseBtn", QKeySequence(Qt::Key_Escape), false},
+        {"frmOrderImport", "DoneBtn", QKeySequence(Qt::Key_F10), true},
+        {"frmOrderImport", "CloseBtn", QKeySequence(Qt::Key_Escape), false},
+    };
+    for (const auto &[window, button, key, isDefault] : rows)
+        QTest::addRow("%s %s", window, button)
+            << QString::fromLatin1(window) << QString::fromLatin1(button) << key << isDefault;
+}
+
+void TestExchangeWindows::keysOfTheButtons()
+{
+    if (testing::currentEngine() != db::Engine::SqlCipher)
+        return; // the keys do not depend on the engine
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, isDefault);
+    QDialog *w = nullptr;
+    if (window == u"frmEMail")
+        w = &m_windows->email();
+    else if (window == u"frmSendMail")
+        w = &m_windows->sendMail();
+    else if (window == u"frmOrderExport")
+        w = &m_windows->orderExport();
+    else
+        w = &m_windows->orderImport();
+    widgets::MessageCatcher messages(false);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The mail settings save only after a change.
+    if (window == u"frmEMail")
+        QTest::keyClicks(child<QLineEdit>(w, "MLHost"), u"x"_s);
+    auto *btn = child<QPushButton>(w, qPrintable(button));
+    QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
+    QCOMPARE(btn->isDefault(), isDefault);
+    QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton *b : buttons) {
+        QObject::disconnect(b, &QPushButton::clicked, w, nullptr);
+        clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    const auto counts = [&] {
+        QList<int> n;
+        for (const auto &spy : clicks)
+            n << int(spy->count());
+        return n;
+    };
+    QList<int> expected(buttons.size(), 0);
+    QWidget *field = QApplication::focusWidget();
+    QVERIFY(field && field->window() == w);
+    if (key == QKeySequence(Qt::Key_Escape)) {
+        // Esc is the dialog's own (in a field it first steps back through the fields): it closes the
+        // dialog as Cancel would.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(counts(), expected);
+        return;
+    }
+    expected[buttons.indexOf(btn)] = 1;
+    QTest::keySequence(field, key);
+    QCOMPARE(counts(), expected);
+    btn->setEnabled(false);
+    QTest::keySequence(field, key);
+    QCOMPARE(counts(), expected);
+    w->hide();
+}
+
+// Tab goes through the controls in the order they are read: in the mail settings the way of sending
+// comes first; in the import wizard the customer.
+void TestExchangeWindows::tabFollowsTheRows()
+{
+    if (testing::currentEngine() != db::Engine::SqlCipher)
+        return;
+    auto &mail = m_windows->email();
+    mail.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mail));
+    QTest::keyClicks(child<QLineEdit>(&mail, "MLHost"), u"x"_s); // Save enabled
+    QRadioButton *way = child<QRadioButton>(&mail, "OwnSmtpRadio")->isChecked()
+                            ? child<QRadioButton>(&mail, "OwnSmtpRadio")
+                            : child<QRadioButton>(&mail, "OutlookRadio");
+    QCOMPARE(tabWalk(way),
+             (QStringList{way->objectName(), u"MLFrom"_s, u"MLHost"_s, u"MLPort"_s, u"MLLogin"_s, u"MLPass"_s,
+                          u"EMailSign"_s, u"SaveBtn"_s, u"CancelBtn"_s}));
+    widgets::MessageCatcher messages(false);
+    mail.reject();
+
+    auto &imp = m_windows->orderImport();
+    imp.setHeader({u"Drusk Steel"_s, u"4512"_s, u"אלון בנייה"_s, u"מגדל צפון"_s, u"הרצל 1"_s},
+                  QString::number(m_order));
+    imp.show();
+    QVERIFY(QTest::qWaitForWindowActive(&imp));
+    QCOMPARE(tabWalk(child<QLineEdit>(&imp, "CstmrNumEdit")),
+             (QStringList{u"CstmrNumEdit"_s, u"SenderNameEdit"_s, u"SenderOrderNum"_s, u"SiteNameEdit"_s,
+                          u"SiteAddrsEdit"_s, u"OrderNum"_s, u"DoneBtn"_s, u"CloseBtn"_s}));
+    imp.hide();
+}
+
+// F9 (and F5, as before) in the wizard's customer field opens the customer lookup; the keyboard stays
+// in the field.
+void TestExchangeWindows::importPicksTheCustomerWithF9()
+{
+    if (testing::currentEngine() != db::Engine::SqlCipher)
+        return;
+    auto &imp = m_windows->orderImport();
+    int asked = 0;
+    imp.setPickCustomer([&asked]() -> std::pair<qint64, QString> {
+        ++asked;
+        return {40, u"Cohen"_s};
+    });
+    widgets::MessageCatcher messages;
+    imp.setHeader({u"Drusk Steel"_s, u"4512"_s, u"אלון בנייה"_s, u"מגדל צפון"_s, u"הרצל 1"_s},
+                  QString::number(m_order));
+    imp.show();
+    QVERIFY(QTest::qWaitForWindowActive(&imp));
+    auto *customer = child<QLineEdit>(&imp, "CstmrNumEdit");
+    customer->setFocus();
+    QTest::keyClick(customer, Qt::Key_F9);
+    QCOMPARE(asked, 1);
+    QCOMPARE(customer->text(), u"40"_s);
+    QCOMPARE(child<QLineEdit>(&imp, "SenderNameEdit")->text(), u"Cohen"_s);
+    QTest::keyClick(customer, Qt::Key_F5);
+    QCOMPARE(asked, 2);
+    QCOMPARE(QApplication::focusWidget(), customer);
+    imp.hide();
 }
 
 void TestExchangeWindows::looks_data()
@@ -444,6 +613,9 @@ void TestExchangeWindows::looks()
     exp.show();
     QVERIFY(QTest::qWaitForWindowExposed(&exp));
     grab(&exp, u"frmOrderExport_"_s + tag);
+    // No caption is cut: every button holds its key and caption.
+    for (auto *b : exp.findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     exp.hide();
     auto &imp = m_windows->orderImport();
     widgets::MessageCatcher messages;
@@ -451,10 +623,14 @@ void TestExchangeWindows::looks()
                   QString::number(m_order));
     imp.show();
     grab(&imp, u"frmOrderImport_"_s + tag);
+    for (auto *b : imp.findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     imp.hide();
     auto &mail = m_windows->email();
     mail.show();
     grab(&mail, u"frmEMail_"_s + tag);
+    for (auto *b : mail.findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     mail.hide();
     auto &send = m_windows->sendMail();
     send.setRecipient(u"orders@steel.example"_s);
@@ -462,6 +638,8 @@ void TestExchangeWindows::looks()
     send.setMessage(u"To: פלדות הצפון\n \nבברכה"_s);
     send.show();
     grab(&send, u"frmSendMail_"_s + tag);
+    for (auto *b : send.findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     send.hide();
     exchange::TSendMailPros progress;
     progress.started(u"orders@steel.example"_s);
