@@ -46,23 +46,23 @@ QString keyName(int key)
         return u"\u2192"_s;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return tr("Enter");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Enter"));
     case Qt::Key_Escape:
-        return tr("Esc");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Esc"));
     case Qt::Key_Delete:
-        return tr("Del");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Del"));
     case Qt::Key_Insert:
-        return tr("Ins");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Ins"));
     case Qt::Key_PageUp:
-        return tr("PgUp");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "PgUp"));
     case Qt::Key_PageDown:
-        return tr("PgDn");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "PgDn"));
     case Qt::Key_Home:
-        return tr("Home");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Home"));
     case Qt::Key_End:
-        return tr("End");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "End"));
     case Qt::Key_Space:
-        return tr("Space");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Space"));
     default:
         return QKeySequence(key).toString(QKeySequence::PortableText);
     }
@@ -270,11 +270,11 @@ QString CommandKeys::keyText(const QKeySequence &key)
     QStringList parts;
     const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
     if (mods & Qt::ControlModifier)
-        parts << tr("Ctrl");
+        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Ctrl"));
     if (mods & Qt::AltModifier)
-        parts << tr("Alt");
+        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Alt"));
     if (mods & Qt::ShiftModifier)
-        parts << tr("Shift");
+        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Shift"));
     parts << keyName(combination.key());
     return parts.join(u'+');
 }
