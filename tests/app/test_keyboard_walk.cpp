@@ -349,7 +349,13 @@ QStringList tabProblems(QWidget *window)
                 continue;
             if (stops <= 1)
                 break;
-            problems << u"Tab stays in %1"_s.arg(nameOf(current));
+            // Harmless when nothing else takes input (a lookup's list with its buttons).
+            const bool others = std::any_of(inputs.cbegin(), inputs.cend(), [&](QWidget *w) {
+                return w != current && focusTarget(w) != current && !current->isAncestorOf(w);
+            });
+            if (!others)
+                break;
+            problems << u"Tab stays in %1: the other fields cannot be reached from it"_s.arg(nameOf(current));
             // Past it by hand, to see whether the rest of the chain is sound.
             QWidget *next = current->nextInFocusChain();
             while (next && next != current &&
@@ -819,7 +825,7 @@ void TestKeyboardWalk::checksFindFaults()
     problems.sort();
     const QStringList expected{
         u"Alt+S on Save \"&Save\", Send \"&send\""_s,
-        u"Tab stays in Grid"_s,
+        u"Tab stays in Grid: the other fields cannot be reached from it"_s,
         u"button without a key: Plain \"Plain\""_s,
         u"key F5 on 2 buttons at once: One \"One\", Two \"Two\""_s,
         u"key F7 of Find \"Find\" is also a shortcut of the window"_s,
@@ -827,6 +833,22 @@ void TestKeyboardWalk::checksFindFaults()
         u"takes no focus from Tab: Unreachable"_s,
     };
     QCOMPARE(problems, expected);
+
+    // A list that keeps Tab for its cells, alone with its buttons, hides nothing.
+    QDialog lookup;
+    auto *list = new QTableView(&lookup);
+    list->setModel(&model);
+    list->setTabKeyNavigation(true);
+    auto *choose = new QPushButton(u"Choose"_s, &lookup);
+    CommandKeys::bind(choose, Qt::Key_F10);
+    auto *lookupLayout = new QVBoxLayout(&lookup);
+    lookupLayout->addWidget(list);
+    lookupLayout->addWidget(choose);
+    lookup.show();
+    lookup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&lookup));
+    list->setFocus();
+    QCOMPARE(keyProblems(&lookup) + tabProblems(&lookup), QStringList());
 }
 
 void TestKeyboardWalk::walk_data()
