@@ -58,6 +58,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -455,6 +456,7 @@ class TestKeyboardOrder final : public QObject
     // Whatever day and hour the test runs at, the program sees the same moment.
     testing::FixedClock m_clock;
     QTemporaryDir m_out;
+    QTemporaryDir m_userSettings;
 
 private Q_SLOTS:
     void initTestCase();
@@ -467,7 +469,11 @@ void TestKeyboardOrder::initTestCase()
 {
     widgets::CommandKeys::install(qApp);
     base::PasswordHash::useMinimumCostForTests();
+    // The save dialog starts in the working folder, not where another run left it: the user's own
+    // settings (the dialog's last folder, the ticket printer) are the test's.
     QVERIFY(QDir::setCurrent(m_out.path()));
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, m_userSettings.path());
     for (const QString &tool : {u"pdfinfo"_s, u"pdftotext"_s}) {
         QProcess probe;
         probe.start(tool, {u"-v"_s});
