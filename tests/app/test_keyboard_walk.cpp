@@ -221,6 +221,14 @@ QList<QKeySequence> windowShortcuts(QWidget *window)
     return keys;
 }
 
+// True when the button's key is a shortcut of its own (bound), not one it only shows.
+bool boundKey(QAbstractButton *button)
+{
+    const QKeySequence key = CommandKeys::keyOf(button);
+    const auto own = button->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(own.cbegin(), own.cend(), [&](const QShortcut *s) { return s->key() == key; });
+}
+
 // Everything wrong with the window's keys as it stands on screen.
 QStringList keyProblems(QWidget *window)
 {
@@ -249,9 +257,12 @@ QStringList keyProblems(QWidget *window)
             problems << u"key %1 on %2 buttons at once: %3"_s.arg(
                 key.toString(), QString::number(same.size()), names.join(u", "_s));
         }
-        if (ownKeys.contains(key))
-            problems << u"key %1 of %2 is also a shortcut of the window"_s.arg(key.toString(),
-                                                                               nameOf(same.first()));
+        // A button that only shows a key the window handles itself (Esc, the item form's F2) is meant to
+        // meet the window's own shortcut; a bound key beside another shortcut silences both.
+        for (QAbstractButton *b : same) {
+            if (ownKeys.contains(key) && boundKey(b))
+                problems << u"key %1 of %2 is also a shortcut of the window"_s.arg(key.toString(), nameOf(b));
+        }
     }
     // Alt letters of every text that carries one: buttons, check and radio boxes, labels of a field,
     // group titles.
@@ -812,6 +823,9 @@ void TestKeyboardWalk::checksFindFaults()
     CommandKeys::bind(add(new QPushButton(u"&send"_s), u"Send"_s), QKeySequence(Qt::CTRL | Qt::Key_S));
     CommandKeys::bind(add(new QPushButton(u"Find"_s), u"Find"_s), Qt::Key_F7);
     new QShortcut(QKeySequence(Qt::Key_F7), &window);
+    // A key the window handles itself, shown on its button: no clash.
+    CommandKeys::showKey(add(new QPushButton(u"Handled"_s), u"Handled"_s), Qt::Key_F3);
+    new QShortcut(QKeySequence(Qt::Key_F3), &window);
     auto *hidden = add(new QPushButton(u"Hidden"_s), u"Hidden"_s);
     hidden->hide();
     Q_UNUSED(plain);
