@@ -124,7 +124,10 @@ void MultiSelectGrid::keyPressEvent(QKeyEvent *event)
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && moves.contains(event->key()) &&
         model() && selectionModel()) {
         const QModelIndex from = currentIndex();
-        const QModelIndex to = moveCursor(moves.value(event->key()), Qt::NoModifier);
+        const CursorAction action = moves.value(event->key());
+        // Home and End go to the first and last row (without Ctrl a table moves along the row).
+        const QModelIndex to = moveCursor(
+            action, action == MoveHome || action == MoveEnd ? Qt::ControlModifier : Qt::NoModifier);
         if (from.isValid() && to.isValid()) {
             const int top = std::min(from.row(), to.row());
             const int bottom = std::max(from.row(), to.row());
