@@ -15,8 +15,8 @@ double textWidthMm(const ReportLabel &label, const QString &text);
 
 struct FitLimits
 {
-    double smallestSize = 5;  // points: below this the text is no longer read at arm's length
-    double marginMm = 0;      // kept clear on each side of the box
+    double smallestSize = 5; // points: below this the text is no longer read at arm's length
+    double marginMm = 0;     // kept clear on each side of the box
 };
 
 // Sets the label's font to the designed size, or smaller when `text` (a long name, a longer

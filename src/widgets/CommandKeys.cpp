@@ -122,8 +122,8 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element == PE_PanelLineEdit && widget && !qobject_cast<const QAbstractSpinBox *>(
-                                                         widget->parentWidget()) &&
+        if (element == PE_PanelLineEdit && widget &&
+            !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
             !qobject_cast<const QComboBox *>(widget->parentWidget()))
             drawFocusFrame(option, painter, widget);
     }

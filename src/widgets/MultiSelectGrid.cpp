@@ -118,8 +118,9 @@ void MultiSelectGrid::keyPressEvent(QKeyEvent *event)
     }
     // Shift with a moving key selects the rows passed over, the one left and the one reached included.
     const QHash<int, CursorAction> moves{
-        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown}, {Qt::Key_PageUp, MovePageUp},
-        {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd},
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+        {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd},
     };
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && moves.contains(event->key()) &&
         model() && selectionModel()) {

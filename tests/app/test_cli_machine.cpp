@@ -2,8 +2,8 @@
 // by line (the record's blocks and head fields in order, ASCII, no "@" inside a value, the check number
 // right), every line either a record or listed, a loading document's lines only, and refusals that
 // leave no file behind.
-#include "CliRunner.h"
 #include "BarcodeReader.h"
+#include "CliRunner.h"
 #include "TestDatabases.h"
 
 #include "base/Settings.h"
