@@ -455,7 +455,9 @@ void frmOrders::retranslate()
     };
     for (int i = 0; i < m_labels.size() && i < labels.size(); ++i)
         m_labels[i]->setText(labels.at(i));
+    // The lookups of the two key fields.
     CstmrKeyEdit->setToolTip(u"F9"_s);
+    SiteNumEdit->setToolTip(u"F9"_s);
     m_siteGroup->setTitle(tr("Site Description"));
     m_itemsGroup->setTitle(tr("Order items"));
     DBRadioGroup1->setTitle(QString());
@@ -1210,6 +1212,10 @@ bool frmOrders::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == CstmrKeyEdit && key->key() == Qt::Key_F9) {
             CstmrKeyEditDblClick();
+            return true;
+        }
+        if (watched == SiteNumEdit && key->key() == Qt::Key_F9) {
+            SiteNumEditDblClick();
             return true;
         }
         if (enter && !(key->modifiers() & ~Qt::KeypadModifier)) {

@@ -152,6 +152,7 @@ private slots:
     void importRefreshesHeader();
     void typedDates_data();
     void typedDates();
+    void lookupsByF9();
     void commandKeys_data();
     void commandKeys();
     void lineKeysFromTheGrid();
@@ -739,6 +740,40 @@ void TestOrderForm::saveChecksWhatWasTyped()
     QCOMPARE(stored->sitePhone, sitePhone);
     QCOMPARE(child<QLineEdit>(&form, "CstmrNameEdit")->text(), name);
     QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), siteName);
+}
+
+// F9 in the customer key and in the site number opens their lookups, as a double-click does; the
+// chosen one fills the header and the keyboard goes on to the next field.
+void TestOrderForm::lookupsByF9()
+{
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    QString sitesOffered;
+    orders::OrderFormTools tools;
+    tools.pickCustomer = [] { return qint64(501); };
+    tools.pickSite = [&](const QString &sites) {
+        sitesOffered = sites;
+        return 2;
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    QTest::keyClick(&form, Qt::Key_F1);
+    auto *key = child<QLineEdit>(&form, "CstmrKeyEdit");
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_F9);
+    QCOMPARE(key->text(), u"501"_s);
+    QCOMPARE(child<QLineEdit>(&form, "CstmrNameEdit")->text(), u"בוני הגליל"_s);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&form, "CstmrNameEdit"));
+    auto *site = child<QLineEdit>(&form, "SiteNumEdit");
+    site->setFocus();
+    QTest::keyClick(site, Qt::Key_F9);
+    QVERIFY(sitesOffered.contains(u"גשר"_s));
+    QCOMPARE(site->text(), u"2"_s);
+    QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), u"גשר"_s);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&form, "SiteNameEdit"));
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'|')));
 }
 
 void TestOrderForm::commandKeys_data()
