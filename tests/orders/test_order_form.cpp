@@ -829,7 +829,7 @@ void TestOrderForm::commandKeys()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }));
     MessageCatcher messages(false); // No to deleting the line
     QTest::keyClick(&form, Qt::Key_F5);
     QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.first));

@@ -491,6 +491,9 @@ void TestOrderSearchWindow::chooseByKeyboard()
     frmOrderSearch w(f.source());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The window's keys act while it has the keyboard.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
     auto *grid = child<QTableView>(&w, "OrdersListGrid");
     auto *edit = child<QLineEdit>(&w, qPrintable(box));
     edit->setFocus();
@@ -524,7 +527,7 @@ void TestOrderSearchWindow::buttonKeys()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
     using widgets::CommandKeys;
     const std::pair<const char *, QKeySequence> shown[] = {
         {"DoneBtn", QKeySequence(Qt::Key_F7)},
