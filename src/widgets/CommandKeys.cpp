@@ -18,6 +18,8 @@
 #include <QStyleOption>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace widgets {
@@ -122,8 +124,8 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element == PE_PanelLineEdit && widget && !qobject_cast<const QAbstractSpinBox *>(
-                                                         widget->parentWidget()) &&
+        if (element == PE_PanelLineEdit && widget &&
+            !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
             !qobject_cast<const QComboBox *>(widget->parentWidget()))
             drawFocusFrame(option, painter, widget);
     }
@@ -180,6 +182,8 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return pressFocusedButton(watched, static_cast<QKeyEvent *>(event));
+        case QEvent::ShortcutOverride:
+            return keepButtonKey(watched, static_cast<QKeyEvent *>(event));
         case QEvent::Show:
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
                 QWidget *from = QApplication::focusWidget();
@@ -215,6 +219,22 @@ private:
             return false;
         button->click();
         return true;
+    }
+
+    // Some desktops give text fields Ctrl+letter keys of their own (Ctrl+E: end of line, Ctrl+U: clear);
+    // a key bound to a button of the same window stays the button's.
+    static bool keepButtonKey(QObject *watched, const QKeyEvent *key)
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        const QKeySequence pressed(key->keyCombination());
+        QWidget *window = widget->window();
+        const auto buttons = window->findChildren<QAbstractButton *>();
+        return std::any_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
+            return b->window() == window && b->isVisible() && b->isEnabled() &&
+                   CommandKeys::keyOf(b) == pressed;
+        });
     }
 
     void giveFocusBack(QDialog *dialog)
