@@ -291,7 +291,7 @@ void TestOrderRoad::road()
             typeEnter(piles, "KefofEdit", u"0"_s);
             typeEnter(piles, "LengthInput", u"0"_s);
             typeEnter(piles, "ForAllLength", u"15"_s);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         });
         typeEnter(entry, "ShapeNumEdit", u"666"_s);
         backTo(entry);
