@@ -568,7 +568,7 @@ void TestPileWindows::sectionKeys_data()
     QTest::addColumn<QStringList>("after"); // the sections after the key, from "15 @280" and inputs 100 @20
     const QString first = u"15    @280 "_s;
     QTest::newRow("F11 adds") << u"btnAddSection"_s << QKeySequence(Qt::Key_F11)
-                             << QStringList{first, u"20    @100 "_s};
+                              << QStringList{first, u"20    @100 "_s};
     QTest::newRow("F4 replaces") << u"btnEditSection"_s << QKeySequence(Qt::Key_F4)
                                  << QStringList{u"20    @100 "_s};
     QTest::newRow("Ctrl+D deletes") << u"btnDelSection"_s << QKeySequence(Qt::CTRL | Qt::Key_D)
