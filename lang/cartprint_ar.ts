@@ -331,5 +331,13 @@
             <source>Machine records written: %1, to %2</source>
             <translation>سجلات آلة مكتوبة: %1، إلى %2</translation>
         </message>
+        <message>
+            <source>F9: the first order from a date</source>
+            <translation>F9: أول طلبية من تاريخ</translation>
+        </message>
+        <message>
+            <source>F9: the last order up to a date</source>
+            <translation>F9: آخر طلبية حتى تاريخ</translation>
+        </message>
     </context>
 </TS>

@@ -331,5 +331,13 @@
             <source>Machine records written: %1, to %2</source>
             <translation>נכתבו רשומות מכונה: %1, אל %2</translation>
         </message>
+        <message>
+            <source>F9: the first order from a date</source>
+            <translation>F9: ההזמנה הראשונה מתאריך</translation>
+        </message>
+        <message>
+            <source>F9: the last order up to a date</source>
+            <translation>F9: ההזמנה האחרונה עד תאריך</translation>
+        </message>
     </context>
 </TS>

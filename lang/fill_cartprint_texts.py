@@ -87,6 +87,8 @@ TEXTS = {
     "Print order": ("הדפס הזמנה", "طباعة الطلبية"),
     "No data to display": ("אין נתונים להצגה!", "لا توجد بيانات للعرض!"),
     "This window is not available yet.": ("חלון זה עדיין אינו זמין.", "هذه النافذة غير متاحة بعد."),
+    "F9: the first order from a date": ("F9: ההזמנה הראשונה מתאריך", "F9: أول طلبية من تاريخ"),
+    "F9: the last order up to a date": ("F9: ההזמנה האחרונה עד תאריך", "F9: آخر طلبية حتى تاريخ"),
     # The sort and filter columns.
     "Serial, code": ("קוד# - סידורי", "رمز# - تسلسلي"),
     "Package No.": ("מס' חבילה", "رقم الرزمة"),

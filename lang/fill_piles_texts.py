@@ -54,7 +54,7 @@ TEXTS = {
     "Total Spiral weight (kg):": ('סה"כ משקל הספירלה (ק"ג):', "إجمالي وزن اللولب (كغ):"),
     "Total Strengthening weight (kg):": ('סה"כ משקל החיזוק (ק"ג):', "إجمالي وزن التقوية (كغ):"),
     "Update": ("עדכון", "تحديث"),
-    "(F2) UPdate shape": ("(F2) עדכון הצורה", "(F2) تحديث الشكل"),
+    "Update the shape": ("עדכון הצורה", "تحديث الشكل"),
     # the spiral amounts dialog
     "Calc the amount of spirals": ("חישוב כמות ספיראלות", "حساب كمية اللوالب"),
     "Number of poles:": ("כמות עמודים:", "عدد الأعمدة:"),

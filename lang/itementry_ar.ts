@@ -128,16 +128,8 @@
             <translation>تحديث</translation>
         </message>
         <message>
-            <source>Update item (F2)</source>
-            <translation>تحديث الصنف (F2)</translation>
-        </message>
-        <message>
             <source>Duplicate</source>
             <translation>تكرار</translation>
-        </message>
-        <message>
-            <source>Duplicate current item (F4)</source>
-            <translation>تكرار الصنف الحالي (F4)</translation>
         </message>
         <message>
             <source>Next</source>
@@ -162,6 +154,18 @@
         <message>
             <source>Previous</source>
             <translation>السابق</translation>
+        </message>
+        <message>
+            <source>Update item</source>
+            <translation>تحديث الصنف</translation>
+        </message>
+        <message>
+            <source>Duplicate current item</source>
+            <translation>تكرار الصنف الحالي</translation>
+        </message>
+        <message>
+            <source>Ctrl+Enter: change the weight</source>
+            <translation>Ctrl+Enter: تغيير الوزن</translation>
         </message>
     </context>
 </TS>

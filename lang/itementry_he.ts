@@ -128,16 +128,8 @@
             <translation>עדכון</translation>
         </message>
         <message>
-            <source>Update item (F2)</source>
-            <translation>עדכון פריט (F2)</translation>
-        </message>
-        <message>
             <source>Duplicate</source>
             <translation>שיכפול </translation>
-        </message>
-        <message>
-            <source>Duplicate current item (F4)</source>
-            <translation>שיכפול פריט נוכחי (F4)</translation>
         </message>
         <message>
             <source>Next</source>
@@ -162,6 +154,18 @@
         <message>
             <source>Previous</source>
             <translation>קודם</translation>
+        </message>
+        <message>
+            <source>Update item</source>
+            <translation>עדכון פריט</translation>
+        </message>
+        <message>
+            <source>Duplicate current item</source>
+            <translation>שיכפול פריט נוכחי</translation>
+        </message>
+        <message>
+            <source>Ctrl+Enter: change the weight</source>
+            <translation>Ctrl+Enter: שינוי המשקל</translation>
         </message>
     </context>
 </TS>

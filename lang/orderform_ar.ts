@@ -295,48 +295,20 @@
             <translation>جديد</translation>
         </message>
         <message>
-            <source>New - (F1)</source>
-            <translation>جديد - (F1)</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Save - (F10)</source>
-            <translation>حفظ - (F10)</translation>
         </message>
         <message>
             <source>Search</source>
             <translation>بحث</translation>
         </message>
         <message>
-            <source>Search - (F7)</source>
-            <translation>بحث - (F7)</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>حذف</translation>
         </message>
         <message>
-            <source>Delete - (F8)</source>
-            <translation>حذف - (F8)</translation>
-        </message>
-        <message>
-            <source>Previous - (F5)</source>
-            <translation>السابق - (F5)</translation>
-        </message>
-        <message>
-            <source>Next - (F6)</source>
-            <translation>التالي - (F6)</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>طباعة</translation>
-        </message>
-        <message>
-            <source>Print (F12)</source>
-            <translation>طباعة (F12)</translation>
         </message>
         <message>
             <source>Loading</source>
@@ -369,10 +341,6 @@
         <message>
             <source>Add</source>
             <translation>إضافة</translation>
-        </message>
-        <message>
-            <source>Add items to the order (F2)</source>
-            <translation>إضافة أصناف إلى الطلبية (F2)</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -462,6 +430,14 @@
         <message>
             <source>Total Orders</source>
             <translation>مجموع الطلبيات</translation>
+        </message>
+        <message>
+            <source>Add items to the order</source>
+            <translation>إضافة أصناف إلى الطلبية</translation>
+        </message>
+        <message>
+            <source>Recompute the order's totals</source>
+            <translation>إعادة حساب مجاميع الطلبية</translation>
         </message>
     </context>
 </TS>

@@ -295,48 +295,20 @@
             <translation>חדש</translation>
         </message>
         <message>
-            <source>New - (F1)</source>
-            <translation>חדש - (F1)</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>שמירה</translation>
-        </message>
-        <message>
-            <source>Save - (F10)</source>
-            <translation>שמירה - (F10)</translation>
         </message>
         <message>
             <source>Search</source>
             <translation>חיפוש</translation>
         </message>
         <message>
-            <source>Search - (F7)</source>
-            <translation>חיפוש - (F7)</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>מחיקה</translation>
         </message>
         <message>
-            <source>Delete - (F8)</source>
-            <translation>מחיקה - (F8)</translation>
-        </message>
-        <message>
-            <source>Previous - (F5)</source>
-            <translation>הקודם - (F5)</translation>
-        </message>
-        <message>
-            <source>Next - (F6)</source>
-            <translation>הבא - (F6)</translation>
-        </message>
-        <message>
             <source>Print</source>
             <translation>הדפס</translation>
-        </message>
-        <message>
-            <source>Print (F12)</source>
-            <translation>הדפסה (F12)</translation>
         </message>
         <message>
             <source>Loading</source>
@@ -369,10 +341,6 @@
         <message>
             <source>Add</source>
             <translation>הוספה</translation>
-        </message>
-        <message>
-            <source>Add items to the order (F2)</source>
-            <translation>הוספת פריטים להזמנה (F2)</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -462,6 +430,14 @@
         <message>
             <source>Total Orders</source>
             <translation>סה"כ הזמנות</translation>
+        </message>
+        <message>
+            <source>Add items to the order</source>
+            <translation>הוספת פריטים להזמנה</translation>
+        </message>
+        <message>
+            <source>Recompute the order's totals</source>
+            <translation>חישוב מחדש של סיכומי ההזמנה</translation>
         </message>
     </context>
 </TS>

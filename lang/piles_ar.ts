@@ -114,8 +114,8 @@
             <translation>تحديث</translation>
         </message>
         <message>
-            <source>(F2) UPdate shape</source>
-            <translation>(F2) تحديث الشكل</translation>
+            <source>Update the shape</source>
+            <translation>تحديث الشكل</translation>
         </message>
     </context>
     <context>

@@ -114,8 +114,8 @@
             <translation>עדכון</translation>
         </message>
         <message>
-            <source>(F2) UPdate shape</source>
-            <translation>(F2) עדכון הצורה</translation>
+            <source>Update the shape</source>
+            <translation>עדכון הצורה</translation>
         </message>
     </context>
     <context>

@@ -270,8 +270,8 @@
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="383" />
-        <source>Complete to the bar length (F1)</source>
-        <translation>إكمال إلى طول القضيب (F1)</translation>
+        <source>Complete to the bar length</source>
+        <translation>إكمال إلى طول القضيب</translation>
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="384" />
@@ -387,8 +387,8 @@
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="411" />
-        <source>Update shape (F2)</source>
-        <translation>تحديث الشكل (F2)</translation>
+        <source>Update the shape</source>
+        <translation>تحديث الشكل</translation>
     </message>
     <message>
         <location filename="../src/shapes/frmShapes.cpp" line="412" />

@@ -1,5 +1,7 @@
 #include "orders/frmChngAddItems.h"
 
+#include "widgets/CommandKeys.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -42,6 +44,7 @@ frmChngAddItems::frmChngAddItems(QWidget *parent) : QDialog(parent)
     DoneBtn = new QPushButton(this);
     DoneBtn->setObjectName(u"DoneBtn"_s);
     DoneBtn->setDefault(true);
+    widgets::CommandKeys::bind(DoneBtn, Qt::Key_F10);
     connect(DoneBtn, &QPushButton::clicked, this, &frmChngAddItems::DoneBtnClick);
 
     auto *weightRow = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "db/OrderRepository.h"
 #include "orders/CopyItems.h"
 #include "orders/OrderLinesModel.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
@@ -89,6 +90,13 @@ frmCopyItems::frmCopyItems(db::DatabaseSource database, QWidget *parent)
     main->addWidget(ItemsListGrid, 1);
     main->addLayout(selection);
     main->addLayout(target);
+
+    // Copying confirms the window: Enter in the list or on the switch copies too.
+    CopyBtn->setDefault(true);
+    using widgets::CommandKeys;
+    CommandKeys::bind(CopyBtn, Qt::Key_F10);
+    CommandKeys::bind(SelectAllBtn, QKeySequence(Qt::CTRL | Qt::Key_L));
+    CommandKeys::bind(btnUnSelectAllBtn, QKeySequence(Qt::CTRL | Qt::Key_U));
 
     setTabOrder(ItemsListGrid, TargetOrderNum);
     setTabOrder(TargetOrderNum, CopyBtn);

@@ -8,6 +8,7 @@
 #include "orders/frmChngAddItems.h"
 #include "shapes/LineCodes.h"
 #include "widgets/ColourList.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -43,12 +44,12 @@ QPushButton *button(QWidget *parent, const QString &name)
     return b;
 }
 
-// "+" and "*": a button as wide as its sign, out of the Tab chain.
+// "+" and "*": a button as narrow as its sign and its key.
 QToolButton *smallButton(QWidget *parent, const QString &name)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setFocusPolicy(Qt::ClickFocus);
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 
@@ -126,7 +127,6 @@ void frmOrderItemsAdd::buildControls()
     ItemKeyEdit = box(u"ItemKeyEdit"_s, 7, LineField::ItemKey, new QIntValidator(0, 9999999));
     LenghtItemsChck = new QCheckBox(this);
     LenghtItemsChck->setObjectName(u"LenghtItemsChck"_s);
-    LenghtItemsChck->setFocusPolicy(Qt::ClickFocus);
     LenghtItemsEdit =
         box(u"LenghtItemsEdit"_s, 5, LineField::Length, new QRegularExpressionValidator(decimal));
     AmountEdit = box(u"AmountEdit"_s, 6, LineField::Amount, new QRegularExpressionValidator(decimal));
@@ -137,7 +137,7 @@ void frmOrderItemsAdd::buildControls()
     ItemsMemoEdit = box(u"ItemsMemoEdit"_s, 16, LineField::ItemsMemo, nullptr);
     ItemsCode = box(u"ItemsCode"_s, 6, LineField::ItemCode, nullptr);
     btnDone = button(this, u"btnDone"_s);
-    btnDone->setAutoDefault(true); // Enter on it, at the end of the boxes, saves
+    btnDone->setDefault(true); // Enter on it, at the end of the boxes, or in a list saves
     btnDuplicate = button(this, u"btnDuplicate"_s);
     PriorBtn = button(this, u"PriorBtn"_s);
     NextBtn = button(this, u"NextBtn"_s);
@@ -159,6 +159,8 @@ void frmOrderItemsAdd::buildControls()
     ShapeTypeBox = new QComboBox(this);
     ShapeTypeBox->setObjectName(u"ShapeTypeBox"_s);
     ShapeTypeBox->setMaxVisibleItems(shapes::LineCodes::ProcessingCount);
+    // Its entries readable beside the "*" button and its key.
+    ShapeTypeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ShapeTypeBox->setEnabled(false);
     EnabledTypeBtn = smallButton(this, u"EnabledTypeBtn"_s);
     LineNumEdit = readOnly(u"LineNumEdit"_s, 4);
@@ -259,6 +261,26 @@ void frmOrderItemsAdd::buildControls()
         guarded([&] { editor().openShapeDialog(); });
     });
 
+    // F2 and F4 are read by the form itself (formKey), in every box.
+    using widgets::CommandKeys;
+    CommandKeys::showKey(btnDone, Qt::Key_F2);
+    CommandKeys::showKey(btnDuplicate, Qt::Key_F4);
+    CommandKeys::bind(PriorBtn, QKeySequence(Qt::CTRL | Qt::Key_P));
+    CommandKeys::bind(NextBtn, QKeySequence(Qt::CTRL | Qt::Key_N));
+    CommandKeys::bind(PkgPlusBtn, QKeySequence(Qt::CTRL | Qt::Key_K));
+    CommandKeys::bind(EnabledTypeBtn, QKeySequence(Qt::CTRL | Qt::Key_T));
+
+    // Tab in reading order; Enter in the boxes keeps its own way to the update button (boxKey).
+    // The weight is there for its change-weight dialog (Ctrl+Enter); type and diameter only show.
+    const QList<QWidget *> chain{
+        ItemKeyEdit,  LenghtItemsChck, LenghtItemsEdit, AmountEdit, ShapeNumEdit, PackgNumEdit, PkgPlusBtn,
+        MultiShape,   ItemsMemoEdit,   ItemsCode,       statusBOX,  ColorBox,     DBRealW,      WeightEdit,
+        ShapeTypeBox, EnabledTypeBtn,  PriorBtn,        NextBtn,    btnDuplicate, btnDone};
+    DBEdit2->setFocusPolicy(Qt::ClickFocus);
+    DBEditD->setFocusPolicy(Qt::ClickFocus);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+
     // Select-all on entering a box comes from the house keys; this form's own keys are read first.
     widgets::EditKeys::install(this);
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -294,12 +316,13 @@ void frmOrderItemsAdd::retranslate()
     EnabledTypeBtn->setToolTip(tr("Choose the processing code by hand"));
     PicGroupBox->setTitle(tr("Shape image"));
     btnDone->setText(tr("Update"));
-    btnDone->setToolTip(tr("Update item (F2)"));
+    btnDone->setToolTip(tr("Update item"));
     btnDuplicate->setText(tr("Duplicate"));
-    btnDuplicate->setToolTip(tr("Duplicate current item (F4)"));
+    btnDuplicate->setToolTip(tr("Duplicate current item"));
     NextBtn->setText(tr("Next"));
     PriorBtn->setText(tr("Previous"));
     ColorBox->setToolTip(tr("Ticket colour"));
+    WeightEdit->setToolTip(tr("Ctrl+Enter: change the weight"));
 
     const int status = statusBOX->currentIndex();
     statusBOX->clear();
@@ -649,12 +672,12 @@ void frmOrderItemsAdd::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
-// F2, F4 and Esc anywhere in the form.
+// F2, F4 and Esc anywhere in the form; F10, which confirms every other dialog, updates as F2 does.
 bool frmOrderItemsAdd::formKey(QKeyEvent *key)
 {
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    if (key->key() == Qt::Key_F2) {
+    if (key->key() == Qt::Key_F2 || key->key() == Qt::Key_F10) {
         btnDoneClick();
         return true;
     }
@@ -671,6 +694,13 @@ bool frmOrderItemsAdd::formKey(QKeyEvent *key)
 
 bool frmOrderItemsAdd::boxKey(QLineEdit *edit, QKeyEvent *key)
 {
+    if (edit == WeightEdit && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & Qt::ControlModifier)) {
+        // As a double-click on the weight: the change-weight dialog.
+        if (commitPending())
+            guarded([&] { editor().openChangeWeight(); });
+        return true;
+    }
     if (!m_fields.contains(edit))
         return false;
     const LineField field = m_fields.value(edit);
@@ -691,7 +721,9 @@ bool frmOrderItemsAdd::boxKey(QLineEdit *edit, QKeyEvent *key)
         focusBox(edit);
         return true;
     }
-    if (key->key() == Qt::Key_F5 && plain && (edit == ItemKeyEdit || edit == ShapeNumEdit)) {
+    // F5, and F9 as in every lookup field of the program.
+    if ((key->key() == Qt::Key_F5 || key->key() == Qt::Key_F9) && plain &&
+        (edit == ItemKeyEdit || edit == ShapeNumEdit)) {
         m_typed.insert(edit, false);
         if (edit == ItemKeyEdit)
             guarded([&] { editor().pickItem(); });
@@ -806,6 +838,9 @@ void frmOrderItemsAdd::PkgPlusBtnClick()
 void frmOrderItemsAdd::EnabledTypeBtnClick()
 {
     ShapeTypeBox->setEnabled(!ShapeTypeBox->isEnabled());
+    // Opened to be chosen from: the keyboard goes there.
+    if (ShapeTypeBox->isEnabled())
+        ShapeTypeBox->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orders

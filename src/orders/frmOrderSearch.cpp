@@ -4,6 +4,7 @@
 #include "base/CurrentUser.h"
 #include "orders/OrderSearch.h"
 #include "orders/OrderSearchModel.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/DateEdit.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
@@ -229,7 +230,10 @@ void frmOrderSearch::build()
     label(m_wNumLabel);
     WNumEdit = numberEdit(this, u"WNumEdit"_s);
     button(WBtn, u"WBtn"_s);
-    connect(WBtn, &QPushButton::clicked, this, &frmOrderSearch::WBtnClick);
+    connect(WBtn, &QPushButton::clicked, this, [this] {
+        if (WBtnClick())
+            enterList();
+    });
     auto *weighing = new QVBoxLayout(m_weighingGroup);
     weighing->addWidget(m_wNumLabel);
     weighing->addWidget(WNumEdit);
@@ -251,7 +255,9 @@ void frmOrderSearch::build()
 
     button(DoneBtn, u"DoneBtn"_s);
     button(PrintsBtn, u"PrintsBtn"_s);
-    connect(DoneBtn, &QPushButton::clicked, this, &frmOrderSearch::DoneBtnClick);
+    // Enter on a switch or a choice runs the search; the boxes and the list keep their own Enter.
+    DoneBtn->setDefault(true);
+    connect(DoneBtn, &QPushButton::clicked, this, [this] { searchToList(); });
     connect(PrintsBtn, &QPushButton::clicked, this, &frmOrderSearch::PrintsBtnClick);
     PrintsBtn->setEnabled(false);
 
@@ -276,11 +282,18 @@ void frmOrderSearch::build()
     main->addWidget(OrdersListGrid, 1);
     main->addLayout(buttons);
 
+    using widgets::CommandKeys;
+    CommandKeys::bind(DoneBtn, Qt::Key_F7);
+    CommandKeys::bind(WBtn, Qt::Key_F3);
+    CommandKeys::bind(PrintsBtn, Qt::Key_F12);
+    CommandKeys::bind(btnClear, QKeySequence(Qt::CTRL | Qt::Key_L));
+
     widgets::EditKeys::install(this);
     // Installed after EditKeys, so these see Enter and the double-click first.
     for (QWidget *w : {static_cast<QWidget *>(OrderNumEdit1), static_cast<QWidget *>(OrderNumEdit2),
                        static_cast<QWidget *>(CstmrEdit1), static_cast<QWidget *>(CstmrEdit2),
-                       static_cast<QWidget *>(CstmrOrderNumEdit), static_cast<QWidget *>(WNumEdit)})
+                       static_cast<QWidget *>(CstmrsNameTxt), static_cast<QWidget *>(CstmrOrderNumEdit),
+                       static_cast<QWidget *>(WNumEdit), static_cast<QWidget *>(OrdersListGrid)})
         w->installEventFilter(this);
 }
 
@@ -296,6 +309,9 @@ void frmOrderSearch::retranslate()
     m_customerGroup->setTitle(tr("Customer No."));
     m_customerFromLabel->setText(tr("From:"));
     m_customerToLabel->setText(tr("To:"));
+    // The customer lookup of the two boxes.
+    CstmrEdit1->setToolTip(u"F9"_s);
+    CstmrEdit2->setToolTip(u"F9"_s);
     m_customerNameGroup->setTitle(tr("Cst.Name"));
     CstmrsNamePreRadio->setText(tr("Starts with"));
     CstmrsNameIncRadio->setText(tr("Contains"));
@@ -468,7 +484,24 @@ void frmOrderSearch::DoneBtnClick()
     showList(std::move(rows), c);
 }
 
-void frmOrderSearch::WBtnClick()
+// A search the user asked for: when it finds orders the keyboard goes on into the list, where Enter
+// chooses one.
+void frmOrderSearch::searchToList()
+{
+    DoneBtnClick();
+    enterList();
+}
+
+void frmOrderSearch::enterList()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    OrdersListGrid->setFocus(Qt::OtherFocusReason);
+    if (!OrdersListGrid->currentIndex().isValid())
+        OrdersListGrid->selectRow(0);
+}
+
+bool frmOrderSearch::WBtnClick()
 {
     const OrderSearchCriteria typed = typedCriteria();
     std::optional<OrderListRow> row;
@@ -478,10 +511,10 @@ void frmOrderSearch::WBtnClick()
             row = search.orderRow(*key, typed);
     });
     if (!ok)
-        return;
+        return false;
     if (!row) {
         widgets::Messages::information(this, tr("No Data"));
-        return;
+        return false;
     }
     // The criteria that select exactly this order, so that a printout of the list is this list.
     OrderSearchCriteria one = OrderSearchCriteria();
@@ -493,6 +526,7 @@ void frmOrderSearch::WBtnClick()
     one.sort = typed.sort;
     one.descending = typed.descending;
     showList({*row}, one);
+    return true;
 }
 
 void frmOrderSearch::btnClearClick()
@@ -579,8 +613,18 @@ bool frmOrderSearch::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+    if (key->key() == Qt::Key_F9 && plain && (watched == CstmrEdit1 || watched == CstmrEdit2)) {
+        pickCustomerInto(static_cast<QLineEdit *>(watched));
+        return true;
+    }
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !plain)
         return QDialog::eventFilter(watched, event);
+    if (watched == OrdersListGrid) {
+        // Enter on a row chooses it, as a double-click does.
+        OrdersListGridDblClick(OrdersListGrid->currentIndex());
+        return true;
+    }
     if (watched == OrderNumEdit1 || watched == CstmrEdit1) {
         QLineEdit *to = watched == OrderNumEdit1 ? OrderNumEdit2 : CstmrEdit2;
         to->setText(static_cast<QLineEdit *>(watched)->text());
@@ -589,11 +633,13 @@ bool frmOrderSearch::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == WNumEdit) {
-        WBtnClick();
+        if (WBtnClick())
+            enterList();
         return true;
     }
-    if (watched == OrderNumEdit2 || watched == CstmrEdit2 || watched == CstmrOrderNumEdit) {
-        DoneBtnClick();
+    if (watched == OrderNumEdit2 || watched == CstmrEdit2 || watched == CstmrOrderNumEdit ||
+        watched == CstmrsNameTxt) {
+        searchToList();
         return true;
     }
     return QDialog::eventFilter(watched, event);

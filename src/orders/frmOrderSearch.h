@@ -71,7 +71,9 @@ private:
     void sizeToScreen();
 
     void DoneBtnClick();
-    void WBtnClick();
+    void searchToList();
+    void enterList();
+    bool WBtnClick(); // false when no order holds the document
     void btnClearClick();
     void PrintsBtnClick();
     void ChCalcCloseClick();

@@ -344,8 +344,6 @@ void frmOrders::build()
     lineButtons->addWidget(PackAutoAddOne);
     lineButtons->addWidget(PackSort);
     lineButtons->addStretch();
-    for (QPushButton *b : {OrderItemsAddBtn, OrderItemsDelBtn, RowUpBtn, RowDnBtn, RefBtn})
-        b->setMaximumWidth(140);
     auto *items = new QGridLayout(m_itemsGroup);
     items->addWidget(ItemsListGrid, 0, 0);
     items->addLayout(lineButtons, 0, 1);
@@ -392,9 +390,19 @@ void frmOrders::build()
     main->addLayout(body, 1);
     main->addLayout(side);
 
-    // The order-wide keys; each works only while its button is enabled.
-    widgets::CommandKeys::bind(OrderItemsAddBtn, Qt::Key_F2);
-    widgets::CommandKeys::bind(PrintsBtn, Qt::Key_F12);
+    // The order-wide keys; each works only while its button is enabled. Ctrl+Enter and Ctrl+Delete
+    // belong to the grid (the loading document of a line).
+    using widgets::CommandKeys;
+    CommandKeys::bind(OrderItemsAddBtn, Qt::Key_F2);
+    CommandKeys::bind(OrderItemsDelBtn, QKeySequence(Qt::CTRL | Qt::Key_D));
+    CommandKeys::bind(RowUpBtn, QKeySequence(Qt::CTRL | Qt::Key_Up));
+    CommandKeys::bind(RowDnBtn, QKeySequence(Qt::CTRL | Qt::Key_Down));
+    CommandKeys::bind(RefBtn, QKeySequence(Qt::CTRL | Qt::Key_R));
+    CommandKeys::bind(PrintsBtn, Qt::Key_F12);
+    CommandKeys::bind(WeightDocBtn, QKeySequence(Qt::CTRL | Qt::Key_L));
+    CommandKeys::bind(CopyBtn, QKeySequence(Qt::CTRL | Qt::Key_K));
+    CommandKeys::bind(OrderExportBtn, QKeySequence(Qt::CTRL | Qt::Key_E));
+    CommandKeys::bind(OrderImportBtn, QKeySequence(Qt::CTRL | Qt::Key_I));
 
     // Tab follows the keyboard flow of the header.
     setTabOrder(CstmrKeyEdit, CstmrNameEdit);
@@ -411,6 +419,22 @@ void frmOrders::build()
     setTabOrder(CstmrSupplyDateEdit, OrderSupplyDateEdit);
     setTabOrder(OrderSupplyDateEdit, OrderDateEdit);
     setTabOrder(OrderDateEdit, OrderMemoEdit);
+    // Then the rest in reading order: the colours, the line commands beside the grid, the option under
+    // it, and the command column with the order tools last.
+    QList<QWidget *> rest;
+    for (QAbstractButton *b : m_colours->buttons())
+        rest << b;
+    rest << OrderItemsAddBtn << OrderItemsDelBtn << RowUpBtn << RowDnBtn << RefBtn << PackAuto
+         << PackAutoAddOne << PackSort << CheckBox1;
+    for (Command c :
+         {Command::New, Command::Save, Command::Previous, Command::Next, Command::Search, Command::Delete})
+        rest << cmds->button(c);
+    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn;
+    QWidget *before = OrderMemoEdit;
+    for (QWidget *w : std::as_const(rest)) {
+        setTabOrder(before, w);
+        before = w;
+    }
 
     widgets::EditKeys::install(this);
     // Installed after the common keys, so these see Enter first.
@@ -431,7 +455,9 @@ void frmOrders::retranslate()
     };
     for (int i = 0; i < m_labels.size() && i < labels.size(); ++i)
         m_labels[i]->setText(labels.at(i));
+    // The lookups of the two key fields.
     CstmrKeyEdit->setToolTip(u"F9"_s);
+    SiteNumEdit->setToolTip(u"F9"_s);
     m_siteGroup->setTitle(tr("Site Description"));
     m_itemsGroup->setTitle(tr("Order items"));
     DBRadioGroup1->setTitle(QString());
@@ -445,18 +471,11 @@ void frmOrders::retranslate()
     cmds->setUnsavedQuestion(tr("Data been changed without saving, do you want to continue?"));
     cmds->setDeleteQuestion(tr("Do you really want to delete current order?"));
     cmds->button(Command::New)->setText(tr("New"));
-    cmds->button(Command::New)->setToolTip(tr("New - (F1)"));
     cmds->button(Command::Save)->setText(tr("Save"));
-    cmds->button(Command::Save)->setToolTip(tr("Save - (F10)"));
     cmds->button(Command::Search)->setText(tr("Search"));
-    cmds->button(Command::Search)->setToolTip(tr("Search - (F7)"));
     cmds->button(Command::Delete)->setText(tr("Delete"));
-    cmds->button(Command::Delete)->setToolTip(tr("Delete - (F8)"));
-    cmds->button(Command::Previous)->setToolTip(tr("Previous - (F5)"));
-    cmds->button(Command::Next)->setToolTip(tr("Next - (F6)"));
 
     PrintsBtn->setText(tr("Print"));
-    PrintsBtn->setToolTip(tr("Print (F12)"));
     WeightDocBtn->setText(tr("Loading"));
     WeightDocBtn->setToolTip(tr("Enter the real weight and make a weighing document") + u'\n' +
                              tr("Change the status of the items"));
@@ -465,11 +484,12 @@ void frmOrders::retranslate()
     OrderExportBtn->setText(tr("Export"));
     OrderImportBtn->setText(tr("Import"));
     OrderItemsAddBtn->setText(tr("Add"));
-    OrderItemsAddBtn->setToolTip(tr("Add items to the order (F2)"));
+    OrderItemsAddBtn->setToolTip(tr("Add items to the order"));
     OrderItemsDelBtn->setText(tr("Delete", "order item"));
     OrderItemsDelBtn->setToolTip(tr("Delete an item from the order"));
     RowUpBtn->setToolTip(tr("Move row up"));
     RowDnBtn->setToolTip(tr("Move row down"));
+    RefBtn->setToolTip(tr("Recompute the order's totals"));
     PackAuto->setText(tr("Auto Num' packages"));
     PackAutoAddOne->setText(u"+1"_s);
     PackSort->setText(tr("sort"));
@@ -1192,6 +1212,10 @@ bool frmOrders::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == CstmrKeyEdit && key->key() == Qt::Key_F9) {
             CstmrKeyEditDblClick();
+            return true;
+        }
+        if (watched == SiteNumEdit && key->key() == Qt::Key_F9) {
+            SiteNumEditDblClick();
             return true;
         }
         if (enter && !(key->modifiers() & ~Qt::KeypadModifier)) {

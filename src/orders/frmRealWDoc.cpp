@@ -1,6 +1,7 @@
 #include "orders/frmRealWDoc.h"
 
 #include "orders/WeighingDeviation.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -92,6 +93,11 @@ frmRealWDoc::frmRealWDoc(QWidget *parent) : QDialog(parent)
     main->addSpacing(8);
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
+
+    using widgets::CommandKeys;
+    CommandKeys::bind(AddBtn, QKeySequence(Qt::CTRL | Qt::Key_D));
+    CommandKeys::bind(DoneBtn, Qt::Key_F10);
+    CommandKeys::showKey(CloseBtn, Qt::Key_Escape);
 
     setTabOrder(WInputEdit, WAddedEdit);
     setTabOrder(WAddedEdit, AddBtn);

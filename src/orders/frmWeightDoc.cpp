@@ -7,6 +7,7 @@
 #include "orders/WeighingDocuments.h"
 #include "orders/frmRealWDoc.h"
 #include "shapes/LineCodes.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,9 +170,34 @@ frmWeightDoc::frmWeightDoc(db::DatabaseSource database, QWidget *parent)
     setTabOrder(ChangeStatusBtn, PetsolNum);
     setTabOrder(PetsolNum, PetsolButton);
 
+    // Making the document confirms the window: Enter in the list or on a switch makes it.
+    DoneBtn->setDefault(true);
+    using widgets::CommandKeys;
+    CommandKeys::bind(ShowBtn, QKeySequence(Qt::CTRL | Qt::Key_H));
+    CommandKeys::bind(SelectAllBtn, QKeySequence(Qt::CTRL | Qt::Key_L));
+    CommandKeys::bind(btnUnSelectAllBtn, QKeySequence(Qt::CTRL | Qt::Key_U));
+    CommandKeys::bind(DoneBtn, Qt::Key_F10);
+    CommandKeys::bind(ChangeStatusBtn, QKeySequence(Qt::CTRL | Qt::Key_T));
+    CommandKeys::bind(PetsolButton, QKeySequence(Qt::CTRL | Qt::Key_I));
+
     widgets::EditKeys::install(this);
+    // Enter on the status list goes on to its button, as Enter in a box does, not to the document.
+    statusBOX->installEventFilter(this);
     retranslate();
     showCounters(0, 0);
+}
+
+bool frmWeightDoc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == statusBOX && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            ChangeStatusBtn->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmWeightDoc::setOrder(const WeighingCall &call)

@@ -58,6 +58,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void loadLines(qint64 currentKey = -1);

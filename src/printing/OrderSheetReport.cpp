@@ -10,6 +10,7 @@
 #include "report/ReportShape.h"
 #include "report/ReportSystemData.h"
 #include "report/ReportUnits.h"
+#include "report/TextFit.h"
 #include "shapes/DrawShape.h"
 #include "shapes/FontSubstitutions.h"
 #include "shapes/LineCodes.h"
@@ -56,34 +57,6 @@ QRectF cell(Column c, double top, double height)
     return mmRect(Columns[c].left + 0.5, top, Columns[c].width - 1, height);
 }
 
-// Text is measured at the PDF's resolution, so what fits here fits on paper.
-const QImage &measureDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = int(1200 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
-
-// The designed size, or smaller when the text (a long name, a longer translation) would run out of
-// its box, so nothing printed is cut off.
-void fit(ReportLabel &label, const QString &text, double designSize)
-{
-    QFont font = label.font();
-    font.setPointSizeF(designSize);
-    const double room = label.geometry().width() * 1200 / kMmPerInch;
-    double widest = 0;
-    for (const QString &line : text.split(u'\n'))
-        widest = std::max(widest, QFontMetricsF(font, &measureDevice()).horizontalAdvance(line));
-    if (widest > room && room > 0)
-        font.setPointSizeF(std::max(5.0, std::floor(designSize * room / widest * 2) / 2));
-    label.setFont(font);
-}
-
 ReportLabel &label(ReportBand &band, const QString &name, const QRectF &rect, const QString &text,
                    double size = TextSize, bool bold = false,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -91,7 +64,7 @@ ReportLabel &label(ReportBand &band, const QString &name, const QRectF &rect, co
     auto &l = band.add<ReportLabel>(name, rect, text);
     l.setFont(Font, size, bold);
     l.setAlignment(align);
-    fit(l, text, size);
+    report::fitFont(l, text, size);
     return l;
 }
 
@@ -99,7 +72,7 @@ void setText(ReportBand &band, const QString &name, const QString &text, double 
 {
     auto *l = band.find<ReportLabel>(name);
     l->setCaption(text);
-    fit(*l, text, size);
+    report::fitFont(*l, text, size);
 }
 
 QString field(const QString &line, int from, int count)
@@ -110,7 +83,7 @@ QString field(const QString &line, int from, int count)
 // As high as the memo's lines once long ones wrap at its width.
 double memoHeight(const QString &text, const QFont &font, double widthMm)
 {
-    const QFontMetricsF metrics(font, &measureDevice());
+    const QFontMetricsF metrics(font, &report::measureDevice());
     const double room = widthMm * 1200 / kMmPerInch;
     qsizetype lines = 0;
     for (const QString &line : text.split(u'\n'))

@@ -6,6 +6,7 @@
 #include "report/ReportShape.h"
 #include "report/ReportSystemData.h"
 #include "report/ReportUnits.h"
+#include "report/TextFit.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -41,43 +42,6 @@ constexpr ColumnPlace kColumns[ColumnCount] = {
 QRectF cell(Column c, double top, double height)
 {
     return mmRect(kColumns[c].left + kPad, top, kColumns[c].width - 2 * kPad, height);
-}
-
-// Text is measured at the PDF's resolution, so what fits here fits on paper.
-constexpr double kMeasureDpi = 1200;
-
-const QImage &measureDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = int(kMeasureDpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
-
-double widthOf(const ReportLabel &label)
-{
-    return label.geometry().width() * kMeasureDpi / kMmPerInch;
-}
-
-// Long names are cut with an ellipsis so they stay inside their column on paper.
-QString fitted(const ReportLabel &label, const QString &text)
-{
-    const QFontMetricsF metrics(label.font(), &measureDevice());
-    return metrics.elidedText(text, Qt::ElideRight, widthOf(label));
-}
-
-// A column title longer than its column (some languages need more room) is set smaller instead.
-void shrinkToFit(ReportLabel &label)
-{
-    QFont font = label.font();
-    while (font.pointSizeF() > 6 &&
-           QFontMetricsF(font, &measureDevice()).horizontalAdvance(label.caption()) > widthOf(label))
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label.setFont(font);
 }
 
 } // namespace
@@ -121,7 +85,7 @@ void OrdersListReport::build(const QString &companyName)
     auto &company = header.add<ReportLabel>(u"QRCompName"_s, mmRect(0, 1, kTableWidth, 8), companyName);
     company.setFont(kFont, 12);
     company.setAlignment(Qt::AlignCenter);
-    company.setCaption(fitted(company, companyName.trimmed()));
+    company.setCaption(report::elided(company, companyName.trimmed()));
     auto &credit = header.add<ReportLabel>(u"CreditLbl"_s, mmRect(kTableWidth + 1, 12, 4, 160),
                                            tr("Issued Using  Bendwright System - Drusk Software"));
     credit.setFont(kFont, 8);
@@ -141,7 +105,7 @@ void OrdersListReport::build(const QString &companyName)
         auto &title = columns.add<ReportLabel>(name, cell(Column(c), 0.5, headHeight - 1), titles[c]);
         title.setFont(kFont, kFontSize, true);
         title.setAlignment(Qt::AlignCenter);
-        shrinkToFit(title);
+        report::fitFont(title, title.caption(), title.font().pointSizeF(), {6.0});
         if (c > 0)
             columns.add<ReportShape>(name + u"Line"_s, mmRect(kColumns[c].left - 0.5, 0, 1, headHeight),
                                      ReportShape::Kind::VerticalLine);
@@ -168,7 +132,7 @@ void OrdersListReport::build(const QString &companyName)
         };
         const auto setText = [&band](Column c, const QString &value) {
             auto *field = band.find<ReportDataText>(QString::fromLatin1(kColumns[c].name));
-            field->setValue(fitted(*field, value.trimmed()));
+            field->setValue(report::elided(*field, value.trimmed()));
         };
         set(No, m_current + 1);
         set(Key, h.orderKey);

@@ -10,6 +10,7 @@
 #include "report/ReportMemo.h"
 #include "report/ReportShape.h"
 #include "report/ReportUnits.h"
+#include "report/TextFit.h"
 #include "shapes/DrawShape.h"
 #include "shapes/FontSubstitutions.h"
 #include "shapes/LineCodes.h"
@@ -85,33 +86,10 @@ QString field(const QString &line, int from, int count)
     return line.mid(from - 1, count);
 }
 
-// Writes the text at the designed size, or smaller when it would run out of its box (a long customer
-// name, a translation longer than the designed caption), so that nothing printed is cut off.
+// Tickets are small: a long name may go down to 4 pt before it would be cut.
 void fitFont(ReportLabel *label, const QString &text, double designSize, double marginMm = 0.3)
 {
-    QFont font = label->font();
-    font.setPointSizeF(designSize);
-    label->setFont(font);
-    if (text.isEmpty())
-        return;
-    // Measured at 72 dpi, where a pixel is a point.
-    static const QImage measure = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(qRound(72 / 0.0254));
-        image.setDotsPerMeterY(qRound(72 / 0.0254));
-        return image;
-    }();
-    const QRectF box = label->geometry();
-    const bool turned = label->rotation() == 90 || label->rotation() == 270;
-    const double roomMm = (turned ? box.height() : box.width()) - 2 * marginMm;
-    double widest = 0;
-    for (const QString &line : text.split(u'\n'))
-        widest = std::max(widest, QFontMetricsF(font, &measure).horizontalAdvance(line));
-    const double widthMm = widest * 25.4 / 72;
-    if (widthMm > roomMm && roomMm > 0) {
-        font.setPointSizeF(std::max(4.0, std::floor(designSize * roomMm / widthMm * 2) / 2));
-        label->setFont(font);
-    }
+    report::fitFont(*label, text, designSize, {4.0, marginMm});
 }
 
 void setFitted(ReportLabel *label, const QString &text, double designSize, double marginMm = 0.3)

@@ -10,6 +10,7 @@
 #include "report/ReportPreview.h"
 #include "shapes/LineCodes.h"
 #include "shapes/ShapeTypeNames.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
 
@@ -144,11 +145,9 @@ void frmCartPrint::buildUi()
     SumAllCheckBox = checkBox(this, u"SumAllCheckBox"_s, false);
     WCheckBox = checkBox(this, u"WCheckBox"_s, false);
     ShowRowsBox = checkBox(this, u"ShowRowsBox"_s, false);
-    brnAdv = new QPushButton(u"A*"_s, this);
+    brnAdv = new QPushButton(this);
     brnAdv->setObjectName(u"brnAdv"_s);
     brnAdv->setAutoDefault(false);
-    // "A*" and "ADV" are Latin marks: a right-to-left button would show "*A".
-    brnAdv->setLayoutDirection(Qt::LeftToRight);
     auto *top = new QHBoxLayout;
     top->addWidget(OrderNumLbl);
     top->addWidget(OrderNum);
@@ -264,10 +263,13 @@ void frmCartPrint::buildUi()
     CartPrntr = new QLineEdit(GroupBox1);
     CartPrntr->setObjectName(u"CartPrntr"_s);
     CartPrntr->setReadOnly(true);
+    // The printers are shown, not chosen here: Tab passes them by.
+    CartPrntr->setFocusPolicy(Qt::ClickFocus);
     CartPrntrLbl = label(GroupBox1, u"CartPrntrLbl"_s, CartPrntr);
     OrdersPrntr = new QLineEdit(GroupBox1);
     OrdersPrntr->setObjectName(u"OrdersPrntr"_s);
     OrdersPrntr->setReadOnly(true);
+    OrdersPrntr->setFocusPolicy(Qt::ClickFocus);
     OrdersPrntrLbl = label(GroupBox1, u"OrdersPrntrLbl"_s, OrdersPrntr);
     PageSizeBox = new QComboBox(GroupBox1);
     PageSizeBox->setObjectName(u"PageSizeBox"_s);
@@ -407,6 +409,29 @@ void frmCartPrint::buildUi()
     main->addLayout(top);
     main->addLayout(columns);
     main->addLayout(buttons);
+
+    widgets::CommandKeys::bind(PrintBtn, Qt::Key_F12);
+    widgets::CommandKeys::bind(OrderPrintBtn, Qt::Key_F11);
+    widgets::CommandKeys::bind(MachineBtn, QKeySequence(Qt::CTRL | Qt::Key_E));
+    widgets::CommandKeys::bind(brnAdv, Qt::Key_F7);
+
+    // Tab follows the columns as they read: the order, the lines' filters, titles and ticket options,
+    // the sort and the sheet's options, then the print buttons.
+    QList<QWidget *> chain;
+    chain << OrderNum << SumAllCheckBox << OrderNum2 << ShowRowsBox << brnAdv << WCheckBox << SearchCheckBox
+          << FromNum << ToNum << SearchComboBox << mFrom << mTo << ShapeTypeBox << MemoEdit << WAllRadio
+          << WithWRadio << WithoutWRadio << WKeyNum << statusBOX << ColorCheckBox << ColorBox << CartTitleBox
+          << OrderTitleBox << PageSizeBox << CheckBoxV << chkFlatLenghtBox << chkFlatBigSizeBox
+          << PrintAllPilesBox << PrintCntrlPilesBox << chkItemCodeBox << cbItemCodeRun << WiCheckBox
+          << chkGroupedByBox << chkRemarkNoBox << chkBarCodeBox;
+    for (QComboBox *box : m_sortBoxes)
+        chain << box;
+    chain << chkPntWdthCheck << chkHideShapeBox << chkPntSumryCheck << chkWeightOne << CheckTotalNumBox
+          << CheckRemarksBox << CheckRemUpBox << CheckRemFirstPageBox << CheckCstmrKeyBox << CheckItemCodeBox
+          << CheckItemCodeSerial << MaxMinCheckBox << chkHideRowsBox << PrintBtn << OrderPrintBtn
+          << MachineBtn;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     fillPageSizes();
     OrderNum2->setText(OrderNum->text());
@@ -564,7 +589,8 @@ void frmCartPrint::SearchComboBoxChange()
 
 void frmCartPrint::showAdvanced(bool held)
 {
-    brnAdv->setText(held ? u"ADV"_s : u"A*"_s);
+    // Latin marks, isolated: in a right-to-left window "A*" would show as "*A", also beside its key.
+    brnAdv->setText(base::leftToRight(held ? u"ADV"_s : u"A*"_s));
     QPalette palette = brnAdv->palette();
     palette.setColor(QPalette::ButtonText, held ? QColor(Qt::red) : QColor(Qt::black));
     brnAdv->setPalette(palette);
@@ -598,18 +624,26 @@ bool frmCartPrint::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if ((watched == OrderNum || watched == OrderNum2) && event->type() == QEvent::MouseButtonDblClick) {
-        if (!m_dateToNumber) {
-            widgets::Messages::information(this, tr("This window is not available yet."));
-            return true;
-        }
-        auto *edit = static_cast<QLineEdit *>(watched);
-        const qint64 number = m_dateToNumber(edit == OrderNum ? 1 : 2);
-        if (number >= 0)
-            edit->setText(QString::number(number));
+    // A double-click or F9 (the lookup key of a field) turns a date into the order number.
+    if ((watched == OrderNum || watched == OrderNum2) &&
+        (event->type() == QEvent::MouseButtonDblClick ||
+         (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9 &&
+          static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier))) {
+        numberOfDate(static_cast<QLineEdit *>(watched));
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmCartPrint::numberOfDate(QLineEdit *edit)
+{
+    if (!m_dateToNumber) {
+        widgets::Messages::information(this, tr("This window is not available yet."));
+        return;
+    }
+    const qint64 number = m_dateToNumber(edit == OrderNum ? 1 : 2);
+    if (number >= 0)
+        edit->setText(QString::number(number));
 }
 
 LineFilter frmCartPrint::lineFilter() const
@@ -868,6 +902,8 @@ void frmCartPrint::retranslate()
     setWindowTitle(tr("Print wizard for Orders, Tickets"));
     OrderNumLbl->setText(tr("Order No.:"));
     OrderNum2Lbl->setText(tr("To:"));
+    OrderNum->setToolTip(tr("F9: the first order from a date"));
+    OrderNum2->setToolTip(tr("F9: the last order up to a date"));
     SumAllCheckBox->setText(tr("Summary of All"));
     WCheckBox->setText(tr("Loading"));
     WCheckBox->setToolTip(tr("Loading documents only"));

@@ -70,8 +70,8 @@ public:
     {
         m_pickSelection = std::move(pick);
     }
-    // Double-click on OrderNum (mode 1, first order from a date) or OrderNum2 (mode 2, last up to a
-    // date); a negative result keeps the number.
+    // Double-click or F9 on OrderNum (mode 1, first order from a date) or OrderNum2 (mode 2, last up to
+    // a date); a negative result keeps the number.
     void setDateToNumber(std::function<qint64(int mode)> pick) { m_dateToNumber = std::move(pick); }
     // Shows the tickets; the preview by default. Tests put their own here.
     // Asks where to write the machine file; an empty answer cancels. The default is a save dialog.
@@ -108,6 +108,8 @@ private:
     void SearchComboBoxChange();
     void brnAdvClick();
     void showAdvanced(bool held);
+    // The date-to-number window for OrderNum (first order from a date) or OrderNum2 (last up to it).
+    void numberOfDate(QLineEdit *edit);
     void PrintBtnClick();
     void OrderPrintBtnClick();
     void MachineBtnClick();

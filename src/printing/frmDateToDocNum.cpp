@@ -1,6 +1,7 @@
 #include "printing/frmDateToDocNum.h"
 #include "base/Clock.h"
 
+#include "widgets/CommandKeys.h"
 #include "widgets/DateEdit.h"
 #include "widgets/EditKeys.h"
 #include "widgets/Messages.h"
@@ -26,6 +27,9 @@ frmDateToDocNum::frmDateToDocNum(db::DatabaseSource database, QWidget *parent)
 
     btnDone = new QPushButton(this);
     btnDone->setObjectName(u"btnDone"_s);
+    // The dialog's confirming button: F10, and Enter wherever the focus is not moving on.
+    btnDone->setDefault(true);
+    widgets::CommandKeys::bind(btnDone, Qt::Key_F10);
     connect(btnDone, &QPushButton::clicked, this, &frmDateToDocNum::btnDoneClick);
 
     auto *main = new QVBoxLayout(this);

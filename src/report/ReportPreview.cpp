@@ -1,4 +1,5 @@
 #include "report/ReportPreview.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include "report/PageCollector.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -85,21 +85,29 @@ void ReportPreview::buildUi()
     m_rtf = makeButton(u"ExportRtfBtn"_s);
     m_close = makeButton(u"CloseBtn"_s);
 
+    // Two rows, so that the buttons with their keys fit a common screen in every language: the pages,
+    // printing and closing; then the zoom and the files.
     auto *bar = new QHBoxLayout;
     for (QWidget *w :
          std::initializer_list<QWidget *>{m_first, m_previous, m_pageSpin, m_pageOf, m_next, m_last})
         bar->addWidget(w);
     bar->addSpacing(16);
-    bar->addWidget(m_zoomOut);
-    bar->addWidget(m_zoomBox);
-    bar->addWidget(m_zoomIn);
-    bar->addSpacing(16);
     bar->addWidget(m_print);
-    bar->addWidget(m_pdf);
-    bar->addWidget(m_xlsx);
-    bar->addWidget(m_rtf);
     bar->addStretch(1);
     bar->addWidget(m_close);
+    auto *bar2 = new QHBoxLayout;
+    bar2->addWidget(m_zoomOut);
+    bar2->addWidget(m_zoomBox);
+    bar2->addWidget(m_zoomIn);
+    bar2->addSpacing(16);
+    bar2->addWidget(m_pdf);
+    bar2->addWidget(m_xlsx);
+    bar2->addWidget(m_rtf);
+    bar2->addStretch(1);
+    const QList<QWidget *> chain{m_first,   m_previous, m_pageSpin, m_next, m_last, m_print, m_close,
+                                 m_zoomOut, m_zoomBox,  m_zoomIn,   m_pdf,  m_xlsx, m_rtf};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     m_pageView = new QLabel;
     m_pageView->setObjectName(u"PageView"_s);
@@ -115,6 +123,7 @@ void ReportPreview::buildUi()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addLayout(bar2);
     layout->addWidget(m_scroll, 1);
 
     connect(m_first, &QPushButton::clicked, this, [this] { showPage(0); });
@@ -131,14 +140,19 @@ void ReportPreview::buildUi()
     connect(m_rtf, &QPushButton::clicked, this, [this] { exportTo(ExportRtf); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    connect(pageDown, &QShortcut::activated, this, [this] { showPage(m_current + 1); });
-    auto *pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    connect(pageUp, &QShortcut::activated, this, [this] { showPage(m_current - 1); });
-    auto *home = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this);
-    connect(home, &QShortcut::activated, this, [this] { showPage(0); });
-    auto *end = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), this);
-    connect(end, &QShortcut::activated, this, [this] { showPage(pageCount() - 1); });
+    // Paging keys as in a document; each acts only while its button can (not past either end).
+    using widgets::CommandKeys;
+    CommandKeys::bind(m_first, QKeySequence(Qt::CTRL | Qt::Key_Home));
+    CommandKeys::bind(m_previous, Qt::Key_PageUp);
+    CommandKeys::bind(m_next, Qt::Key_PageDown);
+    CommandKeys::bind(m_last, QKeySequence(Qt::CTRL | Qt::Key_End));
+    CommandKeys::bind(m_zoomOut, QKeySequence(Qt::CTRL | Qt::Key_O));
+    CommandKeys::bind(m_zoomIn, QKeySequence(Qt::CTRL | Qt::Key_I));
+    CommandKeys::bind(m_print, Qt::Key_F12);
+    CommandKeys::bind(m_pdf, QKeySequence(Qt::CTRL | Qt::Key_P));
+    CommandKeys::bind(m_xlsx, QKeySequence(Qt::CTRL | Qt::Key_E));
+    CommandKeys::bind(m_rtf, QKeySequence(Qt::CTRL | Qt::Key_R));
+    CommandKeys::showKey(m_close, Qt::Key_Escape);
 }
 
 void ReportPreview::retranslate()
@@ -355,7 +369,8 @@ void ReportPreview::exportTo(int kind)
         suffix = u".rtf"_s;
         break;
     }
-    QString path = QFileDialog::getSaveFileName(this, tr("Export"), QString(), filter);
+    QString path = m_chooseSaveFile ? m_chooseSaveFile(filter)
+                                    : QFileDialog::getSaveFileName(this, tr("Export"), QString(), filter);
     if (path.isEmpty())
         return;
     if (!path.endsWith(suffix, Qt::CaseInsensitive))

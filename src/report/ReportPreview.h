@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -35,6 +37,12 @@ public:
     QString printerName() const { return m_printerName; }
     // Print to this PDF file instead of a printer (the printer's own "print to file").
     void setPrinterOutputFile(const QString &path) { m_outputFile = path; }
+    // Asks where an export goes, given the file filter; an empty answer cancels. The default is a save
+    // dialog; tests put their own here.
+    void setSaveFileChooser(std::function<QString(const QString &filter)> chooser)
+    {
+        m_chooseSaveFile = std::move(chooser);
+    }
 
     int pageCount() const { return int(m_pages.size()); }
     int currentPage() const { return m_current; } // 0-based
@@ -74,6 +82,7 @@ private:
     int m_fittedWidth = -1;
     QString m_printerName;
     QString m_outputFile;
+    std::function<QString(const QString &)> m_chooseSaveFile;
 
     QPushButton *m_first = nullptr;
     QPushButton *m_previous = nullptr;

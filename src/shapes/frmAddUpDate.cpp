@@ -2,6 +2,7 @@
 
 #include "shapes/ShapeText.h"
 #include "shapes/frmShapes.h"
+#include "widgets/CommandKeys.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -75,10 +76,13 @@ frmAddUpDate::frmAddUpDate(frmShapes *editor) : QDialog(editor), m_editor(editor
 
     AddLineBtn = new QPushButton(this);
     AddLineBtn->setObjectName(u"AddLineBtn"_s);
-    AddLineBtn->setAutoDefault(false);
+    // The confirming button: F10, and Enter in the sweep or on the choices.
+    AddLineBtn->setDefault(true);
+    widgets::CommandKeys::bind(AddLineBtn, Qt::Key_F10);
     CloseBtn = new QPushButton(this);
     CloseBtn->setObjectName(u"CloseBtn"_s);
     CloseBtn->setAutoDefault(false);
+    widgets::CommandKeys::showKey(CloseBtn, Qt::Key_Escape);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(AddLineBtn);
     buttons->addWidget(CloseBtn);
@@ -205,7 +209,8 @@ bool frmAddUpDate::eventFilter(QObject *watched, QEvent *event)
             focusNextChild();
             return true;
         }
-        if (key == Qt::Key_Escape) {
+        // Esc goes back a field; in the angle, the first one, it closes the dialog.
+        if (key == Qt::Key_Escape && watched == LengthInput) {
             focusPreviousChild();
             return true;
         }

@@ -4,6 +4,7 @@
 #include "shapes/PileIllustration.h"
 #include "shapes/ShapeTypeNames.h"
 #include "shapes/ShapeTypes.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QAbstractItemView>
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -121,6 +121,8 @@ QToolButton *speedButton(QWidget *parent, const QString &name, Glyph kind)
     b->setIcon(glyph(kind));
     b->setIconSize(QSize(20, 20));
     b->setAutoRaise(false);
+    // Room beside the picture for the button's key.
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return b;
 }
 
@@ -261,7 +263,7 @@ void frmPiles::buildControls()
 
     btnDoneBtn = new QPushButton(this);
     btnDoneBtn->setObjectName(u"btnDoneBtn"_s);
-    btnDoneBtn->setAutoDefault(false);
+    btnDoneBtn->setDefault(true);
     btnDoneBtn->setMinimumWidth(110);
     auto *doneRow = new QHBoxLayout;
     doneRow->addStretch();
@@ -295,10 +297,17 @@ void frmPiles::buildControls()
     setTabOrder(btnDelSection, lstSection);
     setTabOrder(lstSection, btnDoneBtn);
 
+    widgets::CommandKeys::bind(btnAddSection, Qt::Key_F11);
+    widgets::CommandKeys::bind(btnEditSection, Qt::Key_F4);
+    widgets::CommandKeys::bind(btnDelSection, QKeySequence(Qt::CTRL | Qt::Key_D));
+    // F2 has always accepted the pile.
+    widgets::CommandKeys::bind(btnDoneBtn, Qt::Key_F2);
+
     for (QLineEdit *e : {MotsCount, SperalTypeDem, EditSpralDiameter, KefofEdit, LengthInput, ForAllLength})
         e->installEventFilter(this);
     StrengDimBox->installEventFilter(this);
     StrengForAllBox->installEventFilter(this);
+    lstSection->installEventFilter(this);
 
     connect(MotsCount, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!m_filling)
@@ -337,8 +346,6 @@ void frmPiles::buildControls()
     connect(btnDelSection, &QToolButton::clicked, this,
             [this] { sectionOperation(&PileCalculator::deleteSection); });
     connect(btnDoneBtn, &QPushButton::clicked, this, &frmPiles::btnDoneBtnClick);
-    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, &frmPiles::btnDoneBtnClick);
 }
 
 void frmPiles::retranslate()
@@ -364,7 +371,7 @@ void frmPiles::retranslate()
     btnEditSection->setToolTip(tr("Replace row"));
     btnDelSection->setToolTip(tr("Delete row"));
     btnDoneBtn->setText(tr("Update"));
-    btnDoneBtn->setToolTip(tr("(F2) UPdate shape"));
+    btnDoneBtn->setToolTip(tr("Update the shape"));
 }
 
 void frmPiles::changeEvent(QEvent *event)
@@ -528,6 +535,13 @@ bool frmPiles::enterPressed(QObject *watched)
         next = ForAllLength;
     } else if (watched == ForAllLength) {
         sectionOperation(&PileCalculator::addSection);
+        return true;
+    } else if (watched == lstSection) {
+        // As a double-click: the section goes into the inputs, to be changed and replaced.
+        if (lstSection->currentRow() >= 0) {
+            sectionDoubleClicked(lstSection->currentRow());
+            focusField(LengthInput);
+        }
         return true;
     } else {
         return false;

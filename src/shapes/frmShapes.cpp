@@ -6,6 +6,7 @@
 #include "shapes/ShapePicture.h"
 #include "shapes/ShapeTypeNames.h"
 #include "shapes/frmAddUpDate.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,11 +63,13 @@ QLineEdit *numberEdit(QWidget *parent, const QString &name, int maxLength)
     return e;
 }
 
+// A figure the editor works out: shown, never typed in, so Tab passes it by.
 QLineEdit *readOnlyEdit(QWidget *parent, const QString &name)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
     return e;
 }
 
@@ -317,7 +319,8 @@ void frmShapes::buildControls()
 
     // Events.
     for (QWidget *w : {static_cast<QWidget *>(LengthInput), static_cast<QWidget *>(ShapeCodeEdit),
-                       static_cast<QWidget *>(GotoEdit), static_cast<QWidget *>(DgreeInput)})
+                       static_cast<QWidget *>(GotoEdit), static_cast<QWidget *>(DgreeInput),
+                       static_cast<QWidget *>(LinesDegreeListBox)})
         w->installEventFilter(this);
     connect(LengthInput, &QLineEdit::editingFinished, this, [this] {
         if (!m_loading && m_editor.selectedRib() > 0)
@@ -346,16 +349,40 @@ void frmShapes::buildControls()
     connect(TableNewBtn, &QPushButton::clicked, this, &frmShapes::TableNewBtnClick);
     connect(CopyBtn, &QPushButton::clicked, this, &frmShapes::CopyBtnClick);
     connect(TableDelBtn, &QPushButton::clicked, this, &frmShapes::TableDelBtnClick);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] {
-        if (FixLenghBtn->isEnabled())
-            FixLenghBtnClick();
-    });
-    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, [this] {
-        if (m_tag == 1)
-            DoneBtnClick();
-    });
+
+    // The catalogue's record keys and the order line's Update are never on screen together. F1 and
+    // F2 keep the meaning they always had here (fix the length, update the order line).
+    using widgets::CommandKeys;
+    CommandKeys::bind(FixLenghBtn, Qt::Key_F1);
+    CommandKeys::bind(AddNewLine, Qt::Key_F11);
+    CommandKeys::bind(UpDateLines, Qt::Key_F4);
+    CommandKeys::bind(DelBtn, QKeySequence(Qt::CTRL | Qt::Key_D));
+    CommandKeys::bind(TablePrevBtn, Qt::Key_F5);
+    CommandKeys::bind(TableNextBtn, Qt::Key_F6);
+    CommandKeys::bind(TableNewBtn, QKeySequence(Qt::CTRL | Qt::Key_N));
+    CommandKeys::bind(CopyBtn, QKeySequence(Qt::CTRL | Qt::Key_K));
+    CommandKeys::bind(TableSaveBtn, Qt::Key_F10);
+    CommandKeys::bind(TableDelBtn, Qt::Key_F8);
+    CommandKeys::bind(DoneBtn, Qt::Key_F2);
+    CommandKeys::showKey(CloseBtn, Qt::Key_Escape);
+    // The order line's confirming button.
+    DoneBtn->setDefault(true);
+
+    // Tab reads the form: the code, the selected rib and its list, how its texts show, the picture's
+    // own settings, then the catalogue's or the order line's commands.
+    QList<QWidget *> chain{ShapeCodeEdit,      ShapeTypeBox, DgreeInput,  LengthInput, FixLenghBtn,
+                           LinesDegreeListBox, AddNewLine,   UpDateLines, DelBtn};
+    const std::array<QCheckBox *, 4> shows{LenghtCheckBox, HeightCheckBox, WidthCheckBox, DgreeCheckBox};
+    const std::array<std::pair<QComboBox *, QComboBox *>, 4> places{
+        std::pair{Lenght_X, Lenght_Y}, std::pair{Height_X, Height_Y}, std::pair{Width_X, Width_Y},
+        std::pair{Dgree_X, Dgree_Y}};
+    for (int i = 0; i < 4; ++i)
+        chain << shows[i] << m_above[i] << m_under[i] << places[i].first << places[i].second;
+    chain << LineThickBox << TitleSizeBox << Start_X << Start_Y << ZoomBox << TablePrevBtn << TableNextBtn
+          << TableNewBtn << CopyBtn << TableSaveBtn << TableDelBtn << GotoEdit << LenghtItemsEdit << DoneBtn
+          << CloseBtn;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void frmShapes::retranslate()
@@ -379,7 +406,7 @@ void frmShapes::retranslate()
     m_labels[15]->setText(tr("(m)"));
     m_labels[16]->setText(tr("Calculated:"));
     FixLenghBtn->setText(tr("Complete"));
-    FixLenghBtn->setToolTip(tr("Complete to the bar length (F1)"));
+    FixLenghBtn->setToolTip(tr("Complete to the bar length"));
     m_ribActions->setTitle(tr("Actions on ribs"));
     AddNewLine->setText(tr("Add"));
     UpDateLines->setText(tr("Update"));
@@ -407,7 +434,7 @@ void frmShapes::retranslate()
     GenInfoBox->setTitle(tr("General data"));
     GenInfoBox1->setTitle(tr("Finish"));
     DoneBtn->setText(tr("Update"));
-    DoneBtn->setToolTip(tr("Update shape (F2)"));
+    DoneBtn->setToolTip(tr("Update the shape"));
     CloseBtn->setText(tr("Cancel"));
 
     const bool was = m_loading;
@@ -724,11 +751,6 @@ bool frmShapes::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        if (key == Qt::Key_F1) {
-            if (FixLenghBtn->isEnabled())
-                FixLenghBtnClick();
-            return true;
-        }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             const int to = entry + (key == Qt::Key_Up ? -1 : 1);
             if (to >= 0 && to < m_editor.ribCount()) {
@@ -749,6 +771,14 @@ bool frmShapes::eventFilter(QObject *watched, QEvent *event)
         return true;
     } else if (watched == GotoEdit && enter) {
         GotoEditReturn();
+        return true;
+    } else if (watched == LinesDegreeListBox && enter) {
+        // As a click on the entry: its rib, ready to be typed.
+        if (LinesDegreeListBox->currentRow() >= 0) {
+            LoadRibIntoControls(LinesDegreeListBox->currentRow());
+            LengthInput->setFocus();
+            LengthInput->selectAll();
+        }
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "shapes/ShapeCardDelegate.h"
 #include "shapes/ShapeCardSheet.h"
 #include "shapes/ShapeListModel.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QEvent>
@@ -41,6 +42,7 @@ frmShapesList::frmShapesList(db::DatabaseSource database, const MandrelDiameters
     PrintBtn = new QPushButton(this);
     PrintBtn->setObjectName(u"PrintBtn"_s);
     PrintBtn->setAutoDefault(false);
+    widgets::CommandKeys::bind(PrintBtn, Qt::Key_F12);
     layout->addWidget(PrintBtn);
     connect(ShapeListGrid, &QListView::doubleClicked, this, &frmShapesList::choose);
     connect(ShapeListGrid, &QListView::activated, this, &frmShapesList::choose);

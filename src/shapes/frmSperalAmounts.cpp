@@ -1,5 +1,7 @@
 #include "shapes/frmSperalAmounts.h"
 
+#include "widgets/CommandKeys.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +49,7 @@ frmSperalAmounts::frmSperalAmounts(QWidget *parent) : QDialog(parent)
     btnDone->setObjectName(u"btnDone"_s);
     // Enter on the button presses it; in the edits the filter below moves on instead.
     btnDone->setDefault(true);
+    widgets::CommandKeys::bind(btnDone, Qt::Key_F10);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_polesCaption, 0, 0);

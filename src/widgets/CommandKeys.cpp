@@ -18,6 +18,8 @@
 #include <QStyleOption>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace widgets {
@@ -46,23 +48,23 @@ QString keyName(int key)
         return u"\u2192"_s;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return tr("Enter");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Enter"));
     case Qt::Key_Escape:
-        return tr("Esc");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Esc"));
     case Qt::Key_Delete:
-        return tr("Del");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Del"));
     case Qt::Key_Insert:
-        return tr("Ins");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Ins"));
     case Qt::Key_PageUp:
-        return tr("PgUp");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "PgUp"));
     case Qt::Key_PageDown:
-        return tr("PgDn");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "PgDn"));
     case Qt::Key_Home:
-        return tr("Home");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Home"));
     case Qt::Key_End:
-        return tr("End");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "End"));
     case Qt::Key_Space:
-        return tr("Space");
+        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Space"));
     default:
         return QKeySequence(key).toString(QKeySequence::PortableText);
     }
@@ -122,8 +124,8 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element == PE_PanelLineEdit && widget && !qobject_cast<const QAbstractSpinBox *>(
-                                                         widget->parentWidget()) &&
+        if (element == PE_PanelLineEdit && widget &&
+            !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
             !qobject_cast<const QComboBox *>(widget->parentWidget()))
             drawFocusFrame(option, painter, widget);
     }
@@ -149,8 +151,11 @@ private:
     {
         if (caption.isEmpty())
             return key;
+        // The key reads left to right as one piece on a right-to-left button too: "Ctrl+↑" would
+        // otherwise be drawn as "↑+Ctrl", and a Latin caption ("R") would take the key's side.
+        const QString isolated = u'\u2066' + key + u'\u2069';
         //: How a button shows its key and its caption: %1 the key (F10), %2 the caption (Save).
-        return QCoreApplication::translate("widgets::CommandKeys", "%1  %2").arg(key, caption);
+        return QCoreApplication::translate("widgets::CommandKeys", "%1  %2").arg(isolated, caption);
     }
 
     static void drawFocusFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget)
@@ -180,6 +185,8 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return pressFocusedButton(watched, static_cast<QKeyEvent *>(event));
+        case QEvent::ShortcutOverride:
+            return isButtonKey(watched, static_cast<QKeyEvent *>(event));
         case QEvent::Show:
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
                 QWidget *from = QApplication::focusWidget();
@@ -215,6 +222,26 @@ private:
             return false;
         button->click();
         return true;
+    }
+
+    // Under some key schemes a text field claims Ctrl+letters of its own (on X11 Ctrl+E is end of line,
+    // Ctrl+U deletes the line). A key that a button of the window shows goes to the button: the field
+    // never sees the claim, so the window's shortcut runs. The editing keys are never button keys.
+    static bool isButtonKey(QObject *watched, const QKeyEvent *key)
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || key->modifiers() != Qt::ControlModifier || key->key() < Qt::Key_A ||
+            key->key() > Qt::Key_Z)
+            return false;
+        if (QList<int>{Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Y, Qt::Key_Z}.contains(key->key()))
+            return false;
+        const QKeySequence pressed(key->keyCombination());
+        QWidget *window = widget->window();
+        const auto buttons = window->findChildren<QAbstractButton *>();
+        return std::any_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
+            return b->window() == window && b->isVisible() && b->isEnabled() &&
+                   CommandKeys::keyOf(b) == pressed;
+        });
     }
 
     void giveFocusBack(QDialog *dialog)
@@ -270,11 +297,11 @@ QString CommandKeys::keyText(const QKeySequence &key)
     QStringList parts;
     const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
     if (mods & Qt::ControlModifier)
-        parts << tr("Ctrl");
+        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Ctrl"));
     if (mods & Qt::AltModifier)
-        parts << tr("Alt");
+        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Alt"));
     if (mods & Qt::ShiftModifier)
-        parts << tr("Shift");
+        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Shift"));
     parts << keyName(combination.key());
     return parts.join(u'+');
 }

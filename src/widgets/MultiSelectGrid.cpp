@@ -118,13 +118,17 @@ void MultiSelectGrid::keyPressEvent(QKeyEvent *event)
     }
     // Shift with a moving key selects the rows passed over, the one left and the one reached included.
     const QHash<int, CursorAction> moves{
-        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown}, {Qt::Key_PageUp, MovePageUp},
-        {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd},
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+        {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd},
     };
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && moves.contains(event->key()) &&
         model() && selectionModel()) {
         const QModelIndex from = currentIndex();
-        const QModelIndex to = moveCursor(moves.value(event->key()), Qt::NoModifier);
+        const CursorAction action = moves.value(event->key());
+        // Home and End go to the first and last row (without Ctrl a table moves along the row).
+        const QModelIndex to = moveCursor(
+            action, action == MoveHome || action == MoveEnd ? Qt::ControlModifier : Qt::NoModifier);
         if (from.isValid() && to.isValid()) {
             const int top = std::min(from.row(), to.row());
             const int bottom = std::max(from.row(), to.row());

@@ -1,4 +1,5 @@
 // bendwright-cli as a user runs it: exit codes, messages, and what it leaves on disk.
+#include "CliRunner.h"
 #include "TestClock.h"
 #include "TestDatabases.h"
 #include "db/SettingsConnection.h"
@@ -33,27 +34,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args, const QByteArray &input = {}, const QString &workingDir = {})
-{
-    QProcess p;
-    if (!workingDir.isEmpty())
-        p.setWorkingDirectory(workingDir);
-    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s, args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Run = testing::CliRun;
+using testing::cli;
+using testing::cliPath;
 
 // A new installation made by init on one engine, for the tests that run on both; on PostgreSQL the
 // scratch schemas are the server's side of it and live as long as it.

@@ -1,5 +1,6 @@
 // bendwright-cli export and import between two demo installations, each with its own DatabasePassword and
 // the same TransferPassword; and the failures a user meets, with their exit codes.
+#include "CliRunner.h"
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/SettingsConnection.h"
@@ -15,24 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s, args);
-    if (!p.waitForStarted())
-        return {};
-    p.closeWriteChannel();
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Run = testing::CliRun;
+using testing::cli;
+using testing::cliPath;
 
 // The order's lines as `order show` prints them, without the line number and key columns (a receiver
 // gives its own keys), and its total line.

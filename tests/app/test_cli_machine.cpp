@@ -3,6 +3,7 @@
 // right), every line either a record or listed, a loading document's lines only, and refusals that
 // leave no file behind.
 #include "BarcodeReader.h"
+#include "CliRunner.h"
 #include "TestDatabases.h"
 
 #include "base/Settings.h"
@@ -22,24 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s, args);
-    if (!p.waitForStarted())
-        return {};
-    p.closeWriteChannel();
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Run = testing::CliRun;
+using testing::cli;
+using testing::cliPath;
 
 // Empty when the record reads as a whole BF2D record; otherwise what is wrong with it.
 QString recordProblem(const QByteArray &record)

@@ -1,5 +1,6 @@
 // bendwright-cli order-sheet and loading-doc print as a user runs them: the PDF and its text, the
 // --totals figures against the page, refusals (exit 2) and failures (exit 1) that leave nothing behind.
+#include "CliRunner.h"
 #include "TestDatabases.h"
 
 #include "base/Settings.h"
@@ -19,24 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s, args);
-    if (!p.waitForStarted())
-        return {};
-    p.closeWriteChannel();
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Run = testing::CliRun;
+using testing::cli;
+using testing::cliPath;
 
 QString pdfText(const QString &pdf)
 {

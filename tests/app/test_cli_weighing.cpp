@@ -1,5 +1,6 @@
 // bendwright-cli loading-doc create on both engines: a document as the window makes it, the refusals that
 // must change nothing, and several processes at once on the same order with overlapping lines.
+#include "CliRunner.h"
 #include "TestClock.h"
 #include "TestDatabases.h"
 
@@ -24,28 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-QString cliPath()
-{
-    return qEnvironmentVariable("BENDWRIGHT_TEST_BIN") + u"/bendwright-cli"_s;
-}
-
-Run cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(cliPath(), args);
-    if (!p.waitForStarted())
-        return {};
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Run = testing::CliRun;
+using testing::cli;
+using testing::cliPath;
 
 // A settings file that points bendwright-cli at the scratch database.
 QString writeSettings(const testing::ScratchDatabase &scratch, const QTemporaryDir &dir)

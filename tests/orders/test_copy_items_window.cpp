@@ -11,10 +11,12 @@
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
 #include "orders/frmCopyItems.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
@@ -69,10 +71,14 @@ class TestCopyItemsWindow final : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    // The keys as the program has them: Enter on buttons, focus back after a message.
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup();
     void copyByMouse_data();
     void copyByMouse();
+    void copyByKeyboard_data();
+    void copyByKeyboard();
     void refusals_data();
     void refusals();
     void languages_data();
@@ -230,6 +236,66 @@ void TestCopyItemsWindow::copyByMouse()
     QCOMPARE(child<QLineEdit>("TargetOrderNum")->text(), u"0"_s);
     QCOMPARE(m_dialog->copiedCount(), 0);
     QVERIFY(grid->selectedRows().isEmpty());
+}
+
+void TestCopyItemsWindow::copyByKeyboard_data()
+{
+    QTest::addColumn<bool>("fromGrid"); // the copy asked for by F10 in the grid, or by Enter on the button
+    QTest::newRow("F10 in the list") << true;
+    QTest::newRow("Enter on the button") << false;
+}
+
+// Without the mouse: the keys on the buttons, Shift+Down and Space in the list, Ctrl+U and Ctrl+L, and
+// the copy by F10 or by Enter on the focused button; the keyboard is where it was after the message.
+void TestCopyItemsWindow::copyByKeyboard()
+{
+    QFETCH(bool, fromGrid);
+    using widgets::CommandKeys;
+    const std::pair<const char *, QKeySequence> shown[] = {
+        {"CopyBtn", QKeySequence(Qt::Key_F10)},
+        {"SelectAllBtn", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"btnUnSelectAllBtn", QKeySequence(Qt::CTRL | Qt::Key_U)},
+    };
+    for (const auto &[name, key] : shown)
+        QCOMPARE(CommandKeys::keyOf(child<QPushButton>(name)), key);
+    QVERIFY(child<QPushButton>("CopyBtn")->isDefault());
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_dialog.get(); }));
+
+    auto *grid = child<MultiSelectGrid>("ItemsListGrid");
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(grid->selectedCount(), 3);
+    QTest::keyClick(grid, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(grid->selectedCount(), 0);
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Space); // the pile (row 2) out again
+    QCOMPARE(grid->selectedRows(), (QList<int>{0, 1}));
+    QCOMPARE(child<QLabel>("lblSelected")->text(), u"Selected: 2 rows  ->  62 kg"_s);
+
+    // Tab from the list reaches the target, whose text is selected for typing over.
+    QTest::keyClick(grid, Qt::Key_Tab);
+    auto *target = child<QLineEdit>("TargetOrderNum");
+    QCOMPARE(QApplication::focusWidget(), target);
+    target->selectAll();
+    QTest::keyClicks(target, QString::number(m_target));
+    widgets::MessageCatcher messages;
+    QWidget *from = grid;
+    if (fromGrid) {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F10);
+    } else {
+        QTest::keyClick(target, Qt::Key_Tab);
+        from = QApplication::focusWidget();
+        QCOMPARE(from, child<QPushButton>("CopyBtn"));
+        QTest::keyClick(from, Qt::Key_Return);
+    }
+    QCOMPARE(messages.texts(),
+             QStringList{u"2  Items been copied to order no. %1  Successfully"_s.arg(m_target)});
+    QCOMPARE(m_dialog->copiedCount(), 2);
+    QCOMPARE(lineCount(), 6);
+    QCOMPARE(QApplication::focusWidget(), from);
 }
 
 void TestCopyItemsWindow::refusals_data()

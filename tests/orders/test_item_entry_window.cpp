@@ -23,9 +23,11 @@
 #include "shapes/ShapeText.h"
 #include "shapes/frmShapes.h"
 #include "widgets/ColourList.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -88,6 +90,8 @@ class TestItemEntryWindow final : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    // The keys as the program has them: Enter on buttons, focus back after a dialog.
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup();
 
@@ -100,6 +104,8 @@ private slots:
     void stepsFollowTheGridOrder();
     void lengthSwitchFromSettings_data();
     void lengthSwitchFromSettings();
+    void tabReachesEveryControl();
+    void buttonKeys();
     void languages_data();
     void languages();
 
@@ -552,10 +558,19 @@ void TestItemEntryWindow::changeWeight()
         auto *amount = d->findChild<QRadioButton *>(u"RadioAmount"_s);
         amountOffered = amount->isEnabled();
         QTest::mouseClick(amount, Qt::LeftButton);
-        d->findChild<QLineEdit *>(u"WInputEdit"_s)->setText(u"315"_s);
-        d->findChild<QPushButton *>(u"DoneBtn"_s)->click();
+        auto *edit = d->findChild<QLineEdit *>(u"WInputEdit"_s);
+        edit->setText(u"315"_s);
+        // A key of the window acts once the window has the keyboard.
+        QVERIFY(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        QTest::keyClick(edit, Qt::Key_F10);
+        if (d->isVisible())
+            d->reject(); // the key failed: the checks below say so
     });
-    QTest::mouseDClick(child("WeightEdit"), Qt::LeftButton);
+    // By keyboard this time: Ctrl+Enter on the weight, F10 in the dialog; the weight keeps the keyboard.
+    child("WeightEdit")->setFocus();
+    QTest::keyClick(child("WeightEdit"), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
+    QCOMPARE(QApplication::focusWidget(), child("WeightEdit"));
     QVERIFY(!lengthOffered);
     QVERIFY(amountOffered);
     QCOMPARE(child("WeightEdit")->text(), u"315"_s);
@@ -625,6 +640,102 @@ void TestItemEntryWindow::lengthSwitchFromSettings()
     QCOMPARE(form.findChild<QCheckBox *>(u"LenghtItemsChck"_s)->isChecked(), checked);
     form.setOrder(m_order);
     QCOMPARE(form.editor().lengthFromShape(), checked);
+}
+
+// Tab walks every control in reading order, the length-from-shape switch and the small "+" and "*"
+// buttons included (disabled ones are passed over), and wraps round to the item.
+void TestItemEntryWindow::tabReachesEveryControl()
+{
+    showForm(0);
+    const QStringList chain{u"ItemKeyEdit"_s,  u"LenghtItemsChck"_s, u"LenghtItemsEdit"_s, u"AmountEdit"_s,
+                            u"ShapeNumEdit"_s, u"PackgNumEdit"_s,    u"PkgPlusBtn"_s,      u"ItemsMemoEdit"_s,
+                            u"ItemsCode"_s,    u"statusBOX"_s,       u"ColorBox"_s,        u"DBRealW"_s,
+                            u"WeightEdit"_s,   u"EnabledTypeBtn"_s,  u"PriorBtn"_s,        u"NextBtn"_s,
+                            u"btnDuplicate"_s, u"btnDone"_s,         u"ItemKeyEdit"_s};
+    QCOMPARE(QApplication::focusWidget(), child("ItemKeyEdit"));
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, chain);
+
+    // Space on the switch: the shape dialog imposes its length from now on.
+    auto *lengthSwitch = child<QCheckBox>("LenghtItemsChck");
+    lengthSwitch->setFocus();
+    const bool was = m_form->editor().lengthFromShape();
+    QTest::keyClick(lengthSwitch, Qt::Key_Space);
+    QCOMPARE(m_form->editor().lengthFromShape(), !was);
+}
+
+// Every button's key, from the box the clerk is in: Ctrl+P / Ctrl+N step, Ctrl+K takes the next package,
+// Ctrl+T opens the processing list and goes into it, F9 is the lookup of the item and the shape, and
+// F10 updates as F2 does.
+void TestItemEntryWindow::buttonKeys()
+{
+    widgets::MessageCatcher messages;
+    saveLine(6, 10, u"A"_s);
+    const qint64 b = saveLine(3, 4, u"B"_s);
+    int itemsLooked = 0;
+    int shapesLooked = 0;
+    orders::ItemEntryOpeners openers;
+    openers.pickItem = [&] {
+        ++itemsLooked;
+        return -1;
+    };
+    openers.pickShape = [&] {
+        ++shapesLooked;
+        return -1;
+    };
+    m_form->setOpeners(openers);
+    showForm(1, b);
+    using widgets::CommandKeys;
+    const std::pair<const char *, QKeySequence> shown[] = {
+        {"btnDone", QKeySequence(Qt::Key_F2)},
+        {"btnDuplicate", QKeySequence(Qt::Key_F4)},
+        {"PriorBtn", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"NextBtn", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"PkgPlusBtn", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"EnabledTypeBtn", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    };
+    for (const auto &[name, key] : shown)
+        QCOMPARE(CommandKeys::keyOf(child<QAbstractButton>(name)), key);
+    QVERIFY(child<QPushButton>("btnDone")->isDefault());
+
+    auto *memo = child("ItemsMemoEdit");
+    auto *lineNum = child("LineNumEdit");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(lineNum->text(), u"1"_s);
+    QCOMPARE(memo->text(), u"A"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(lineNum->text(), u"2"_s);
+    QCOMPARE(memo->text(), u"B"_s);
+
+    auto *type = child<QComboBox>("ShapeTypeBox");
+    QVERIFY(!type->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(type->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), type);
+    QTest::keyClick(type, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!type->isEnabled());
+
+    for (const char *box : {"ItemKeyEdit", "ShapeNumEdit"}) {
+        child(box)->setFocus();
+        QTest::keyClick(child(box), Qt::Key_F9);
+    }
+    QCOMPARE(itemsLooked, 1);
+    QCOMPARE(shapesLooked, 1);
+
+    // The saved lines use packages 2: Ctrl+K gives this line package 3, and F10 saves it and closes.
+    auto *package = child("PackgNumEdit");
+    package->setFocus();
+    QTest::keyClick(package, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(package->text(), u"3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(db::OrderRepository(*m_db).line(b)->packgNum, 3);
+    QCOMPARE(messages.texts(), QStringList());
 }
 
 void TestItemEntryWindow::languages_data()

@@ -13,15 +13,19 @@
 #include "orders/OrderEditor.h"
 #include "orders/OrderLinesModel.h"
 #include "orders/frmOrders.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using widgets::MessageCatcher;
@@ -104,6 +108,22 @@ void typeInto(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// A text box as some platforms' key schemes make it: it claims every Ctrl+letter for itself (on X11
+// Ctrl+E is end of line and Ctrl+U deletes the line).
+class ClaimsCtrlLetters final : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+                key->accept();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TestOrderForm : public QObject
@@ -114,6 +134,8 @@ class TestOrderForm : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    // The keys as the program has them: Enter on buttons, focus back after a dialog.
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup() { m_f.reset(); }
     void newOrderWithCustomerAndSite();
@@ -130,6 +152,10 @@ private slots:
     void importRefreshesHeader();
     void typedDates_data();
     void typedDates();
+    void lookupsByF9();
+    void commandKeys_data();
+    void commandKeys();
+    void lineKeysFromTheGrid();
 
 private:
     std::unique_ptr<Fixture> m_f;
@@ -714,6 +740,168 @@ void TestOrderForm::saveChecksWhatWasTyped()
     QCOMPARE(stored->sitePhone, sitePhone);
     QCOMPARE(child<QLineEdit>(&form, "CstmrNameEdit")->text(), name);
     QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), siteName);
+}
+
+// F9 in the customer key and in the site number opens their lookups, as a double-click does; the
+// chosen one fills the header and the keyboard goes on to the next field.
+void TestOrderForm::lookupsByF9()
+{
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    QString sitesOffered;
+    orders::OrderFormTools tools;
+    tools.pickCustomer = [] { return qint64(501); };
+    tools.pickSite = [&](const QString &sites) {
+        sitesOffered = sites;
+        return 2;
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    QTest::keyClick(&form, Qt::Key_F1);
+    auto *key = child<QLineEdit>(&form, "CstmrKeyEdit");
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_F9);
+    QCOMPARE(key->text(), u"501"_s);
+    QCOMPARE(child<QLineEdit>(&form, "CstmrNameEdit")->text(), u"בוני הגליל"_s);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&form, "CstmrNameEdit"));
+    auto *site = child<QLineEdit>(&form, "SiteNumEdit");
+    site->setFocus();
+    QTest::keyClick(site, Qt::Key_F9);
+    QVERIFY(sitesOffered.contains(u"גשר"_s));
+    QCOMPARE(site->text(), u"2"_s);
+    QCOMPARE(child<QLineEdit>(&form, "SiteNameEdit")->text(), u"גשר"_s);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&form, "SiteNameEdit"));
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'|')));
+}
+
+void TestOrderForm::commandKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("tool"); // the window the command opens; empty: a command of the form itself
+    QTest::newRow("add line") << u"OrderItemsAddBtn"_s << QKeySequence(Qt::Key_F2) << u"itemEntry"_s;
+    QTest::newRow("delete line") << u"OrderItemsDelBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_D) << QString();
+    QTest::newRow("line up") << u"RowUpBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_Up) << QString();
+    QTest::newRow("line down") << u"RowDnBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_Down) << QString();
+    QTest::newRow("totals") << u"RefBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_R) << QString();
+    QTest::newRow("print") << u"PrintsBtn"_s << QKeySequence(Qt::Key_F12) << u"print"_s;
+    QTest::newRow("loading") << u"WeightDocBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_L) << u"weighing"_s;
+    QTest::newRow("copy") << u"CopyBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_K) << u"copyItems"_s;
+    QTest::newRow("export") << u"OrderExportBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << u"exportOrder"_s;
+    QTest::newRow("import") << u"OrderImportBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_I) << u"importOrder"_s;
+}
+
+// Each command of the order has its key drawn on its button. The key works from the grid and from a
+// header box, also where the platform's text keys claim that Ctrl+letter, and once the command's window
+// has closed the keyboard is back where the key was pressed (the line form starts from the grid).
+// While the button is disabled the key does nothing.
+void TestOrderForm::commandKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, tool);
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    QStringList opened;
+    // Each tool is a real modal window, as in the program, closed at once.
+    const auto open = [&](const QString &name) {
+        opened << name;
+        QDialog window(&form);
+        QTimer::singleShot(0, &window, &QDialog::accept);
+        window.exec();
+    };
+    orders::OrderFormTools tools;
+    tools.itemEntry = [&](const orders::ItemEntryCall &) {
+        open(u"itemEntry"_s);
+        return orders::ItemEntryOutcome{};
+    };
+    tools.copyItems = [&](const QString &) { open(u"copyItems"_s); };
+    tools.print = [&](const orders::PrintCall &) { open(u"print"_s); };
+    tools.weighing = [&](const orders::WeighingCall &) { open(u"weighing"_s); };
+    tools.exportOrder = [&](const orders::ExportCall &) { open(u"exportOrder"_s); };
+    tools.importOrder = [&](qint64) {
+        open(u"importOrder"_s);
+        return false;
+    };
+    form.setTools(tools);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }));
+    MessageCatcher messages(false); // No to deleting the line
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.first));
+
+    auto *target = child<QPushButton>(&form, qPrintable(button));
+    QCOMPARE(widgets::CommandKeys::keyOf(target), key);
+    QVERIFY(target->isEnabled());
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    auto *grid = child<QTableView>(&form, "ItemsListGrid");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    auto *header = child<QLineEdit>(&form, "CstmrOrderNameEdit");
+    ClaimsCtrlLetters claims;
+    header->installEventFilter(&claims);
+    for (QWidget *from : {static_cast<QWidget *>(grid), static_cast<QWidget *>(header)}) {
+        from->setFocus();
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keySequence(from, key);
+        QWidget *back = tool == u"itemEntry" ? grid : from;
+        QVERIFY2(
+            QApplication::focusWidget() == back,
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"none"_s));
+    }
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(opened, tool.isEmpty() ? QStringList() : QStringList(2, tool));
+    QCOMPARE(form.commands()->stateLabel()->text(), u"Browse"_s);
+
+    // A new order has no lines and no tools yet: the key does nothing.
+    QTest::keyClick(&form, Qt::Key_F1);
+    QVERIFY(!target->isEnabled());
+    const qsizetype asked = messages.messages.size();
+    QTest::keySequence(QApplication::focusWidget(), key);
+    QTest::keySequence(header, key);
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(opened.size(), tool.isEmpty() ? 0 : 2);
+    QCOMPARE(messages.messages.size(), asked);
+}
+
+// The line commands from the grid, where the clerk is: each does its work and the grid keeps the keyboard.
+void TestOrderForm::lineKeysFromTheGrid()
+{
+    Fixture &f = *m_f;
+    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageCatcher messages;
+    QTest::keyClick(&form, Qt::Key_F5);
+    auto *grid = child<QTableView>(&form, "ItemsListGrid");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    const QList<qint64> before = lineKeys(*f.db, f.first);
+
+    // Ctrl+Down and Ctrl+Up move the line, not only the grid's cursor.
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(form.linesModel()->line(1).weight, 100.25);
+    QCOMPARE(db::OrderRepository(*f.db).lines(f.first).at(1).weight, 100.25);
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(db::OrderRepository(*f.db).lines(f.first).first().weight, 100.25);
+    QCOMPARE(lineKeys(*f.db, f.first), before);
+
+    // Ctrl+R: the totals.
+    QTest::keyClick(grid, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"601"_s);
+
+    // Ctrl+D: the line, after both questions.
+    QTest::keyClick(grid, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(messages.texts(), (QStringList{u"Do you really want to delete item?"_s,
+                                            u"Do you really want to delete current row?"_s}));
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(lineKeys(*f.db, f.first), before.mid(1));
+    QCOMPARE(QApplication::focusWidget(), grid);
 }
 
 QTEST_MAIN(TestOrderForm)

@@ -12,6 +12,7 @@
 #include "db/SchemaSetup.h"
 #include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -138,6 +140,8 @@ class TestOrderSearchWindow : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    // The keys as the program has them: Enter on buttons, focus back after a message.
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup() { m_f.reset(); }
     void defaultsWhenShown();
@@ -147,6 +151,9 @@ private slots:
     void byLoadingDocument();
     void lockedListWalkedByOrderForm();
     void selectionModeAndPrint();
+    void chooseByKeyboard_data();
+    void chooseByKeyboard();
+    void buttonKeys();
     void languages_data();
     void languages();
 
@@ -454,6 +461,146 @@ void TestOrderSearchWindow::selectionModeAndPrint()
     QCOMPARE(w.criteria().siteAddrs, u"HERZL"_s);
     QCOMPARE(w.tag(), 0);
     QCOMPARE(messages.texts().size(), 1);
+}
+
+void TestOrderSearchWindow::chooseByKeyboard_data()
+{
+    QTest::addColumn<QString>("box"); // where the search is asked for
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("found"); // the order chosen with Enter: a, b or c
+    QTest::newRow("Enter in the name") << u"CstmrsNameTxt"_s << u"Bet"_s << int(Qt::Key_Return) << u"b"_s;
+    QTest::newRow("keypad Enter in the name")
+        << u"CstmrsNameTxt"_s << u"Gam"_s << int(Qt::Key_Enter) << u"c"_s;
+    QTest::newRow("F7 in a site box") << u"SiteAddrsEdit"_s << u"Herzl 5"_s << int(Qt::Key_F7) << u"a"_s;
+    QTest::newRow("Enter on the last customer no.")
+        << u"CstmrEdit2"_s << u"10"_s << int(Qt::Key_Return) << u"a"_s;
+    QTest::newRow("F3 in the document no.") << u"WNumEdit"_s << u"5"_s << int(Qt::Key_F3) << u"c"_s;
+}
+
+// The whole road without the mouse: criteria typed, the search run by Enter or its key, the keyboard goes
+// on into the list, and Enter there chooses the order as a double-click does.
+void TestOrderSearchWindow::chooseByKeyboard()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, found);
+    Fixture &f = *m_f;
+    const qint64 expected = found == u"a" ? f.a : found == u"b" ? f.b : f.c;
+    frmOrderSearch w(f.source());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The window's keys act while it has the keyboard.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    auto *grid = child<QTableView>(&w, "OrdersListGrid");
+    auto *edit = child<QLineEdit>(&w, qPrintable(box));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(column(grid, 0), keys({expected}));
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QVERIFY(w.isVisible());
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(w.chosenKey(), expected);
+}
+
+// The buttons' keys; Enter on a row of a longer list chooses that row; F9 opens the customer lookup; a
+// search that finds nothing leaves the keyboard where it was, also after its message.
+void TestOrderSearchWindow::buttonKeys()
+{
+    Fixture &f = *m_f;
+    frmOrderSearch w(f.source());
+    QList<orders::OrderListRow> printed;
+    w.setPrintList([&](const QList<orders::OrderListRow> &rows, const orders::OrderSearchCriteria &) {
+        printed = rows;
+    });
+    int looked = 0;
+    w.setPickCustomer([&] {
+        ++looked;
+        return qint64(20);
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    using widgets::CommandKeys;
+    const std::pair<const char *, QKeySequence> shown[] = {
+        {"DoneBtn", QKeySequence(Qt::Key_F7)},
+        {"WBtn", QKeySequence(Qt::Key_F3)},
+        {"PrintsBtn", QKeySequence(Qt::Key_F12)},
+        {"btnClear", QKeySequence(Qt::CTRL | Qt::Key_L)},
+    };
+    for (const auto &[name, key] : shown)
+        QCOMPARE(CommandKeys::keyOf(child<QPushButton>(&w, name)), key);
+    QVERIFY(child<QPushButton>(&w, "DoneBtn")->isDefault());
+    auto *grid = child<QTableView>(&w, "OrdersListGrid");
+
+    // Ctrl+L clears the site boxes and the customer's order number, wherever the keyboard is.
+    auto *site = child<QLineEdit>(&w, "SiteNameEdit");
+    auto *cstmrOrder = child<QLineEdit>(&w, "CstmrOrderNumEdit");
+    site->setText(u"North"_s);
+    cstmrOrder->setText(u"12"_s);
+    site->setFocus();
+    QTest::keyClick(site, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(site->text(), QString());
+    QCOMPARE(cstmrOrder->text(), u"0"_s);
+
+    // F9 in a customer number: the lookup, as a double-click.
+    auto *c1 = child<QLineEdit>(&w, "CstmrEdit1");
+    c1->setFocus();
+    QTest::keyClick(c1, Qt::Key_F9);
+    QCOMPARE(looked, 1);
+    QCOMPARE(c1->text(), u"20"_s);
+    c1->setText(u"0"_s);
+
+    // Enter on a switch runs the search (the default button); down the list, Enter chooses that row.
+    auto *worker = child<QCheckBox>(&w, "chWorker");
+    worker->setFocus();
+    QTest::keyClick(worker, Qt::Key_Return);
+    QCOMPARE(column(grid, 0), keys({f.c, f.b, f.a}));
+    QTest::keyClick(&w, Qt::Key_F12);
+    QCOMPARE(printed.size(), 3);
+
+    // Nothing found: the list stays empty and disabled, the keyboard stays in the box and F12 does nothing.
+    auto *from = child<QLineEdit>(&w, "OrderNumEdit1");
+    from->setFocus();
+    from->setText(u"900"_s);
+    QTest::keyClick(from, Qt::Key_F7);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), from);
+    printed.clear();
+    QTest::keyClick(from, Qt::Key_F12);
+    QVERIFY(printed.isEmpty());
+
+    // A document no order holds: the message, then the keyboard is back in the number, not in the list.
+    from->setText(u"0"_s);
+    QTest::keyClick(from, Qt::Key_F7);
+    auto *wNum = child<QLineEdit>(&w, "WNumEdit");
+    wNum->setFocus();
+    wNum->setText(u"77"_s);
+    QString said;
+    QTimer::singleShot(0, &w, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QTest::keyClick(wNum, Qt::Key_F3);
+    QCOMPARE(said, u"No Data"_s);
+    QCOMPARE(QApplication::focusWidget(), wNum);
+    QCOMPARE(column(grid, 0), keys({f.c, f.b, f.a}));
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.chosenKey(), f.a);
 }
 
 void TestOrderSearchWindow::languages_data()

@@ -1,14 +1,25 @@
-// Every order window in each language, on the demo data: the layout direction follows the language,
-// captions and labels are translated (no English left in Hebrew/Arabic) and nothing is cut short.
+// Every order window in each language, on the demo data and with the keys drawn on the buttons: the
+// layout direction follows the language, captions and labels are translated (no English left in
+// Hebrew/Arabic) and nothing is cut short, the keys included.
 // With BENDWRIGHT_GRAB_DIR set, each window is also saved as a PNG for a look.
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
 #include "app/SampleData.h"
 #include "base/CurrentUser.h"
+#include "base/Settings.h"
 #include "base/UserRights.h"
+#include "db/Query.h"
 #include "db/SchemaSetup.h"
+#include "orders/frmChngAddItems.h"
+#include "orders/frmCopyItems.h"
+#include "orders/frmOrderItemsAdd.h"
+#include "orders/frmOrderSearch.h"
 #include "orders/frmOrders.h"
+#include "orders/frmRealWDoc.h"
+#include "orders/frmWeightDoc.h"
+#include "shapes/MandrelDiameters.h"
+#include "widgets/CommandKeys.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,6 +43,8 @@ private slots:
 private:
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
+    shapes::MandrelDiameters m_mandrels;
+    qint64 m_order = 0; // an order of the demo data with lines
 };
 
 void TestOrdersLayout::initTestCase()
@@ -42,6 +55,10 @@ void TestOrdersLayout::initTestCase()
     db::SchemaSetup::createMain(*m_db);
     app::SampleData::fill(*m_db, app::SampleData::demoSize(), 7);
     base::CurrentUser::set(1, u"admin"_s, base::UserRights::fullRights());
+    m_order = db::Query::scalar(*m_db, u"SELECT MIN(OrderNum) FROM OrderItems WHERE WKey < 0"_s).toLongLong();
+    QVERIFY(m_order > 0);
+    // The keys on the buttons make them wider: measured as the program shows them.
+    widgets::CommandKeys::install(qApp);
 }
 
 void TestOrdersLayout::cleanupTestCase()
@@ -55,7 +72,9 @@ void TestOrdersLayout::windows_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("window");
-    const QStringList names{u"frmOrders"_s};
+    const QStringList names{u"frmOrders"_s,       u"frmOrderSearch"_s, u"frmOrderItemsAdd"_s,
+                            u"frmChngAddItems"_s, u"frmWeightDoc"_s,   u"frmRealWDoc"_s,
+                            u"frmCopyItems"_s};
     for (auto [lang, tag] : {std::pair{app::Language::Hebrew, "he"}, std::pair{app::Language::Arabic, "ar"},
                              std::pair{app::Language::English, "en"}}) {
         for (const QString &n : names)
@@ -76,14 +95,39 @@ void TestOrdersLayout::windows()
         auto form = std::make_unique<orders::frmOrders>(source);
         form->resize(1250, 800);
         w = std::move(form);
+    } else if (window == u"frmOrderSearch") {
+        w = std::make_unique<orders::frmOrderSearch>(source);
+    } else if (window == u"frmOrderItemsAdd") {
+        auto form = std::make_unique<orders::frmOrderItemsAdd>(source, m_mandrels, base::Settings());
+        form->setOrder(m_order);
+        w = std::move(form);
+    } else if (window == u"frmChngAddItems") {
+        auto dialog = std::make_unique<orders::frmChngAddItems>();
+        dialog->prepare(u"120"_s, true, true);
+        w = std::move(dialog);
+    } else if (window == u"frmWeightDoc") {
+        auto weighing = std::make_unique<orders::frmWeightDoc>(source);
+        weighing->setOrder({QString::number(m_order), 0});
+        w = std::move(weighing);
+    } else if (window == u"frmRealWDoc") {
+        auto dialog = std::make_unique<orders::frmRealWDoc>();
+        dialog->prepare(u"Doc"_s, 3, u"1,250"_s, 1250, true);
+        w = std::move(dialog);
+    } else if (window == u"frmCopyItems") {
+        auto copy = std::make_unique<orders::frmCopyItems>(source);
+        copy->setSourceOrder(QString::number(m_order));
+        w = std::move(copy);
     }
+    QVERIFY(w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QCoreApplication::processEvents();
 
     const bool english = lang == app::Language::English;
     QCOMPARE(w->layoutDirection(), english ? Qt::LeftToRight : Qt::RightToLeft);
-    QVERIFY(!w->windowTitle().isEmpty());
+    // The real-weight dialog takes its caption from the caller.
+    if (window != u"frmRealWDoc")
+        QVERIFY(!w->windowTitle().isEmpty());
     auto latinOnly = [](const QString &t) {
         for (QChar c : t) {
             if (c.isLetter() && c.script() != QChar::Script_Latin)
@@ -91,7 +135,7 @@ void TestOrdersLayout::windows()
         }
         return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
     };
-    if (!english)
+    if (!english && window != u"frmRealWDoc")
         QVERIFY2(!latinOnly(w->windowTitle()), qPrintable(w->windowTitle()));
 
     QList<QWidget *> texts;
@@ -100,15 +144,19 @@ void TestOrdersLayout::windows()
     for (auto *b : w->findChildren<QAbstractButton *>())
         texts << b;
     // Texts that are the same in every language.
-    const QStringList international{u"R"_s, u"+1"_s, u"F9"_s};
+    const QStringList international{u"R"_s, u"+1"_s, u"F9"_s, u"+"_s, u"*"_s, u"%"_s};
     for (QWidget *t : texts) {
-        if (!t->isVisible())
+        // Dialogs of the window (the real-weight dialog of the weighing window) have their own row.
+        if (!t->isVisible() || t->window() != w.get())
             continue;
         const QString text = qobject_cast<QLabel *>(t) ? static_cast<QLabel *>(t)->text()
                                                        : static_cast<QAbstractButton *>(t)->text();
         if (text.isEmpty() || international.contains(text))
             continue;
-        if (!english && t->objectName() != u"CNM" && t->objectName() != u"OrederNumDBText")
+        // The labels over the shape picture show the line's data.
+        const bool data = t->objectName() == u"CNM" || t->objectName() == u"OrederNumDBText" ||
+                          t->parentWidget()->objectName() == u"PicPaintBox";
+        if (!english && !data)
             QVERIFY2(!latinOnly(text), qPrintable(t->objectName() + u": "_s + text));
         QVERIFY2(t->width() >= t->minimumSizeHint().width(),
                  qPrintable(t->objectName() + u" \""_s + text + u"\" "_s + QString::number(t->width()) +
@@ -117,7 +165,7 @@ void TestOrdersLayout::windows()
     for (auto *grid : w->findChildren<QTableView *>()) {
         for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c) {
             const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
-            if (!english && title != u"Code#"_s)
+            if (!english && title != u"Code#"_s && !title.isEmpty())
                 QVERIFY2(!latinOnly(title), qPrintable(title));
         }
     }

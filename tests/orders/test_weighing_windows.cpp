@@ -20,10 +20,12 @@
 #include "orders/frmWeightDoc.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/frmShapes.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -101,6 +103,10 @@ private slots:
     void lineTakenMeanwhile();
     void statusAndSplit();
     void fromOrderForm();
+    void buttonKeys_data();
+    void buttonKeys();
+    void selectAndCreateByKeyboard();
+    void keysOffWithoutTheRight();
     void languages_data();
     void languages();
 
@@ -124,6 +130,8 @@ private:
 void TestWeighingWindows::initTestCase()
 {
     base::CurrentUser::set(6, u"Dana"_s, u"22222222222"_s);
+    // The keys as the program has them: Enter on buttons, focus back after a dialog.
+    widgets::CommandKeys::install(qApp);
 }
 
 void TestWeighingWindows::init()
@@ -164,6 +172,9 @@ void TestWeighingWindows::openWindow()
     m_current = m_window.get();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The window's keys act while it has the keyboard, as it has once shown.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window.get(); }));
 }
 
 void TestWeighingWindows::clickRow(int row, Qt::KeyboardModifiers modifiers)
@@ -507,6 +518,141 @@ void TestWeighingWindows::fromOrderForm()
     QVERIFY(wKey > 1);
     QCOMPARE(db::OrderRepository(*m_db).line(m_keys[0])->wKey, wKey);
     QCOMPARE(child<QLineEdit>(&form, "TotalWeightEdit")->text(), u"590"_s);
+}
+
+void TestWeighingWindows::buttonKeys_data()
+{
+    QTest::addColumn<QString>("window"); // the weighing window or its real-weight dialog
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    const QString weighing = u"frmWeightDoc"_s;
+    const QString real = u"frmRealWDoc"_s;
+    QTest::newRow("show") << weighing << u"ShowBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("select all") << weighing << u"SelectAllBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_L);
+    QTest::newRow("unselect") << weighing << u"btnUnSelectAllBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_U);
+    QTest::newRow("document") << weighing << u"DoneBtn"_s << QKeySequence(Qt::Key_F10);
+    QTest::newRow("status") << weighing << u"ChangeStatusBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_T);
+    QTest::newRow("split") << weighing << u"PetsolButton"_s << QKeySequence(Qt::CTRL | Qt::Key_I);
+    QTest::newRow("addition") << real << u"AddBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_D);
+    QTest::newRow("ok") << real << u"DoneBtn"_s << QKeySequence(Qt::Key_F10);
+    QTest::newRow("cancel") << real << u"CloseBtn"_s << QKeySequence(Qt::Key_Escape);
+}
+
+void TestWeighingWindows::buttonKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    frmWeightDoc weighing([this]() -> db::Database & { return *m_db; });
+    QWidget *top =
+        window == u"frmRealWDoc" ? static_cast<QWidget *>(&weighing.realWeightDialog()) : &weighing;
+    QList<QPushButton *> found;
+    for (auto *b : top->findChildren<QPushButton *>(button)) {
+        if (b->window() == top)
+            found << b;
+    }
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(widgets::CommandKeys::keyOf(found.first()), key);
+    // The button that confirms is the default one, for Enter.
+    QCOMPARE(found.first()->isDefault(), key == QKeySequence(Qt::Key_F10));
+}
+
+// The whole road without the mouse: Shift+Down selects lines from the grid's current one, Space takes
+// one out, the keys show, select and change status, and F10 makes the document through the real-weight
+// dialog, where Ctrl+D adds the percentage and F10 confirms.
+void TestWeighingWindows::selectAndCreateByKeyboard()
+{
+    openWindow();
+    auto *grid = child<MultiSelectGrid>(m_window.get(), "ItemsListGrid");
+    auto *selected = child<QLabel>(m_window.get(), "lblSelected");
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentIndex().row(), 0);
+
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(grid->selectedRows(), (QList<int>{0, 1, 2}));
+    QCOMPARE(selected->text(), u"Selected : 3 rows  ->  450 kg"_s);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(grid->selectedRows(), (QList<int>{0, 1}));
+    QTest::keyClick(grid, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(grid->selectedCount(), 0);
+    QTest::keyClick(grid, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(grid->selectedCount(), 4);
+
+    // Status: chosen in the list, Enter goes on to its button, Ctrl+T from anywhere does the same.
+    auto *status = child<QComboBox>(m_window.get(), "statusBOX");
+    status->setFocus();
+    status->setCurrentIndex(2);
+    QTest::keyClick(status, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(m_window.get(), "ChangeStatusBtn"));
+    QCOMPARE(db::OrderRepository(*m_db).line(m_keys[0])->cFlag, 0); // Enter only moved on
+    QTest::keyClick(status, Qt::Key_T, Qt::ControlModifier);
+    for (qint64 key : m_keys)
+        QCOMPARE(db::OrderRepository(*m_db).line(key)->cFlag, 2);
+
+    // Ctrl+H shows packages 2 to 7 only.
+    auto *from = child<QLineEdit>(m_window.get(), "FromNum");
+    typeInto(from, u"2"_s);
+    typeInto(child<QLineEdit>(m_window.get(), "ToNum"), u"7"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    typeInto(from, u"0"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(grid->model()->rowCount(), 4);
+
+    // Lines 1 and 2 (100 + 300 kg) by Shift+Down, then F10 from the grid.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selected->text(), u"Selected : 2 rows  ->  400 kg"_s);
+    widgets::MessageCatcher messages;
+    messages.answers = {false}; // no printing
+    frmRealWDoc *dialog = &m_window->realWeightDialog();
+    QString typed;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        m_dialogSeen = true;
+        typeInto(child<QLineEdit>(dialog, "WAddedEdit"), u"2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+        typed = child<QLineEdit>(dialog, "WInputEdit")->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        if (dialog->isVisible())
+            dialog->reject(); // the key failed: the checks below say so
+    });
+    QTest::keyClick(grid, Qt::Key_F10);
+    QVERIFY(m_dialogSeen);
+    QCOMPARE(typed, u"408"_s);
+    QCOMPARE(messages.texts(), QStringList{u"Weighting doc was saved, Do you want to print?"_s});
+    QVERIFY(!m_window->isVisible());
+    const qint64 wKey = m_window->createdDocument();
+    QCOMPARE(wKey, 2);
+    QCOMPARE(db::OrderRepository(*m_db).line(m_keys[0])->wKey, wKey);
+    QCOMPARE(db::OrderRepository(*m_db).line(m_keys[1])->wKey, wKey);
+    QCOMPARE(db::OrderRepository(*m_db).line(m_keys[2])->wKey, -1);
+}
+
+// Without the right to make loading documents the buttons that write are disabled, and so are their keys.
+void TestWeighingWindows::keysOffWithoutTheRight()
+{
+    const QString rights = base::CurrentUser::auth();
+    base::CurrentUser::set(6, u"Dana"_s,
+                           base::UserRights::withRight(rights, base::UserRights::WeighingDoc, u'1'));
+    openWindow();
+    base::CurrentUser::set(6, u"Dana"_s, rights);
+    auto *grid = child<MultiSelectGrid>(m_window.get(), "ItemsListGrid");
+    QTest::keyClick(grid, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(grid->selectedCount(), 4);
+    child<QComboBox>(m_window.get(), "statusBOX")->setCurrentIndex(2);
+    widgets::MessageCatcher messages;
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_I)})
+        QTest::keySequence(grid, key);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!m_window->realWeightDialog().isVisible());
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(grid->model()->rowCount(), 4);
+    for (qint64 key : m_keys)
+        QCOMPARE(db::OrderRepository(*m_db).line(key)->cFlag, 0);
 }
 
 void TestWeighingWindows::languages_data()

@@ -1,6 +1,7 @@
 // The printing dialog on real widgets: its defaults and what each showing resets, the enabling of the
 // print button, the sort lists, the tickets of an order through PrintBtn (no data, the preview, the
-// reprint question and the stamp) on both engines, and the requests the order sheet receives.
+// reprint question and the stamp) on both engines, the requests the order sheet receives, and the
+// dialog by keyboard (the buttons' keys, Tab through every option, the focus back after a message).
 // With BENDWRIGHT_GRAB_DIR set, the dialog is saved as a PNG in English, Hebrew and Arabic.
 #include "TestClock.h"
 #include "TestDatabases.h"
@@ -21,8 +22,10 @@
 #include "report/ReportPreview.h"
 #include "shapes/LineCodes.h"
 #include "shapes/MandrelDiameters.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -37,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <memory>
 
@@ -118,7 +122,11 @@ class TestCartPrint : public QObject
     testing::FixedClock m_clock;
 
 private slots:
-    void initTestCase() { app::LanguageManager::apply(app::Language::English); }
+    void initTestCase()
+    {
+        app::LanguageManager::apply(app::Language::English);
+        widgets::CommandKeys::install(qApp);
+    }
     void defaultsAndSecondShowing();
     void sumAllAndWeighingBoxes();
     void sortLists();
@@ -132,6 +140,11 @@ private slots:
     void printTickets();
     void machineExport_data() { testing::addEngineRows(); }
     void machineExport();
+    void buttonKeys_data();
+    void buttonKeys();
+    void tabReachesEveryOption_data();
+    void tabReachesEveryOption();
+    void focusBackAfterMessage();
     void grabs();
 };
 
@@ -166,7 +179,7 @@ void TestCartPrint::defaultsAndSecondShowing()
     QCOMPARE(child<QLabel>(w.get(), "lblNonCuting")->text(), u"6,12"_s);
     QVERIFY(edit(w.get(), "CartPrntr")->isReadOnly());
     QVERIFY(edit(w.get(), "OrdersPrntr")->isReadOnly());
-    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->text(), u"A*"_s);
+    QCOMPARE(base::withoutIsolates(child<QPushButton>(w.get(), "brnAdv")->text()), u"A*"_s);
 
     // Change what each showing resets and what it keeps.
     click(box(w.get(), "SumAllCheckBox"));
@@ -282,6 +295,12 @@ void TestCartPrint::numberEdits()
     QTest::mouseDClick(edit(w.get(), "OrderNum2"), Qt::LeftButton);
     QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"12"_s); // nothing chosen: kept
     QCOMPARE(modes, (QList<int>{1, 2}));
+    // F9, the lookup key of a field, does the same.
+    type(edit(w.get(), "OrderNum"), u"1"_s);
+    QTest::keyClick(edit(w.get(), "OrderNum"), Qt::Key_F9);
+    QCOMPARE(edit(w.get(), "OrderNum")->text(), u"345"_s);
+    QTest::keyClick(edit(w.get(), "OrderNum2"), Qt::Key_F9);
+    QCOMPARE(modes, (QList<int>{1, 2, 1, 2}));
 
     // Only digits, at most seven.
     type(edit(w.get(), "OrderNum"), u"12a345678"_s);
@@ -319,7 +338,7 @@ void TestCartPrint::orderSheetRequest()
 
     click(box(w.get(), "SumAllCheckBox"));
     QTest::mouseClick(child<QPushButton>(w.get(), "brnAdv"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->text(), u"ADV"_s);
+    QCOMPARE(base::withoutIsolates(child<QPushButton>(w.get(), "brnAdv")->text()), u"ADV"_s);
     QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->palette().color(QPalette::ButtonText), QColor(Qt::red));
     QCOMPARE(edit(w.get(), "OrderNum")->text(), u"0"_s);
     QCOMPARE(edit(w.get(), "OrderNum2")->text(), u"0"_s);
@@ -381,7 +400,7 @@ void TestCartPrint::orderSheetRequest()
     w->reject();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QCOMPARE(child<QPushButton>(w.get(), "brnAdv")->text(), u"A*"_s);
+    QCOMPARE(base::withoutIsolates(child<QPushButton>(w.get(), "brnAdv")->text()), u"A*"_s);
     QVERIFY(!w->orderSheetRequest().selection);
     w->reject();
 }
@@ -655,6 +674,218 @@ void TestCartPrint::machineExport()
     QVERIFY(bytes.contains(QByteArray("@p" + QByteArray::number(barKey) + "@l6000@n4@e5.328@d12@gB500A@")));
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY(messages.texts().first().contains(u"line %1: mesh"_s.arg(meshKey)));
+}
+
+void TestCartPrint::buttonKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("sumAll"); // "Summary of All" disables the ticket buttons and shows brnAdv
+    QTest::addColumn<int>("runs");
+    QTest::newRow("F12 tickets") << u"PrintBtn"_s << QKeySequence(Qt::Key_F12) << false << 1;
+    QTest::newRow("F12 tickets, disabled") << u"PrintBtn"_s << QKeySequence(Qt::Key_F12) << true << 0;
+    QTest::newRow("F11 order sheet") << u"OrderPrintBtn"_s << QKeySequence(Qt::Key_F11) << false << 1;
+    QTest::newRow("F11 order sheet, summary") << u"OrderPrintBtn"_s << QKeySequence(Qt::Key_F11) << true << 1;
+    QTest::newRow("Ctrl+E machines") << u"MachineBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << false << 1;
+    QTest::newRow("Ctrl+E machines, disabled")
+        << u"MachineBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << true << 0;
+    QTest::newRow("F7 advanced") << u"brnAdv"_s << QKeySequence(Qt::Key_F7) << true << 1;
+    QTest::newRow("F7 advanced, hidden") << u"brnAdv"_s << QKeySequence(Qt::Key_F7) << false << 0;
+}
+
+// Each print button's key runs the button's own work from the order number's field, and nothing while
+// the button cannot be clicked.
+void TestCartPrint::buttonKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, sumAll);
+    QFETCH(int, runs);
+    testing::ScratchDatabase scratch{db::Engine::SqlCipher};
+    BW_REQUIRE_DB(scratch);
+    std::shared_ptr<db::Database> db = scratch.open();
+    db::SchemaSetup::createMain(*db);
+    db::OrderRepository orders(*db);
+    const qint64 order = orders.insert(db::OrderHeader{});
+    db::OrderLine bar;
+    bar.orderNum = order;
+    bar.diameter = 12;
+    bar.length = 6;
+    bar.amount = 4;
+    bar.shapeType = u"י"_s;
+    bar.itemType = u"מ"_s;
+    orders.insertLine(bar);
+
+    auto w = dialog([db]() -> db::Database & { return *db; });
+    QMap<QString, int> ran; // by the button whose work ran
+    w->setTicketPreview([&](printing::TicketReport &, const QString &) { ++ran[u"PrintBtn"_s]; });
+    w->setOrderSheetPrinter([&](const printing::OrderSheetRequest &) { ++ran[u"OrderPrintBtn"_s]; });
+    w->setMachineFileChooser([&] {
+        ++ran[u"MachineBtn"_s];
+        return QString(); // cancelled
+    });
+    w->setAdvancedSelection([&] {
+        ++ran[u"brnAdv"_s];
+        return std::optional<orders::OrderSearchCriteria>();
+    });
+    widgets::MessageCatcher messages;
+    w->setOrderNum(QString::number(order));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::setActiveWindow(w.get());
+    if (sumAll)
+        click(box(w.get(), "SumAllCheckBox"));
+    auto *b = child<QPushButton>(w.get(), qPrintable(button));
+    QCOMPARE(widgets::CommandKeys::keyOf(b), key);
+    QLineEdit *field = edit(w.get(), "OrderNum");
+    field->setFocus();
+    QTest::keySequence(field, key);
+    QCOMPARE(ran.value(button), runs);
+    QCOMPARE(ran.size(), runs); // no other button's work
+    QVERIFY(messages.texts().isEmpty());
+    QVERIFY(w->isVisible());
+    w->reject();
+}
+
+void TestCartPrint::tabReachesEveryOption_data()
+{
+    QTest::addColumn<bool>("sumAll");
+    QTest::addColumn<bool>("advanced");
+    QTest::newRow("one order, packages") << false << false;
+    QTest::newRow("summary of all, advanced printing") << true << true;
+}
+
+// From the order number, Tab visits every option that can be changed, in the order the dialog reads,
+// and comes round to the order number again. Of the weighing choices it enters the chosen one (the
+// arrows move between them).
+void TestCartPrint::tabReachesEveryOption()
+{
+    QFETCH(bool, sumAll);
+    QFETCH(bool, advanced);
+    auto w = dialog({}, u"SelPage=1\nBarcodeTickets=1"_s);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::setActiveWindow(w.get());
+    if (sumAll)
+        click(box(w.get(), "SumAllCheckBox"));
+    if (advanced) {
+        click(box(w.get(), "SearchCheckBox"));
+        list(w.get(), "SearchComboBox")->setCurrentIndex(5); // Length: the range boxes
+    }
+    const QStringList order{u"OrderNum"_s,
+                            u"SumAllCheckBox"_s,
+                            u"OrderNum2"_s,
+                            u"ShowRowsBox"_s,
+                            u"brnAdv"_s,
+                            u"WCheckBox"_s,
+                            u"SearchCheckBox"_s,
+                            u"FromNum"_s,
+                            u"ToNum"_s,
+                            u"SearchComboBox"_s,
+                            u"mFrom"_s,
+                            u"mTo"_s,
+                            u"WAllRadio"_s,
+                            u"WKeyNum"_s,
+                            u"statusBOX"_s,
+                            u"ColorCheckBox"_s,
+                            u"ColorBox"_s,
+                            u"CartTitleBox"_s,
+                            u"OrderTitleBox"_s,
+                            u"PageSizeBox"_s,
+                            u"CheckBoxV"_s,
+                            u"chkFlatLenghtBox"_s,
+                            u"chkFlatBigSizeBox"_s,
+                            u"PrintAllPilesBox"_s,
+                            u"PrintCntrlPilesBox"_s,
+                            u"chkItemCodeBox"_s,
+                            u"cbItemCodeRun"_s,
+                            u"WiCheckBox"_s,
+                            u"chkGroupedByBox"_s,
+                            u"chkRemarkNoBox"_s,
+                            u"chkBarCodeBox"_s,
+                            u"SortCombBox1"_s,
+                            u"SortCombBox2"_s,
+                            u"SortCombBox3"_s,
+                            u"SortCombBox4"_s,
+                            u"SortCombBox5"_s,
+                            u"chkPntWdthCheck"_s,
+                            u"chkHideShapeBox"_s,
+                            u"chkPntSumryCheck"_s,
+                            u"chkWeightOne"_s,
+                            u"CheckTotalNumBox"_s,
+                            u"CheckRemarksBox"_s,
+                            u"CheckRemUpBox"_s,
+                            u"CheckRemFirstPageBox"_s,
+                            u"CheckCstmrKeyBox"_s,
+                            u"CheckItemCodeBox"_s,
+                            u"CheckItemCodeSerial"_s,
+                            u"MaxMinCheckBox"_s,
+                            u"chkHideRowsBox"_s,
+                            u"PrintBtn"_s,
+                            u"OrderPrintBtn"_s,
+                            u"MachineBtn"_s};
+    QStringList expected;
+    for (const QString &name : order) {
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        if (c->isVisible() && c->isEnabled())
+            expected << name;
+    }
+    QCOMPARE(expected.contains(u"brnAdv"_s), sumAll);
+    QCOMPARE(expected.contains(u"mFrom"_s), advanced);
+    QCOMPARE(expected.contains(u"FromNum"_s), !advanced);
+
+    edit(w.get(), "OrderNum")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY(f);
+        visited << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(QApplication::focusWidget(), edit(w.get(), "OrderNum"));
+
+    // Every control the user can change is on that round: nothing that takes input is left out.
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QAbstractButton *>(c) || qobject_cast<QComboBox *>(c) ||
+                           (qobject_cast<QLineEdit *>(c) && !static_cast<QLineEdit *>(c)->isReadOnly());
+        const auto *radio = qobject_cast<QRadioButton *>(c);
+        if (!input || !c->isVisible() || !c->isEnabled() || (radio && !radio->isChecked()))
+            continue;
+        QVERIFY2(expected.contains(c->objectName()), qPrintable(c->objectName()));
+        QVERIFY(c->focusPolicy() & Qt::TabFocus);
+    }
+    // The weighing choices: the arrows move between them.
+    child<QRadioButton>(w.get(), "WAllRadio")->setFocus();
+    QTest::keyClick(child<QRadioButton>(w.get(), "WAllRadio"), Qt::Key_Down);
+    QVERIFY(child<QRadioButton>(w.get(), "WithWRadio")->hasFocus());
+    w->reject();
+}
+
+// A message from a print key leaves the focus where it was: in the option the user had reached.
+void TestCartPrint::focusBackAfterMessage()
+{
+    auto w = dialog();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::setActiveWindow(w.get());
+    QCheckBox *option = box(w.get(), "chkGroupedByBox");
+    option->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), option);
+    // Not wired: "not available yet", in a real message box that Enter closes.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        shown = box && box != w.get();
+        if (box)
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(option, Qt::Key_F11);
+    QVERIFY(shown);
+    QTRY_COMPARE(QApplication::focusWidget(), option);
+    QVERIFY(w->isVisible());
+    w->reject();
 }
 
 void TestCartPrint::grabs()

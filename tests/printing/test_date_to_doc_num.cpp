@@ -10,6 +10,7 @@
 #include "db/SchemaSetup.h"
 #include "printing/OrderNumberByDate.h"
 #include "printing/frmDateToDocNum.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ class TestDateToDocNum final : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup();
     void numberByDate_data();
@@ -50,6 +52,7 @@ private slots:
     void noOrdersAtAll();
     void storedTimeOfDayStillCounts();
     void windowByKeyboard();
+    void windowWithNothingAfterTheDate_data();
     void windowWithNothingAfterTheDate();
     void languages_data();
     void languages();
@@ -173,20 +176,31 @@ void TestDateToDocNum::windowByKeyboard()
     QCOMPARE(dialog.result(), -1);
 }
 
+void TestDateToDocNum::windowWithNothingAfterTheDate_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed in turn where the focus is
+    QTest::newRow("Enter, then Enter on Update") << QList<int>{Qt::Key_Return, Qt::Key_Return};
+    QTest::newRow("F10 in the date") << QList<int>{Qt::Key_F10};
+}
+
 void TestDateToDocNum::windowWithNothingAfterTheDate()
 {
     // Today is after every order of the fixture: the first order from today is "none", which the
     // order-number field receives as 0, and the dialog closes.
+    QFETCH(QList<int>, keys);
     widgets::MessageCatcher messages;
     printing::frmDateToDocNum dialog([this]() -> db::Database & { return *m_db; });
+    auto *done = dialog.findChild<QPushButton *>(u"btnDone"_s);
+    QCOMPARE(widgets::CommandKeys::keyOf(done), QKeySequence(Qt::Key_F10));
+    QVERIFY(done->isDefault());
     dialog.setMode(1);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QApplication::setActiveWindow(&dialog);
     auto *date = dialog.findChild<QDateEdit *>(u"dtpDate"_s);
     QTRY_COMPARE(QApplication::focusWidget(), date);
-    QTest::keyClick(date, Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int k : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     QVERIFY(messages.messages.isEmpty());

@@ -1,9 +1,14 @@
-// The preview window under the offscreen platform: pages, navigation, zoom, the Print switch, export.
+// The preview window under the offscreen platform: pages, navigation, zoom, the Print switch, export,
+// and the keys of its buttons.
+#include "app/LanguageManager.h"
 #include "report/DemoReport.h"
 #include "report/ReportPreview.h"
+#include "widgets/CommandKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +28,7 @@ class TestReportPreview : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void navigatesPages();
     void zoom();
     void printFollowsTheReport();
@@ -30,6 +36,11 @@ private slots:
     void exportsWhatIsShown();
     void rightToLeftWindow();
     void opensModalMaximisedAtPageWidth();
+    void exportKeys_data();
+    void exportKeys();
+    void pageZoomAndPrintKeys();
+    void languages_data();
+    void languages();
 
 private:
     template <class T> static T *child(const ReportPreview &w, const QString &name)
@@ -281,6 +292,141 @@ void TestReportPreview::opensModalMaximisedAtPageWidth()
     QVERIFY(maximised);
     QVERIFY(fitWidth);
     QVERIFY(pages > 0);
+}
+
+void TestReportPreview::exportKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("start"); // how the written file begins
+    QTest::newRow("Ctrl+P PDF") << u"ExportPdfBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_P) << u".pdf"_s
+                                << QByteArray("%PDF");
+    QTest::newRow("Ctrl+E Excel") << u"ExportXlsxBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << u".xlsx"_s
+                                  << QByteArray("PK");
+    QTest::newRow("Ctrl+R RTF") << u"ExportRtfBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_R) << u".rtf"_s
+                                << QByteArray("{\\rtf");
+}
+
+// Each export key asks for the file and writes it, from the page number being typed; with nothing laid
+// out the buttons are off and their keys ask nothing.
+void TestReportPreview::exportKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    QStringList asked;
+    const auto chooser = [&](const QString &filter) {
+        asked << filter;
+        return dir.filePath(u"preview"_s); // the suffix is added
+    };
+    DemoReport demo(12);
+    ReportPreview w(demo.report());
+    w.setSaveFileChooser(chooser);
+    QVERIFY(w.prepare());
+    w.resize(1000, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QCOMPARE(widgets::CommandKeys::keyOf(child<QPushButton>(w, button)), key);
+    auto *spin = child<QSpinBox>(w, u"PageSpin"_s);
+    spin->setFocus();
+    QTest::keySequence(spin, key);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().contains(u'*' + suffix));
+    QFile file(dir.filePath(u"preview"_s + suffix));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(start.size()) == start);
+    w.close();
+
+    DemoReport none(5);
+    none.report().setBeforeRun([] { return false; });
+    ReportPreview empty(none.report());
+    empty.setSaveFileChooser(chooser);
+    QVERIFY(!empty.prepare());
+    empty.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&empty));
+    QApplication::setActiveWindow(&empty);
+    QVERIFY(!child<QPushButton>(empty, button)->isEnabled());
+    QTest::keySequence(&empty, key);
+    QCOMPARE(asked.size(), 1);
+}
+
+// Paging, zoom and print by their keys, each shown on its button; Esc is shown on Close.
+void TestReportPreview::pageZoomAndPrintKeys()
+{
+    DemoReport demo(40);
+    ReportPreview w(demo.report());
+    QVERIFY(w.prepare());
+    w.resize(1000, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    const int pages = w.pageCount();
+    QVERIFY(pages >= 3);
+    using widgets::CommandKeys;
+    QCOMPARE(CommandKeys::keyOf(child<QPushButton>(w, u"CloseBtn"_s)), QKeySequence(Qt::Key_Escape));
+    QCOMPARE(CommandKeys::keyOf(child<QPushButton>(w, u"PrintBtn"_s)), QKeySequence(Qt::Key_F12));
+
+    QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_End));
+    QCOMPARE(w.currentPage(), pages - 1);
+    QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Home));
+    QCOMPARE(w.currentPage(), 0);
+    auto *view = child<QLabel>(w, u"PageView"_s);
+    const int fitted = view->width();
+    QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_I));
+    QVERIFY(!w.isFitToWidth());
+    QVERIFY(view->width() > fitted);
+    const int larger = view->width();
+    QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QVERIFY(view->width() < larger);
+
+    // F12 prints, here to a file; not while the report holds printing back.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"printed.pdf"_s);
+    w.setPrinterOutputFile(pdf);
+    demo.report().setPrintEnabled(false);
+    QTest::keyClick(&w, Qt::Key_F12);
+    QVERIFY(!QFile::exists(pdf));
+    demo.report().setPrintEnabled(true);
+    QTest::keyClick(&w, Qt::Key_F12);
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void TestReportPreview::languages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("he") << int(app::Language::Hebrew);
+    QTest::newRow("ar") << int(app::Language::Arabic);
+    QTest::newRow("en") << int(app::Language::English);
+}
+
+// In each language the buttons show their keys and captions whole, and the window fits a screen
+// 1024 pixels wide. With BENDWRIGHT_GRAB_DIR set, it is saved as a PNG.
+void TestReportPreview::languages()
+{
+    QFETCH(int, language);
+    app::LanguageManager::apply(app::Language(language));
+    struct Restore
+    {
+        ~Restore() { app::LanguageManager::apply(app::Language::English); }
+    } restore;
+    DemoReport demo(12);
+    ReportPreview w(demo.report());
+    QVERIFY(w.prepare());
+    QVERIFY(w.minimumSizeHint().width() <= 1024);
+    w.resize(1024, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.width(), 1024);
+    for (QPushButton *b : w.findChildren<QPushButton *>()) {
+        QVERIFY2(!widgets::CommandKeys::keyOf(b).isEmpty(), qPrintable(b->objectName()));
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(widgets::CommandKeys::shownText(b)));
+    }
+    grabIfAsked(w, u"preview_"_s + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TestReportPreview)

@@ -1,5 +1,6 @@
-// The piles calculator and the spiral amounts dialog as a user drives them by keyboard, on a real
-// database. With BENDWRIGHT_GRAB_DIR set, both windows are saved as PNGs in each language for a look.
+// The piles calculator and the spiral amounts dialog as a user drives them by keyboard (the buttons'
+// keys drawn on them), on a real database. With BENDWRIGHT_GRAB_DIR set, both windows are saved as PNGs in
+// each language for a look.
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
@@ -10,6 +11,7 @@
 #include "shapes/ShapeText.h"
 #include "shapes/frmPiles.h"
 #include "shapes/frmSperalAmounts.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include <QAbstractButton>
@@ -85,6 +87,7 @@ class TestPileWindows final : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup();
 
@@ -94,6 +97,8 @@ private slots:
     void acceptNamesWhatIsMissing();
     void unknownSpiralLeftByTabOrF2();
     void reopenCopyBackAndClose();
+    void sectionKeys_data();
+    void sectionKeys();
     void spiralAmounts();
     void languages_data();
     void languages();
@@ -382,6 +387,16 @@ void TestPileWindows::reopenCopyBackAndClose()
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(text(form, "LengthInput"), u"280"_s);
     QCOMPARE(text(form, "ForAllLength"), u"15"_s);
+    // Enter on a section does the same, and goes on to its length.
+    list->setFocus();
+    list->setCurrentRow(1);
+    key(Qt::Key_Return);
+    QCOMPARE(text(form, "LengthInput"), u"900"_s);
+    QCOMPARE(text(form, "ForAllLength"), u"0"_s); // no spiral
+    QCOMPARE(focused(), u"LengthInput"_s);
+    QVERIFY(form.isVisible());
+    list->setCurrentRow(0);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
     child<QLineEdit>(form, "ForAllLength")->setText(u"10"_s);
     child<QAbstractButton>(form, "btnEditSection")->click();
     QCOMPARE(sections(form), (QStringList{u"10    @280 "_s, u"--    @900 "_s}));
@@ -438,16 +453,29 @@ void TestPileWindows::spiralAmounts()
     QCOMPARE(form.turns(), u"25"_s);
     QCOMPARE(form.totalText(), u"100"_s);
 
-    // Shown again with turns 0: Done does nothing, Esc closes with result 0.
+    // Shown again with turns 0: Done (F10) does nothing, Esc closes with result 0.
+    QCOMPARE(widgets::CommandKeys::keyOf(child<QPushButton>(form, "btnDone")), QKeySequence(Qt::Key_F10));
     form.prepare(4, 0);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(text(form, "AllAmountlbl"), u"0"_s);
     child<QPushButton>(form, "btnDone")->click();
     QVERIFY(form.isVisible());
+    key(Qt::Key_F10);
+    QVERIFY(form.isVisible());
     key(Qt::Key_Escape);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), 0);
+
+    // F10 from the poles takes the total at once.
+    form.prepare(3, 10);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(focused(), u"AmodemCount"_s);
+    key(Qt::Key_F10);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), 1);
+    QCOMPARE(form.totalText(), u"30"_s);
 }
 
 void TestPileWindows::languages_data()
@@ -530,6 +558,52 @@ void TestPileWindows::languages()
         QCOMPARE(child<QPushButton>(piles, "btnDoneBtn")->text(), u"עדכון"_s);
         QCOMPARE(child<QComboBox>(piles, "ShapeTypeBox")->currentText(), u"כל = כלונסאות"_s);
     }
+    QVERIFY(messages.texts().isEmpty());
+}
+
+void TestPileWindows::sectionKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QStringList>("after"); // the sections after the key, from "15 @280" and inputs 100 @20
+    const QString first = u"15    @280 "_s;
+    QTest::newRow("F11 adds") << u"btnAddSection"_s << QKeySequence(Qt::Key_F11)
+                              << QStringList{first, u"20    @100 "_s};
+    QTest::newRow("F4 replaces") << u"btnEditSection"_s << QKeySequence(Qt::Key_F4)
+                                 << QStringList{u"20    @100 "_s};
+    QTest::newRow("Ctrl+D deletes") << u"btnDelSection"_s << QKeySequence(Qt::CTRL | Qt::Key_D)
+                                    << QStringList{};
+}
+
+// The section buttons' keys work from the inputs, as the buttons do, and not while a button is disabled.
+void TestPileWindows::sectionKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(QStringList, after);
+    QStringList lines = base::LoadLinesFromMemo(shapes::ShapeText::newPileShapeText());
+    shapes::PileData d;
+    d.barCount = u"8"_s;
+    d.spiralItemCode = u"10"_s;
+    d.spiralDiameter = u"60"_s;
+    lines << d.write() << u"|280@15| "_s << u"15    @280 "_s;
+    widgets::MessageCatcher messages;
+    shapes::frmPiles form(source());
+    QVERIFY(open(form, 1200, base::SaveLinesToMemo(lines)));
+    auto *b = child<QAbstractButton>(form, qPrintable(button));
+    QCOMPARE(widgets::CommandKeys::keyOf(b), key);
+    child<QLineEdit>(form, "LengthInput")->setText(u"100"_s);
+    child<QLineEdit>(form, "ForAllLength")->setText(u"20"_s);
+    auto *pitch = child<QLineEdit>(form, "ForAllLength");
+    pitch->setFocus();
+
+    b->setEnabled(false);
+    QTest::keySequence(pitch, key);
+    QCOMPARE(sections(form), QStringList{u"15    @280 "_s});
+    b->setEnabled(true);
+    QTest::keySequence(pitch, key);
+    QCOMPARE(sections(form), after);
+    QVERIFY(form.isVisible());
     QVERIFY(messages.texts().isEmpty());
 }
 

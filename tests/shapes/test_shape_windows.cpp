@@ -2,11 +2,13 @@
 #include "TestDatabases.h"
 
 #include "app/DM.h"
+#include "app/LanguageManager.h"
 #include "base/Settings.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
 #include "db/Transaction.h"
 #include "report/PdfExport.h"
+#include "report/ReportPreview.h"
 #include "shapes/ShapeCardDelegate.h"
 #include "shapes/ShapeCardSheet.h"
 #include "shapes/ShapeCatalogue.h"
@@ -15,6 +17,7 @@
 #include "shapes/frmAddUpDate.h"
 #include "shapes/frmShapes.h"
 #include "shapes/frmShapesList.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
 #include "shapes/ShapePicture.h"
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +73,7 @@ class TestShapeWindows final : public QObject
 
 private slots:
     void initTestCase_data() { testing::addEngineRows(); }
+    void initTestCase() { widgets::CommandKeys::install(qApp); }
     void init();
     void cleanup();
 
@@ -83,6 +88,13 @@ private slots:
     void catalogueListPicksWithEnter();
     void catalogueListDrawsOnlyVisibleCards();
     void cardSheetPrintsCodes();
+    void buttonKeys_data();
+    void buttonKeys();
+    void enterOnFocusedUpdate();
+    void ribsByKeyboard();
+    void catalogueListPrintsWithF12();
+    void languages_data();
+    void languages();
 
 private:
     db::ShapeRepository repo() { return db::ShapeRepository(app::DM::instance().mainDB()); }
@@ -520,6 +532,261 @@ void TestShapeWindows::cardSheetPrintsCodes()
     for (const QString &n : {u"1"_s, u"2"_s, u"3"_s})
         QVERIFY2(words.contains(n), qPrintable(text));
     QVERIFY(!words.contains(u"4"_s));
+}
+
+void TestShapeWindows::buttonKeys_data()
+{
+    QTest::addColumn<int>("mode"); // 0 catalogue, 1 catalogue to browse only, 2 an order line
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<int>("clicks");
+    struct Key
+    {
+        const char *button;
+        QKeySequence key;
+        bool browsing; // can be clicked in the browse-only catalogue
+    };
+    const QList<Key> catalogue{{"FixLenghBtn", Qt::Key_F1, false},
+                               {"AddNewLine", Qt::Key_F11, false},
+                               {"UpDateLines", Qt::Key_F4, false},
+                               {"DelBtn", QKeySequence(Qt::CTRL | Qt::Key_D), false},
+                               {"TablePrevBtn", Qt::Key_F5, true},
+                               {"TableNextBtn", Qt::Key_F6, true},
+                               {"TableNewBtn", QKeySequence(Qt::CTRL | Qt::Key_N), false},
+                               {"CopyBtn", QKeySequence(Qt::CTRL | Qt::Key_K), false},
+                               {"TableSaveBtn", Qt::Key_F10, false},
+                               {"TableDelBtn", Qt::Key_F8, false}};
+    for (const Key &k : catalogue) {
+        const QString name = QString::fromLatin1(k.button);
+        QTest::addRow("catalogue %s", k.button) << 0 << name << k.key << 1;
+        QTest::addRow("browsing %s", k.button) << 1 << name << k.key << (k.browsing ? 1 : 0);
+    }
+    QTest::newRow("order DoneBtn") << 2 << u"DoneBtn"_s << QKeySequence(Qt::Key_F2) << 1;
+    QTest::newRow("order FixLenghBtn") << 2 << u"FixLenghBtn"_s << QKeySequence(Qt::Key_F1) << 1;
+    QTest::newRow("order AddNewLine") << 2 << u"AddNewLine"_s << QKeySequence(Qt::Key_F11) << 1;
+    // The catalogue's buttons are not on screen for an order line: their keys do nothing.
+    QTest::newRow("order TableSaveBtn") << 2 << u"TableSaveBtn"_s << QKeySequence(Qt::Key_F10) << 0;
+    QTest::newRow("order TableDelBtn") << 2 << u"TableDelBtn"_s << QKeySequence(Qt::Key_F8) << 0;
+}
+
+// Every command button of the editor has its key, shown on it, which clicks it from the length being
+// typed, and only while the button is there to be clicked.
+void TestShapeWindows::buttonKeys()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(int, clicks);
+    repo().insert({1, ribsText({{100, 0}, {40, 90}})});
+    repo().insert({2, ribsText({{100, 0}, {40, 90}})});
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    if (mode == 2) {
+        shapes::ShapeOrderRequest req;
+        req.text = ribsText({{100, 0}, {40, 90}});
+        req.barLengthM = u"3"_s; // not the shape's length: Update says so and stays
+        form.prepareOrderMode(req);
+    } else {
+        form.setCatalogueMode(mode == 1);
+    }
+    widgets::MessageCatcher answers(false); // delete: no
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    auto *b = form.findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QCOMPARE(widgets::CommandKeys::keyOf(b), key);
+    QSignalSpy clicked(b, &QPushButton::clicked);
+    // The rib dialog opened by Add and Update is closed again at once.
+    QTimer::singleShot(0, &form, [] {
+        if (auto *dialog = qobject_cast<shapes::frmAddUpDate *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    form.LengthInput->setFocus();
+    QTest::keySequence(form.LengthInput, key);
+    QCOMPARE(clicked.count(), clicks);
+    QCoreApplication::processEvents();
+    QVERIFY(!form.findChild<shapes::frmAddUpDate *>()->isVisible());
+    form.reject();
+}
+
+// The clerk types the ribs' lengths with Enter between them; after the last one Enter is on Update, and
+// Enter there updates the line.
+void TestShapeWindows::enterOnFocusedUpdate()
+{
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeOrderRequest req;
+    req.text = ribsText({{100, 0}, {50, 90}});
+    req.barLengthM = u"1.80"_s;
+    form.prepareOrderMode(req);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    QTRY_VERIFY(form.LengthInput->hasFocus());
+    QVERIFY(form.DoneBtn->isDefault());
+    QTest::keyClicks(form.LengthInput, u"120"_s);
+    QTest::keyClick(form.LengthInput, Qt::Key_Return);
+    QTest::keyClicks(form.LengthInput, u"60"_s);
+    QTest::keyClick(form.LengthInput, Qt::Key_Return);
+    QVERIFY(form.DoneBtn->hasFocus());
+    QVERIFY(form.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!form.isVisible());
+    const shapes::ShapeOrderResult r = form.orderResult();
+    QCOMPARE(r.result, 1);
+    QCOMPARE(r.lengthM, 1.8);
+    QCOMPARE(shapes::ShapeText::fromMemo(r.text).rib(2)->actualLength, 60);
+}
+
+// Ribs by keyboard: Enter on an entry of the list takes its rib to the length; F11 opens the rib dialog,
+// F10 there adds the rib (the dialog stays for the next), Esc in its first field closes it; F4 rewrites
+// the selected rib; Ctrl+D deletes it.
+void TestShapeWindows::ribsByKeyboard()
+{
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    repo().insert({1, ribsText({{100, 0}, {50, 90}})});
+    form.setCatalogueMode(false);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    auto *dlg = form.findChild<shapes::frmAddUpDate *>();
+    QCOMPARE(widgets::CommandKeys::keyOf(dlg->AddLineBtn), QKeySequence(Qt::Key_F10));
+    QCOMPARE(widgets::CommandKeys::keyOf(dlg->CloseBtn), QKeySequence(Qt::Key_Escape));
+    QVERIFY(dlg->AddLineBtn->isDefault());
+
+    form.LinesDegreeListBox->setFocus();
+    form.LinesDegreeListBox->setCurrentRow(0);
+    QTest::keyClick(form.LinesDegreeListBox, Qt::Key_Return);
+    QVERIFY(form.LengthInput->hasFocus());
+    QCOMPARE(form.editor().selectedRib(), 1);
+    QCOMPARE(form.LengthInput->text(), u"100"_s);
+    QVERIFY(form.isVisible());
+
+    bool seen = false;
+    QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY(dlg->isActiveWindow() || QApplication::activeModalWidget() == dlg);
+        QApplication::setActiveWindow(dlg);
+        QTRY_VERIFY(dlg->DgreeInput->hasFocus());
+        QTest::keyClick(dlg->DgreeInput, Qt::Key_Return);
+        QTest::keyClicks(dlg->LengthInput, u"30"_s);
+        QTest::keyClick(dlg->LengthInput, Qt::Key_F10);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(dlg->DgreeInput->hasFocus());
+        seen = true;
+        QTest::keyClick(dlg->DgreeInput, Qt::Key_Escape);
+    });
+    QTest::keyClick(form.LengthInput, Qt::Key_F11);
+    QVERIFY(seen);
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(form.editor().ribCount(), 3);
+    QCOMPARE(form.editor().rib(3)->baseLength, 30);
+
+    // The third rib is selected: F4 rewrites it.
+    QApplication::setActiveWindow(&form);
+    seen = false;
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::setActiveWindow(dlg);
+        QTRY_VERIFY(dlg->DgreeInput->hasFocus());
+        dlg->LengthInput->setText(u"45"_s);
+        QTest::keyClick(dlg->DgreeInput, Qt::Key_F10);
+        seen = true;
+        QTest::keyClick(dlg->DgreeInput, Qt::Key_Escape);
+    });
+    QTest::keyClick(form.LengthInput, Qt::Key_F4);
+    QVERIFY(seen);
+    QCOMPARE(form.editor().ribCount(), 3);
+    QCOMPARE(form.editor().rib(3)->baseLength, 45);
+
+    QApplication::setActiveWindow(&form);
+    QTest::keySequence(form.LengthInput, QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(form.editor().ribCount(), 2);
+    QCOMPARE(form.LinesDegreeListBox->count(), 2);
+}
+
+void TestShapeWindows::catalogueListPrintsWithF12()
+{
+    repo().insert({3, ribsText({{100, 0}, {40, 90}})});
+    shapes::MandrelDiameters mandrels;
+    shapes::frmShapesList list(mainDatabase, mandrels);
+    QCOMPARE(widgets::CommandKeys::keyOf(list.PrintBtn), QKeySequence(Qt::Key_F12));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QApplication::setActiveWindow(&list);
+    QString shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *preview = qobject_cast<report::ReportPreview *>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible())
+            return;
+        poll.stop();
+        shown = preview->objectName();
+        preview->reject();
+    });
+    poll.start();
+    QTest::keyClick(list.ShapeListGrid, Qt::Key_F12);
+    QCOMPARE(shown, u"QRStandardPreview"_s);
+    // The list is still there to choose from.
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pickedCode(), -1);
+}
+
+void TestShapeWindows::languages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("he") << int(app::Language::Hebrew);
+    QTest::newRow("ar") << int(app::Language::Arabic);
+    QTest::newRow("en") << int(app::Language::English);
+}
+
+// In each language every button shows its key and caption whole, in the catalogue and for an order
+// line, in the rib dialog and the list. With BENDWRIGHT_GRAB_DIR set the windows are saved as PNGs.
+void TestShapeWindows::languages()
+{
+    QFETCH(int, language);
+    app::LanguageManager::apply(app::Language(language));
+    struct Restore
+    {
+        ~Restore() { app::LanguageManager::apply(app::Language::English); }
+    } restore;
+    repo().insert({1, ribsText({{100, 0}, {40, 90}})});
+    shapes::frmShapes form(mainDatabase,
+                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::MandrelDiameters mandrels;
+    shapes::frmShapesList list(mainDatabase, mandrels);
+    auto *ribs = form.findChild<shapes::frmAddUpDate *>();
+    const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+    const auto look = [&](QDialog &w, const QString &name) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.layoutDirection(),
+                 language == int(app::Language::English) ? Qt::LeftToRight : Qt::RightToLeft);
+        for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+            if (!b->isVisible() || widgets::CommandKeys::keyOf(b).isEmpty())
+                continue;
+            QVERIFY2(b->width() >= b->sizeHint().width(),
+                     qPrintable(name + u' ' + b->objectName() + u' ' + widgets::CommandKeys::shownText(b)));
+        }
+        if (!dir.isEmpty())
+            w.grab().save(dir + u'/' + name + u'_' + QString::number(language) + u".png"_s);
+    };
+    form.setCatalogueMode(false);
+    look(form, u"frmShapes"_s);
+    ribs->prepareAdd();
+    look(*ribs, u"frmAddUpDate"_s);
+    ribs->reject();
+    form.reject();
+    shapes::ShapeOrderRequest req;
+    req.text = ribsText({{100, 0}, {40, 90}});
+    req.barLengthM = u"1.40"_s;
+    form.prepareOrderMode(req);
+    look(form, u"frmShapes_order"_s);
+    form.reject();
+    look(list, u"frmShapesList"_s);
+    list.reject();
 }
 
 QTEST_MAIN(TestShapeWindows)
