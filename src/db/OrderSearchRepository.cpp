@@ -202,10 +202,11 @@ std::optional<qint64> OrderSearchRepository::orderOfLoadingDocument(qint64 wKey)
     return v.toLongLong();
 }
 
-std::optional<OrderListRow> OrderSearchRepository::orderRow(qint64 orderKey, const OrderSearchCriteria &criteria)
+std::optional<OrderListRow> OrderSearchRepository::orderRow(qint64 orderKey,
+                                                            const OrderSearchCriteria &criteria)
 {
     Query q(m_db, u"SELECT "_s + columns() + u", "_s + totalClosedColumn(criteria) +
-                          u" AS TotalClosed FROM \"Order\" o WHERE o.OrderKey = :key"_s);
+                      u" AS TotalClosed FROM \"Order\" o WHERE o.OrderKey = :key"_s);
     q.bind(u"key"_s, orderKey).exec();
     if (!q.next())
         return std::nullopt;

@@ -384,6 +384,8 @@ void TransferFile::writeContent(const QString &tmpPath, const QString &password,
                                       {F::ItemKey, F::Length, F::Amount, F::ShapeNum, F::Diameter,
                                        F::ShapeInfo, F::Weight, F::ShapeType, F::PackgNum, F::ItemsMemo,
                                        F::ItemType, F::MultiShape, F::CartColor, F::ItemCode});
+        // Files have always carried a line without a type as an empty text, and receivers expect it.
+        ins.bind(u"itype"_s, l.itemType.isNull() ? QString(u""_s) : l.itemType);
         ins.exec();
     }
     t.commit();
