@@ -2,10 +2,14 @@
 #include "base/Clock.h"
 
 #include "base/SharedRoutines.h"
+#include "db/AccountRepository.h"
 #include "db/Database.h"
+#include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
-#include "db/Query.h"
+#include "db/ProcurementRepository.h"
+#include "db/ShapeRepository.h"
 #include "db/Transaction.h"
+#include "db/WeighingRepository.h"
 #include "orders/LineWeight.h"
 #include "shapes/LineCodes.h"
 #include "shapes/PileItemLookup.h"
@@ -349,14 +353,10 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
     // Customers with sites, suppliers.
     {
         db::Transaction tx(db);
-        for (const char *table : {"Accounts", "Spaks"}) {
-            const bool customers = qstrcmp(table, "Accounts") == 0;
+        for (const db::AccountKind kind : {db::AccountKind::Customer, db::AccountKind::Supplier}) {
+            const bool customers = kind == db::AccountKind::Customer;
             const int count = customers ? size.customers : size.suppliers;
-            db::Query q(db,
-                        u"INSERT INTO "_s + QString::fromLatin1(table) +
-                            u" (AcKey, AcName, AcPhone, AcCelPhone, AcFax, AcAddrs, AcCity, AcCityCode, "
-                            "AcEMail, AcConctMane, AcMemo, SiteListInfo) VALUES (:key, :name, :phone, :cel, "
-                            ":fax, :addrs, :city, :code, :mail, :man, :memo, :sites)"_s);
+            db::AccountRepository accounts(db, kind);
             for (int i = 1; i <= count; ++i) {
                 QString name = pick(companyNames());
                 if (i > companyNames().size())
@@ -372,20 +372,21 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
                                               QString::number(1000000 + rng.bounded(8999999)));
                     }
                 }
-                q.bind(u"key"_s, qint64(customers ? 1000 + i : 500 + i))
-                    .bind(u"name"_s, name.left(30))
-                    .bind(u"phone"_s, QString(u"0"_s + QString::number(30000000 + rng.bounded(69999999))))
-                    .bind(u"cel"_s, QString(u"05"_s + QString::number(10000000 + rng.bounded(89999999))))
-                    .bind(u"fax"_s, QString(u"0"_s + QString::number(30000000 + rng.bounded(69999999))))
-                    .bind(u"addrs"_s, QString(pick(streets()) + u' ' + QString::number(1 + rng.bounded(200))))
-                    .bind(u"city"_s, pick(cities()).left(16))
-                    .bind(u"code"_s, int(1000000 + rng.bounded(8999999)))
-                    .bind(u"mail"_s, QString(u"office"_s + QString::number(i) + u"@example.com"_s)
-                                         .left(customers ? 20 : 40))
-                    .bind(u"man"_s, pick(people()))
-                    .bind(u"memo"_s, QString())
-                    .bind(u"sites"_s, base::SaveLinesToMemo(sites))
-                    .exec();
+                // One field after the other, in this order: the generator's sequence makes the data.
+                db::Account a;
+                a.key = customers ? 1000 + i : 500 + i;
+                a.name = name.left(30);
+                a.phone = QString(u"0"_s + QString::number(30000000 + rng.bounded(69999999)));
+                a.celPhone = QString(u"05"_s + QString::number(10000000 + rng.bounded(89999999)));
+                a.fax = QString(u"0"_s + QString::number(30000000 + rng.bounded(69999999)));
+                a.addrs = QString(pick(streets()) + u' ' + QString::number(1 + rng.bounded(200)));
+                a.city = pick(cities()).left(16);
+                a.cityCode = int(1000000 + rng.bounded(8999999));
+                a.email =
+                    QString(u"office"_s + QString::number(i) + u"@example.com"_s).left(customers ? 20 : 40);
+                a.contact = pick(people());
+                a.siteListInfo = base::SaveLinesToMemo(sites);
+                accounts.insert(a);
             }
         }
         tx.commit();
@@ -397,15 +398,9 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
     QHash<int, ItemInfo> itemData;
     {
         db::Transaction tx(db);
-        db::Query q(db, u"INSERT INTO Items (ICode, IName, IWeight, IAmount, Price, Diameter, ItemType) "
-                        "VALUES (:code, :name, :w, 0, '', :d, :t)"_s);
+        db::ItemRepository items(db);
         const auto add = [&](int code, const QString &name, double w, int d, const QString &type) {
-            q.bind(u"code"_s, code)
-                .bind(u"name"_s, name.left(20))
-                .bind(u"w"_s, w)
-                .bind(u"d"_s, d)
-                .bind(u"t"_s, type)
-                .exec();
+            items.insert({code, name.left(20), w, d, type});
             itemData.insert(code, {name.left(20), w, d, type});
         };
         for (int d : StandardDiameters) {
@@ -437,16 +432,17 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
     {
         const int existing = int(bentShapes.size());
         if (size.shapes > existing) {
-            db::Transaction tx(db);
-            db::Query q(db, u"INSERT INTO Shapes (Code, Type, LinesInfo) VALUES (:code, '', :text)"_s);
+            QList<db::ShapeRow> rows;
             int code = 1000;
             const QList<shapes::CatalogueShape> starterBent = bentShapes;
             for (int i = existing; i < size.shapes; ++i) {
                 const auto &src = starterBent.at(i % starterBent.size());
-                q.bind(u"code"_s, code).bind(u"text"_s, src.text).exec();
+                rows.append({code, src.text});
                 bentShapes << shapes::CatalogueShape{code, src.text};
                 ++code;
             }
+            db::Transaction tx(db);
+            db::ShapeRepository(db).insertCatalogue(rows);
             tx.commit();
         }
     }
@@ -454,29 +450,22 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
     // Purchases: documents of about four lines each.
     {
         db::Transaction tx(db);
-        db::Query doc(db,
-                      u"INSERT INTO Procurement (PrcrmntDate, PrcrmntSpakNum, PrcrmntSpakName, PrcrmntInNum, "
-                      "PrcrmntInDate, PrcrmntMemo) VALUES (:date, :spak, :name, :innum, :indate, '')"_s);
-        db::Query line(
-            db,
-            u"INSERT INTO PrcrmnItems (prPrcurmntNum, prItemCode, prAmount) VALUES (:doc, :item, :amount)"_s);
+        db::ProcurementRepository purchases(db);
         int written = 0;
         while (written < size.purchaseLines) {
             const QDate d = today.addDays(-int(rng.bounded(720)));
             const int spak = 501 + int(rng.bounded(quint32(qMax(1, size.suppliers))));
-            doc.bind(u"date"_s, d)
-                .bind(u"spak"_s, spak)
-                .bind(u"name"_s, u"ספק %1"_s.arg(spak))
-                .bind(u"innum"_s, int(rng.bounded(100000)))
-                .bind(u"indate"_s, d.addDays(3))
-                .exec();
-            const qint64 docKey = db.lastInsertId();
+            db::Procurement doc;
+            doc.date = d;
+            doc.spakNum = spak;
+            doc.spakName = u"ספק %1"_s.arg(spak);
+            doc.inNum = int(rng.bounded(100000));
+            doc.inDate = d.addDays(3);
+            const int docKey = purchases.insert(doc);
             const int n = qMin(size.purchaseLines - written, 2 + int(rng.bounded(5)));
             for (int k = 0; k < n; ++k) {
-                line.bind(u"doc"_s, docKey)
-                    .bind(u"item"_s, itemCodes.at(int(rng.bounded(quint32(itemCodes.size())))))
-                    .bind(u"amount"_s, double(1000 + rng.bounded(20000)) + 0.5 * rng.bounded(2))
-                    .exec();
+                const int item = itemCodes.at(int(rng.bounded(quint32(itemCodes.size()))));
+                purchases.addLine(docKey, item, double(1000 + rng.bounded(20000)) + 0.5 * rng.bounded(2));
             }
             written += n;
         }
@@ -530,9 +519,7 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
                 lines[k].packgNum = 1 + k / 5;
             // Some orders have their first lines loaded already: one loading document, status Closed.
             if (o % 6 == 0 && lines.size() > 2) {
-                db::Query::run(db, u"INSERT INTO WeighingTbl (WDate, WorkerNum) VALUES (:d, 1)"_s,
-                               {{u"d"_s, d.addDays(6)}});
-                const qint64 doc = db.lastInsertId();
+                const qint64 doc = db::WeighingRepository(db).insert(d.addDays(6), 1);
                 for (int k = 0; k < 2; ++k) {
                     lines[k].wKey = doc;
                     lines[k].cFlag = shapes::LineCodes::Closed;

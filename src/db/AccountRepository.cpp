@@ -13,13 +13,6 @@ QVariant optional(const std::optional<qint64> &v)
     return v ? QVariant(*v) : QVariant();
 }
 
-std::optional<qint64> optionalAt(const Query &q, int i)
-{
-    if (q.isNull(i))
-        return std::nullopt;
-    return q.toInt64(i);
-}
-
 } // namespace
 
 AccountRepository::AccountRepository(Database &db, AccountKind kind) : m_db(db), m_kind(kind) {}
@@ -50,7 +43,7 @@ std::optional<Account> AccountRepository::find(qint64 key)
     a.fax = q.toText(4);
     a.addrs = q.toText(5);
     a.city = q.toText(6);
-    a.cityCode = optionalAt(q, 7);
+    a.cityCode = q.toOptionalInt64(7);
     a.email = q.toText(8);
     a.contact = q.toText(9);
     a.memo = q.toText(10);
@@ -150,6 +143,16 @@ QList<AccountKeyName> AccountRepository::keysAndNames()
     q.exec();
     while (q.next())
         list.append({q.toInt64(0), q.toText(1)});
+    return list;
+}
+
+QList<AccountContact> AccountRepository::contacts()
+{
+    QList<AccountContact> list;
+    Query q(m_db, u"SELECT AcKey, AcName, AcEMail FROM "_s + table() + u" ORDER BY AcName"_s);
+    q.exec();
+    while (q.next())
+        list.append({q.toInt64(0), q.toText(1), q.toText(2)});
     return list;
 }
 

@@ -38,6 +38,13 @@ struct AccountKeyName
     QString name;
 };
 
+struct AccountContact
+{
+    qint64 key = 0;
+    QString name;
+    QString email;
+};
+
 class AccountRepository final
 {
 public:
@@ -63,6 +70,8 @@ public:
 
     // Every key and name, in name order (the key/name lookup).
     QList<AccountKeyName> keysAndNames();
+    // Every key, name and e-mail, in name order.
+    QList<AccountContact> contacts();
 
 private:
     std::optional<qint64> keyScalar(const QString &sql, qint64 key);

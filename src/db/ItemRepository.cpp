@@ -66,6 +66,15 @@ bool ItemRepository::exists(int code)
                .toLongLong() > 0;
 }
 
+std::optional<double> ItemRepository::weightPerMetre(int code)
+{
+    const QVariant w =
+        Query::scalar(m_db, u"SELECT IWeight FROM Items WHERE ICode = :code"_s, {{u"code"_s, code}});
+    if (!w.isValid() || w.isNull())
+        return std::nullopt;
+    return w.toDouble();
+}
+
 void ItemRepository::insert(const Item &item)
 {
     Query q(m_db, u"INSERT INTO Items (ICode, IName, IWeight, Diameter, ItemType) "

@@ -36,6 +36,8 @@ public:
     QList<Item> all();
     std::optional<Item> find(int code);
     bool exists(int code);
+    // IWeight of the item; nullopt when there is no such item or it has no weight.
+    std::optional<double> weightPerMetre(int code);
 
     // A duplicate ICode fails with the engine's constraint error (DbError).
     void insert(const Item &item);

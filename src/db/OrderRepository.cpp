@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
+#include "db/WeighingRepository.h"
 
 #include <cfenv>
 #include <cmath>
@@ -15,11 +16,13 @@ namespace db {
 
 namespace {
 
-const QString HeaderColumns =
-    u"OrderKey, OrderDate, CstmrKey, CstmrName, CstmrOrderNum, CstmrOrderName, SiteNum, SiteName, SiteAddrs, "
-    "SiteCity, SiteManName, SitePhone, OrderSupplyDate, CstmrSupplyDate, ColorNum, TotalWeight, OrderMemo, "
-    "InvNum, "
-    "WorkerNum, CardPrintDate, CardPrintUser"_s;
+const QStringList HeaderFields = {
+    u"OrderKey"_s,       u"OrderDate"_s, u"CstmrKey"_s,        u"CstmrName"_s,       u"CstmrOrderNum"_s,
+    u"CstmrOrderName"_s, u"SiteNum"_s,   u"SiteName"_s,        u"SiteAddrs"_s,       u"SiteCity"_s,
+    u"SiteManName"_s,    u"SitePhone"_s, u"OrderSupplyDate"_s, u"CstmrSupplyDate"_s, u"ColorNum"_s,
+    u"TotalWeight"_s,    u"OrderMemo"_s, u"InvNum"_s,          u"WorkerNum"_s,       u"CardPrintDate"_s,
+    u"CardPrintUser"_s,
+};
 
 const QString LineColumns =
     u"OrdrItemsKey, OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, ShapeInfo, Weight, ShapeType, "
@@ -32,79 +35,37 @@ QVariant dateValue(const QDate &d)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-qint64 int64Or(const Query &q, int i, qint64 fallback)
-{
-    return q.isNull(i) ? fallback : q.toInt64(i);
-}
-
-int intOr(const Query &q, int i, int fallback)
-{
-    return q.isNull(i) ? fallback : q.toInt(i);
-}
-
-double doubleOr(const Query &q, int i, double fallback)
-{
-    return q.isNull(i) ? fallback : q.toDouble(i);
-}
-
-OrderHeader headerAt(const Query &q)
-{
-    OrderHeader h;
-    h.orderKey = q.toInt64(0);
-    h.orderDate = q.toDate(1);
-    h.cstmrKey = int64Or(q, 2, 0);
-    h.cstmrName = q.toText(3);
-    h.cstmrOrderNum = int64Or(q, 4, 0);
-    h.cstmrOrderName = q.toText(5);
-    h.siteNum = intOr(q, 6, 0);
-    h.siteName = q.toText(7);
-    h.siteAddrs = q.toText(8);
-    h.siteCity = q.toText(9);
-    h.siteManName = q.toText(10);
-    h.sitePhone = q.toText(11);
-    h.orderSupplyDate = q.toDate(12);
-    h.cstmrSupplyDate = q.toDate(13);
-    h.colorNum = intOr(q, 14, 0);
-    h.totalWeight = doubleOr(q, 15, 0);
-    h.orderMemo = q.toText(16);
-    h.invNum = int64Or(q, 17, -1);
-    h.workerNum = intOr(q, 18, 0);
-    h.cardPrintDate = q.toDate(19);
-    h.cardPrintUser = intOr(q, 20, 0);
-    return h;
-}
-
 OrderLine lineAt(const Query &q)
 {
     OrderLine l;
     l.ordrItemsKey = q.toInt64(0);
-    l.orderNum = int64Or(q, 1, 0);
-    l.itemKey = intOr(q, 2, 0);
-    l.length = doubleOr(q, 3, 0);
-    l.amount = doubleOr(q, 4, 0);
-    l.shapeNum = intOr(q, 5, 0);
-    l.diameter = intOr(q, 6, 0);
+    l.orderNum = q.toInt64Or(1, 0);
+    l.itemKey = q.toIntOr(2, 0);
+    l.length = q.toDoubleOr(3, 0);
+    l.amount = q.toDoubleOr(4, 0);
+    l.shapeNum = q.toIntOr(5, 0);
+    l.diameter = q.toIntOr(6, 0);
     l.shapeInfo = q.toText(7);
-    l.weight = doubleOr(q, 8, 0);
+    l.weight = q.toDoubleOr(8, 0);
     l.shapeType = q.toText(9).trimmed();
-    l.packgNum = intOr(q, 10, 0);
+    l.packgNum = q.toIntOr(10, 0);
     l.itemsMemo = q.toText(11);
-    l.lineNum = intOr(q, 12, 0) != 0;
+    l.lineNum = q.toIntOr(12, 0) != 0;
     // CHAR(1) comes back padded on some engines; an empty type is a blank.
     l.itemType = q.toText(13).trimmed();
-    l.multiShape = intOr(q, 14, 1);
-    l.itemWeight = doubleOr(q, 15, 0);
-    l.invNum = int64Or(q, 16, -1);
+    l.multiShape = q.toIntOr(14, 1);
+    l.itemWeight = q.toDoubleOr(15, 0);
+    l.invNum = q.toInt64Or(16, -1);
     // Columns an upgrade added start null on old rows: they read as a new line's defaults.
-    l.canWeightBlns = intOr(q, 17, 1);
-    l.wKey = int64Or(q, 18, -1);
-    l.cFlag = intOr(q, 19, 0);
-    l.wReady = doubleOr(q, 20, 0);
-    l.workerNum = intOr(q, 21, 0);
-    l.cartColor = intOr(q, 22, 0);
+    l.canWeightBlns = q.toIntOr(17, 1);
+    l.wKey = q.toInt64Or(18, -1);
+    l.cFlag = q.toIntOr(19, 0);
+    l.wReady = q.toDoubleOr(20, 0);
+    l.workerNum = q.toIntOr(21, 0);
+    l.cartColor = q.toIntOr(22, 0);
     l.itemCode = q.toText(23);
     // A line weighed before RealWeight existed was balanced to its own weight.
-    l.realWeight = doubleOr(q, 24, l.weight);
+    l.realWeight = q.toDoubleOr(24, l.weight);
     return l;
 }
 
@@ -161,32 +122,82 @@ void bindHeader(Query &q, const OrderHeader &h)
         .bind(u"printuser"_s, h.cardPrintUser);
 }
 
-void bindLine(Query &q, const OrderLine &l)
+void bindField(Query &q, const OrderLine &l, LineField field)
 {
-    q.bind(u"order"_s, l.orderNum)
-        .bind(u"item"_s, l.itemKey)
-        .bind(u"len"_s, l.length)
-        .bind(u"amount"_s, l.amount)
-        .bind(u"shape"_s, l.shapeNum)
-        .bind(u"dia"_s, l.diameter)
-        .bind(u"info"_s, l.shapeInfo)
-        .bind(u"weight"_s, l.weight)
-        .bind(u"stype"_s, l.shapeType)
-        .bind(u"pack"_s, l.packgNum)
-        .bind(u"memo"_s, l.itemsMemo)
-        .bind(u"ln"_s, l.lineNum)
-        .bind(u"itype"_s, l.itemType.isEmpty() ? QVariant() : QVariant(l.itemType))
-        .bind(u"multi"_s, l.multiShape)
-        .bind(u"iw"_s, l.itemWeight)
-        .bind(u"inv"_s, l.invNum)
-        .bind(u"blns"_s, l.canWeightBlns)
-        .bind(u"wkey"_s, l.wKey)
-        .bind(u"flag"_s, l.cFlag)
-        .bind(u"ready"_s, l.wReady)
-        .bind(u"worker"_s, l.workerNum)
-        .bind(u"color"_s, l.cartColor)
-        .bind(u"icode"_s, l.itemCode)
-        .bind(u"real"_s, l.realWeight);
+    switch (field) {
+    case LineField::OrderNum:
+        q.bind(u"order"_s, l.orderNum);
+        return;
+    case LineField::ItemKey:
+        q.bind(u"item"_s, l.itemKey);
+        return;
+    case LineField::Length:
+        q.bind(u"len"_s, l.length);
+        return;
+    case LineField::Amount:
+        q.bind(u"amount"_s, l.amount);
+        return;
+    case LineField::ShapeNum:
+        q.bind(u"shape"_s, l.shapeNum);
+        return;
+    case LineField::Diameter:
+        q.bind(u"dia"_s, l.diameter);
+        return;
+    case LineField::ShapeInfo:
+        q.bind(u"info"_s, l.shapeInfo);
+        return;
+    case LineField::Weight:
+        q.bind(u"weight"_s, l.weight);
+        return;
+    case LineField::ShapeType:
+        q.bind(u"stype"_s, l.shapeType);
+        return;
+    case LineField::PackgNum:
+        q.bind(u"pack"_s, l.packgNum);
+        return;
+    case LineField::ItemsMemo:
+        q.bind(u"memo"_s, l.itemsMemo);
+        return;
+    case LineField::LineNum:
+        q.bind(u"ln"_s, l.lineNum);
+        return;
+    case LineField::ItemType:
+        q.bind(u"itype"_s, l.itemType.isEmpty() ? QVariant() : QVariant(l.itemType));
+        return;
+    case LineField::MultiShape:
+        q.bind(u"multi"_s, l.multiShape);
+        return;
+    case LineField::ItemWeight:
+        q.bind(u"iw"_s, l.itemWeight);
+        return;
+    case LineField::InvNum:
+        q.bind(u"inv"_s, l.invNum);
+        return;
+    case LineField::CanWeightBlns:
+        q.bind(u"blns"_s, l.canWeightBlns);
+        return;
+    case LineField::WKey:
+        q.bind(u"wkey"_s, l.wKey);
+        return;
+    case LineField::CFlag:
+        q.bind(u"flag"_s, l.cFlag);
+        return;
+    case LineField::WReady:
+        q.bind(u"ready"_s, l.wReady);
+        return;
+    case LineField::WorkerNum:
+        q.bind(u"worker"_s, l.workerNum);
+        return;
+    case LineField::CartColor:
+        q.bind(u"color"_s, l.cartColor);
+        return;
+    case LineField::ItemCode:
+        q.bind(u"icode"_s, l.itemCode);
+        return;
+    case LineField::RealWeight:
+        q.bind(u"real"_s, l.realWeight);
+        return;
+    }
 }
 
 QString orderBy(LineOrder order)
@@ -206,6 +217,53 @@ std::optional<qint64> optionalKey(const QVariant &v)
 
 OrderRepository::OrderRepository(Database &db) : m_db(db) {}
 
+QString OrderRepository::headerColumns(const QString &prefix)
+{
+    QStringList columns;
+    for (const QString &f : HeaderFields)
+        columns << prefix + f;
+    return columns.join(u", "_s);
+}
+
+OrderHeader OrderRepository::headerAt(const Query &q)
+{
+    OrderHeader h;
+    h.orderKey = q.toInt64(0);
+    h.orderDate = q.toDate(1);
+    h.cstmrKey = q.toInt64Or(2, 0);
+    h.cstmrName = q.toText(3);
+    h.cstmrOrderNum = q.toInt64Or(4, 0);
+    h.cstmrOrderName = q.toText(5);
+    h.siteNum = q.toIntOr(6, 0);
+    h.siteName = q.toText(7);
+    h.siteAddrs = q.toText(8);
+    h.siteCity = q.toText(9);
+    h.siteManName = q.toText(10);
+    h.sitePhone = q.toText(11);
+    h.orderSupplyDate = q.toDate(12);
+    h.cstmrSupplyDate = q.toDate(13);
+    h.colorNum = q.toIntOr(14, 0);
+    h.totalWeight = q.toDoubleOr(15, 0);
+    h.orderMemo = q.toText(16);
+    h.invNum = q.toInt64Or(17, -1);
+    h.workerNum = q.toIntOr(18, 0);
+    h.cardPrintDate = q.toDate(19);
+    h.cardPrintUser = q.toIntOr(20, 0);
+    return h;
+}
+
+void OrderRepository::bindLine(Query &q, const OrderLine &line)
+{
+    for (int f = int(LineField::OrderNum); f <= int(LineField::RealWeight); ++f)
+        bindField(q, line, LineField(f));
+}
+
+void OrderRepository::bindLine(Query &q, const OrderLine &line, std::initializer_list<LineField> fields)
+{
+    for (LineField f : fields)
+        bindField(q, line, f);
+}
+
 qint64 OrderRepository::count()
 {
     return Query::scalar(m_db, u"SELECT COUNT(*) FROM \"Order\""_s).toLongLong();
@@ -213,7 +271,7 @@ qint64 OrderRepository::count()
 
 std::optional<OrderHeader> OrderRepository::find(qint64 orderKey)
 {
-    Query q(m_db, u"SELECT "_s + HeaderColumns + u" FROM \"Order\" WHERE OrderKey = :key"_s);
+    Query q(m_db, u"SELECT "_s + headerColumns() + u" FROM \"Order\" WHERE OrderKey = :key"_s);
     q.bind(u"key"_s, orderKey).exec();
     if (!q.next())
         return std::nullopt;
@@ -283,6 +341,28 @@ std::optional<qint64> OrderRepository::priorKey(qint64 orderKey)
 {
     return optionalKey(Query::scalar(m_db, u"SELECT MAX(OrderKey) FROM \"Order\" WHERE OrderKey < :key"_s,
                                      {{u"key"_s, orderKey}}));
+}
+
+std::optional<qint64> OrderRepository::firstKeyFrom(const QDate &from)
+{
+    Query q(m_db, u"SELECT MIN(OrderKey) FROM \"Order\" WHERE OrderDate >= :dateParam"_s);
+    q.bind(u"dateParam"_s, from).exec();
+    if (!q.next())
+        return std::nullopt;
+    const qint64 key = q.toInt64Or(0, 0);
+    q.reset();
+    return key;
+}
+
+std::optional<qint64> OrderRepository::lastKeyBefore(const QDate &before)
+{
+    Query q(m_db, u"SELECT MAX(OrderKey) FROM \"Order\" WHERE OrderDate < :dateParam"_s);
+    q.bind(u"dateParam"_s, before).exec();
+    if (!q.next())
+        return std::nullopt;
+    const qint64 key = q.toInt64Or(0, 0);
+    q.reset();
+    return key;
 }
 
 QList<OrderLine> OrderRepository::lines(qint64 orderKey, LineOrder order)
@@ -437,13 +517,34 @@ qint64 OrderRepository::clearLoadingDocument(qint64 wKey)
 
 std::optional<OrderRepository::LoadingDocument> OrderRepository::loadingDocument(qint64 wKey)
 {
-    Query q(m_db, u"SELECT WDate, WorkerNum FROM WeighingTbl WHERE WKey = :doc"_s);
-    q.bind(u"doc"_s, wKey).exec();
+    const std::optional<WeighingDocument> d = WeighingRepository(m_db).find(wKey);
+    if (!d)
+        return std::nullopt;
+    return LoadingDocument{d->wDate, int(d->workerNum.value_or(0))};
+}
+
+std::optional<OrderRepository::TicketPrint> OrderRepository::ticketPrint(qint64 orderKey)
+{
+    Query q(m_db, u"SELECT o.CardPrintDate, o.CardPrintUser, u.UserName FROM \"Order\" o LEFT JOIN Users u "
+                  "ON u.UKey = o.CardPrintUser WHERE o.OrderKey = :order"_s);
+    q.bind(u"order"_s, orderKey).exec();
     if (!q.next())
         return std::nullopt;
-    LoadingDocument d{q.toDate(0), q.isNull(1) ? 0 : q.toInt(1)};
+    TicketPrint p{q.toDate(0), q.toInt64Or(1, 0), q.toText(2).trimmed()};
     q.reset();
-    return d;
+    return p;
+}
+
+qint64 OrderRepository::stampTicketPrint(qint64 orderKey, qint64 userKey, const QDate &date)
+{
+    Transaction tx(m_db);
+    const qint64 stamped = Query::run(m_db,
+                                      u"UPDATE \"Order\" SET CardPrintDate = :date, CardPrintUser = :user "
+                                      "WHERE OrderKey = :order"_s,
+                                      {{u"date"_s, date}, {u"user"_s, userKey}, {u"order"_s, orderKey}});
+    if (stamped == 1)
+        tx.commit();
+    return stamped;
 }
 
 OrderTotals OrderRepository::RefreshOrderTotals(qint64 orderKey)

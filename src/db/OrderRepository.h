@@ -4,11 +4,43 @@
 
 #include <QList>
 
+#include <initializer_list>
 #include <optional>
 
 namespace db {
 
 class Database;
+class Query;
+
+// The fields of an order line a statement writes. Each binds to a parameter of its own name:
+// :order :item :len :amount :shape :dia :info :weight :stype :pack :memo :ln :itype :multi :iw :inv
+// :blns :wkey :flag :ready :worker :color :icode :real.
+enum class LineField {
+    OrderNum,
+    ItemKey,
+    Length,
+    Amount,
+    ShapeNum,
+    Diameter,
+    ShapeInfo,
+    Weight,
+    ShapeType,
+    PackgNum,
+    ItemsMemo,
+    LineNum,
+    ItemType, // an empty type binds NULL
+    MultiShape,
+    ItemWeight,
+    InvNum,
+    CanWeightBlns,
+    WKey,
+    CFlag,
+    WReady,
+    WorkerNum,
+    CartColor,
+    ItemCode,
+    RealWeight,
+};
 
 enum class LineOrder {
     ByKey,     // OrdrItemsKey: the order of the lines
@@ -39,6 +71,10 @@ public:
     std::optional<qint64> lastKey();
     std::optional<qint64> nextKey(qint64 orderKey);
     std::optional<qint64> priorKey(qint64 orderKey);
+    // The smallest key of an order dated on or after `from`, and the largest of one dated before
+    // `before`; 0 when there is no such order, nullopt only when the engine returns no row.
+    std::optional<qint64> firstKeyFrom(const QDate &from);
+    std::optional<qint64> lastKeyBefore(const QDate &before);
 
     // Lines.
     QList<OrderLine> lines(qint64 orderKey, LineOrder order = LineOrder::ByKey);
@@ -74,6 +110,19 @@ public:
     };
     std::optional<LoadingDocument> loadingDocument(qint64 wKey);
 
+    // When the order's tickets were last printed (CardPrintDate, null when never) and by whom; the
+    // user's name is empty when the user is gone. nullopt when there is no such order.
+    struct TicketPrint
+    {
+        QDate date;
+        qint64 userKey = 0;
+        QString userName;
+    };
+    std::optional<TicketPrint> ticketPrint(qint64 orderKey);
+    // Stamps the order's tickets as printed; kept only when exactly one order took the stamp. Returns
+    // how many did.
+    qint64 stampTicketPrint(qint64 orderKey, qint64 userKey, const QDate &date);
+
     // The two sums of the order's line weights, read only.
     OrderTotals sums(qint64 orderKey);
     // The one routine that writes TotalWeight from the lines: both sums, the total rounded halves to
@@ -81,6 +130,13 @@ public:
     OrderTotals RefreshOrderTotals(qint64 orderKey);
     // A sum rounded to whole kilograms, halves to the even neighbour (1234.5 → 1234, 1235.5 → 1236).
     static double roundedTotal(double sum);
+
+    // The header's columns in the order headerAt() reads them, each name after `prefix` ("o.").
+    static QString headerColumns(const QString &prefix = {});
+    static OrderHeader headerAt(const Query &q);
+    // Binds a line to a statement that writes lines: every field, or only those listed.
+    static void bindLine(Query &q, const OrderLine &line);
+    static void bindLine(Query &q, const OrderLine &line, std::initializer_list<LineField> fields);
 
 private:
     Database &m_db;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace db {
 
 class Database;
@@ -46,6 +48,14 @@ public:
     double toDouble(int i) const;
     QString toText(int i) const;
     QDate toDate(int i) const;
+    // A column that may be NULL: its value, or `fallback` (nullopt) when it is NULL.
+    qint64 toInt64Or(int i, qint64 fallback) const { return isNull(i) ? fallback : toInt64(i); }
+    int toIntOr(int i, int fallback) const { return isNull(i) ? fallback : toInt(i); }
+    double toDoubleOr(int i, double fallback) const { return isNull(i) ? fallback : toDouble(i); }
+    std::optional<qint64> toOptionalInt64(int i) const
+    {
+        return isNull(i) ? std::nullopt : std::optional<qint64>(toInt64(i));
+    }
 
     qint64 rowsAffected() const;
 

@@ -56,6 +56,13 @@ void ShapeRepository::insert(const ShapeRow &row)
                {{u"code"_s, row.code}, {u"info"_s, row.linesInfo}});
 }
 
+void ShapeRepository::insertCatalogue(const QList<ShapeRow> &rows)
+{
+    Query q(m_db, u"INSERT INTO Shapes (Code, Type, LinesInfo) VALUES (:code, '', :text)"_s);
+    for (const ShapeRow &r : rows)
+        q.bind(u"code"_s, r.code).bind(u"text"_s, r.linesInfo).exec();
+}
+
 void ShapeRepository::update(int originalCode, const ShapeRow &row)
 {
     Query::run(m_db, u"UPDATE Shapes SET Code = :code, LinesInfo = :info WHERE Code = :old"_s,

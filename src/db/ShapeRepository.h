@@ -31,6 +31,8 @@ public:
 
     // A duplicate Code fails with the engine's constraint error (DbError).
     void insert(const ShapeRow &row);
+    // Catalogue shapes as a new database gets them, Type blank.
+    void insertCatalogue(const QList<ShapeRow> &rows);
     // `originalCode` is the row's code as stored; the code itself may change.
     void update(int originalCode, const ShapeRow &row);
     void remove(int code);

@@ -1,7 +1,7 @@
 #include "exchange/MailSettings.h"
 
 #include "base/SharedRoutines.h"
-#include "db/Query.h"
+#include "db/InfoRepository.h"
 #include "db/Schema.h"
 
 using namespace Qt::StringLiterals;
@@ -11,17 +11,16 @@ namespace exchange {
 MailSettings MailSettingsStore::load(db::Database &db)
 {
     MailSettings s;
-    db::Query q(db, u"SELECT MLFrom, MLHost, MLPort, MLLogin, MLPass, EMailSign, ShklDlr FROM info"_s);
-    q.exec();
-    if (!q.next())
+    const std::optional<db::MailAccountRow> row = db::InfoRepository(db).mailAccount();
+    if (!row)
         return s;
-    s.from = q.toText(0);
-    s.host = q.toText(1);
-    s.port = q.isNull(2) ? QString() : QString::number(q.toInt(2));
-    s.login = q.toText(3);
-    s.password = base::DecodeNumberText(q.toText(4));
-    s.sign = q.toText(5);
-    s.ownSmtp = q.toDouble(6) > 0;
+    s.from = row->from;
+    s.host = row->host;
+    s.port = row->port ? QString::number(*row->port) : QString();
+    s.login = row->login;
+    s.password = base::DecodeNumberText(row->storedPassword);
+    s.sign = row->sign;
+    s.ownSmtp = row->shklDlr > 0;
     return s;
 }
 
@@ -66,17 +65,15 @@ bool MailSettingsStore::save(db::Database &db, const MailSettings &s)
     auto cut = [](const QString &text, const char *field) {
         return text.trimmed().left(db::Schema::width(u"info"_s, QString::fromLatin1(field)));
     };
-    return db::Query::run(
-               db,
-               u"UPDATE info SET MLFrom = :from, MLHost = :host, MLPort = :port, MLLogin = :login, "
-               "MLPass = :pass, EMailSign = :sign, ShklDlr = :method"_s,
-               {{u"from"_s, cut(s.from, "MLFrom")},
-                {u"host"_s, cut(s.host, "MLHost")},
-                {u"port"_s, s.port.trimmed().toInt()},
-                {u"login"_s, cut(s.login, "MLLogin")},
-                {u"pass"_s, base::EncodeNumberText(s.password)},
-                {u"sign"_s, s.sign},
-                {u"method"_s, s.ownSmtp ? 1 : 0}}) > 0;
+    db::MailAccountRow row;
+    row.from = cut(s.from, "MLFrom");
+    row.host = cut(s.host, "MLHost");
+    row.port = s.port.trimmed().toInt();
+    row.login = cut(s.login, "MLLogin");
+    row.storedPassword = base::EncodeNumberText(s.password);
+    row.sign = s.sign;
+    row.shklDlr = s.ownSmtp ? 1 : 0;
+    return db::InfoRepository(db).setMailAccount(row);
 }
 
 } // namespace exchange

@@ -4,6 +4,7 @@
 #include "base/SharedRoutines.h"
 #include "base/ValueBounds.h"
 #include "db/DbError.h"
+#include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/Schema.h"
 #include "db/SqlCipherDatabase.h"
@@ -372,26 +373,20 @@ void TransferFile::writeContent(const QString &tmpPath, const QString &password,
     db::Transaction t(file);
     db::Query::run(file, u"INSERT INTO OrderItems (ShapeInfo) VALUES (:info)"_s,
                    {{u"info"_s, headerMemo(header)}});
+    // The fields a sender fills, bound as the shop's own lines are; the rest of the record stays empty.
     db::Query ins(file, u"INSERT INTO OrderItems (ItemKey, \"Length\", Amount, ShapeNum, Diameter, "
                         u"ShapeInfo, Weight, ShapeType, PackgNum, ItemsMemo, ItemType, MultiShape, "
                         u"CartColor, ItemCode) VALUES (:item, :len, :amount, :shape, :dia, :info, "
-                        u":weight, :stype, :pack, :memo, :itype, :multi, :colour, :code)"_s);
+                        u":weight, :stype, :pack, :memo, :itype, :multi, :color, :icode)"_s);
+    using F = db::LineField;
     for (const auto &l : lines) {
-        ins.bind(u"item"_s, l.itemKey)
-            .bind(u"len"_s, l.length)
-            .bind(u"amount"_s, l.amount)
-            .bind(u"shape"_s, l.shapeNum)
-            .bind(u"dia"_s, l.diameter)
-            .bind(u"info"_s, l.shapeInfo)
-            .bind(u"weight"_s, l.weight)
-            .bind(u"stype"_s, l.shapeType)
-            .bind(u"pack"_s, l.packgNum)
-            .bind(u"memo"_s, l.itemsMemo)
-            .bind(u"itype"_s, l.itemType)
-            .bind(u"multi"_s, l.multiShape)
-            .bind(u"colour"_s, l.cartColor)
-            .bind(u"code"_s, l.itemCode)
-            .exec();
+        db::OrderRepository::bindLine(ins, l,
+                                      {F::ItemKey, F::Length, F::Amount, F::ShapeNum, F::Diameter,
+                                       F::ShapeInfo, F::Weight, F::ShapeType, F::PackgNum, F::ItemsMemo,
+                                       F::ItemType, F::MultiShape, F::CartColor, F::ItemCode});
+        // Files have always carried a line without a type as an empty text, and receivers expect it.
+        ins.bind(u"itype"_s, l.itemType.isNull() ? QString(u""_s) : l.itemType);
+        ins.exec();
     }
     t.commit();
 }

@@ -3,7 +3,7 @@
 #include "base/Clock.h"
 
 #include "base/SharedRoutines.h"
-#include "db/Query.h"
+#include "db/AccountRepository.h"
 #include "exchange/MailClient.h"
 #include "exchange/OrderExport.h"
 #include "exchange/TSendMailPros.h"
@@ -128,12 +128,10 @@ void frmOrderExport::showEvent(QShowEvent *event)
     SpakName->clear();
     m_supplierEntries.clear();
     widgets::Messages::guard(this, [this] {
-        db::Query q(m_database(), u"SELECT AcKey, AcName, AcEMail FROM Spaks ORDER BY AcName"_s);
-        q.exec();
-        while (q.next()) {
-            SpakName->addItem(q.toText(1));
-            m_supplierEntries << base::PadField(QString::number(q.toInt64(0)), 9) +
-                                     base::PadField(q.toText(2), 40);
+        for (const db::AccountContact &s :
+             db::AccountRepository(m_database(), db::AccountKind::Supplier).contacts()) {
+            SpakName->addItem(s.name);
+            m_supplierEntries << base::PadField(QString::number(s.key), 9) + base::PadField(s.email, 40);
         }
     });
     SpakName->setCurrentIndex(-1);

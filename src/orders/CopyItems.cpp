@@ -2,15 +2,13 @@
 
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
-#include "db/Query.h"
 #include "db/Transaction.h"
 #include "orders/LineWeight.h"
 
 #include <QHash>
 #include <QSet>
-
-using namespace Qt::StringLiterals;
 
 namespace orders {
 
@@ -83,10 +81,8 @@ CopyResult CopyItems::copy(qint64 sourceOrder, const QList<qint64> &lineKeys, qi
     for (const db::OrderLine &source : chosen) {
         db::OrderLine l = copiedLine(source, targetOrder);
         if (!perMetre.contains(l.itemKey)) {
-            const QVariant w = db::Query::scalar(m_db, u"SELECT IWeight FROM Items WHERE ICode = :code"_s,
-                                                 {{u"code"_s, l.itemKey}});
             // An item no longer in the catalogue weighs nothing per metre.
-            perMetre.insert(l.itemKey, w.isValid() && !w.isNull() ? w.toDouble() : 0.0);
+            perMetre.insert(l.itemKey, db::ItemRepository(m_db).weightPerMetre(l.itemKey).value_or(0.0));
         }
         l.weight = CatalogueLineWeight(l, perMetre.value(l.itemKey));
         repo.insertLine(l);

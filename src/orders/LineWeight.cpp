@@ -1,15 +1,12 @@
 #include "orders/LineWeight.h"
 
-#include "db/Database.h"
+#include "db/ItemRepository.h"
 #include "db/OrderRows.h"
-#include "db/Query.h"
 #include "shapes/PileData.h"
 #include "shapes/ShapeText.h"
 #include "shapes/ShapeTypes.h"
 
 #include <numbers>
-
-using namespace Qt::StringLiterals;
 
 namespace orders {
 
@@ -55,10 +52,8 @@ double CatalogueLineWeight(const db::OrderLine &line, double w)
 
 double CatalogueLineWeight(db::Database &db, const db::OrderLine &line)
 {
-    const QVariant w = db::Query::scalar(db, u"SELECT IWeight FROM Items WHERE ICode = :code"_s,
-                                         {{u"code"_s, line.itemKey}});
-    const bool known = w.isValid() && !w.isNull();
-    return CatalogueLineWeight(line, known ? w.toDouble() : line.itemWeight);
+    return CatalogueLineWeight(line,
+                               db::ItemRepository(db).weightPerMetre(line.itemKey).value_or(line.itemWeight));
 }
 
 } // namespace orders

@@ -4,21 +4,15 @@
 #include "base/ValueBounds.h"
 #include "db/Database.h"
 #include "db/OrderRepository.h"
-#include "db/Query.h"
 #include "db/Transaction.h"
+#include "db/WeighingRepository.h"
 
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
-
 namespace orders {
 
 namespace {
-
-// Columns an upgrade added read as a new line's values when null: no document, balanceable.
-const QString InNoDocument = u"(WKey = -1 OR WKey IS NULL)"_s;
-const QString Balanceable = u"COALESCE(CanWeightBlns, 1) <> 0"_s;
 
 // Ascending and without repeats: every workstation claims lines in the same order, so two of them
 // never wait for each other's lines in a circle.
@@ -60,29 +54,24 @@ LineWeights WeighingDocuments::weights(const QList<db::OrderLine> &lines)
 
 qint64 WeighingDocuments::expectedDocumentNumber()
 {
-    const QVariant v = db::Query::scalar(m_db, u"SELECT MAX(WKey) FROM WeighingTbl"_s);
-    return (v.isNull() || !v.isValid() ? 0 : v.toLongLong()) + 1;
+    return db::WeighingRepository(m_db).maxKey() + 1;
 }
 
 void WeighingDocuments::refuseLine(qint64 orderKey, qint64 lineKey)
 {
-    db::Query q(m_db, u"SELECT OrderNum, WKey FROM OrderItems WHERE OrdrItemsKey = :key"_s);
-    q.bind(u"key"_s, lineKey).exec();
-    if (!q.next())
+    const std::optional<db::LinePlace> place = db::WeighingRepository(m_db).linePlace(lineKey);
+    if (!place)
         throw WeighingError(WeighingError::Reason::NoSuchLine,
                             tr("There is no order line %1 (any more); nothing was changed.").arg(lineKey),
                             lineKey);
-    const qint64 order = q.isNull(0) ? 0 : q.toInt64(0);
-    const qint64 wKey = q.isNull(1) ? -1 : q.toInt64(1);
-    q.reset();
-    if (order != orderKey)
+    if (place->orderNum != orderKey)
         throw WeighingError(
             WeighingError::Reason::OtherOrder,
             tr("Line %1 is not a line of order %2; nothing was changed.").arg(lineKey).arg(orderKey),
             lineKey);
     throw WeighingError(
         WeighingError::Reason::LineTaken,
-        tr("Line %1 is already in loading document %2; nothing was changed.").arg(lineKey).arg(wKey),
+        tr("Line %1 is already in loading document %2; nothing was changed.").arg(lineKey).arg(place->wKey),
         lineKey);
 }
 
@@ -103,47 +92,30 @@ CreatedDocument WeighingDocuments::create(const DocumentRequest &request)
                 .arg(QString::number(request.realWeight, 'g', 15), base::ValueBounds::RealWeight.highText()));
 
     CreatedDocument made;
+    db::WeighingRepository documents(m_db);
     db::Transaction tx(m_db);
     // Takes the order's row first: two documents of one order are made one after the other, so each
     // recomputes the total from lines the other has finished with (on PostgreSQL a total read before the
     // other committed would be written over its own).
-    if (db::Query::run(m_db, u"UPDATE \"Order\" SET TotalWeight = TotalWeight WHERE OrderKey = :key"_s,
-                       {{u"key"_s, request.orderKey}}) != 1)
+    if (!documents.holdOrder(request.orderKey))
         throw WeighingError(WeighingError::Reason::NoSuchOrder,
                             tr("There is no order %1; nothing was changed.").arg(request.orderKey));
 
-    db::Query::run(m_db, u"INSERT INTO WeighingTbl (WDate, WorkerNum) VALUES (:date, :worker)"_s,
-                   {{u"date"_s, request.date.isValid() ? request.date : base::Clock::today()},
-                    {u"worker"_s, request.userKey}});
-    made.wKey = m_db.lastInsertId();
+    made.wKey =
+        documents.insert(request.date.isValid() ? request.date : base::Clock::today(), request.userKey);
 
     // Claiming a line is the check: the update only takes a line that is still in no document, and on
     // PostgreSQL it waits for a workstation that holds the line and then sees what that one wrote.
-    const QString claim = u"UPDATE OrderItems SET WKey = :doc, cFlag = :flag WHERE OrdrItemsKey = :key AND "
-                          "OrderNum = :order AND "_s +
-                          InNoDocument;
     for (qint64 key : keys) {
-        if (db::Query::run(m_db, claim,
-                           {{u"doc"_s, made.wKey},
-                            {u"flag"_s, request.status},
-                            {u"key"_s, key},
-                            {u"order"_s, request.orderKey}}) != 1)
+        if (!documents.claimLine(made.wKey, request.status, request.orderKey, key))
             refuseLine(request.orderKey, key);
     }
 
     // The weights as they are now that the lines are held, not as the window listed them.
-    {
-        db::Query q(m_db, u"SELECT COALESCE(SUM(CASE WHEN "_s + Balanceable +
-                              u" THEN Weight ELSE 0 END), 0), COALESCE(SUM(CASE WHEN "_s + Balanceable +
-                              u" THEN 0 ELSE Weight END), 0), COUNT(*) FROM OrderItems WHERE WKey = :doc"_s);
-        q.bind(u"doc"_s, made.wKey).exec();
-        if (q.next()) {
-            made.weights.balanceable = q.toDouble(0);
-            made.weights.fixed = q.toDouble(1);
-            made.weights.count = q.toInt(2);
-            q.reset();
-        }
-    }
+    const db::DocumentWeights stored = documents.weights(made.wKey);
+    made.weights.balanceable = stored.balanceable;
+    made.weights.fixed = stored.fixed;
+    made.weights.count = stored.count;
     const double r = request.realWeight;
     const LineWeights &w = made.weights;
     if (w.balanceable > 0) {
@@ -154,12 +126,7 @@ CreatedDocument WeighingDocuments::create(const DocumentRequest &request)
                                    "not change; nothing was changed.")
                                     .arg(QString::number(r, 'f', 0), QString::number(w.fixed, 'f', 1)));
         made.factor = (r - w.fixed) / w.balanceable;
-        db::Query::run(
-            m_db,
-            u"UPDATE OrderItems SET Weight = Weight * :f, RealWeight = Weight * :f WHERE WKey = :doc "
-            "AND "_s +
-                Balanceable,
-            {{u"f"_s, made.factor}, {u"doc"_s, made.wKey}});
+        documents.balance(made.wKey, made.factor);
     } else if (std::abs(r - std::round(w.total())) >= 0.5) {
         // No line can take another weight; the window only confirms their own (rounded) weight here.
         throw WeighingError(WeighingError::Reason::BadWeight,
@@ -178,14 +145,10 @@ void WeighingDocuments::changeStatus(qint64 orderKey, const QList<qint64> &lineK
     const QList<qint64> keys = claimOrder(lineKeys);
     if (keys.isEmpty())
         throw WeighingError(WeighingError::Reason::NoLines, tr("You must select  at least on row!"));
+    db::WeighingRepository documents(m_db);
     db::Transaction tx(m_db);
-    const QString sql = u"UPDATE OrderItems SET cFlag = :flag, WorkerNum = :worker WHERE OrdrItemsKey = :key "
-                        "AND OrderNum = :order AND "_s +
-                        InNoDocument;
     for (qint64 key : keys) {
-        if (db::Query::run(
-                m_db, sql,
-                {{u"flag"_s, status}, {u"worker"_s, userKey}, {u"key"_s, key}, {u"order"_s, orderKey}}) != 1)
+        if (!documents.setLineStatus(orderKey, key, status, userKey))
             refuseLine(orderKey, key);
     }
     tx.commit();
@@ -223,12 +186,7 @@ SplitResult WeighingDocuments::split(qint64 orderKey, qint64 lineKey, qint64 kee
     result.added.realWeight = result.added.weight;
 
     // Only the three changed fields, and only while the line is still in no document.
-    if (db::Query::run(
-            m_db,
-            u"UPDATE OrderItems SET Amount = :amount, Weight = :weight, RealWeight = :weight WHERE "
-            "OrdrItemsKey = :key AND "_s +
-                InNoDocument,
-            {{u"amount"_s, result.kept.amount}, {u"weight"_s, result.kept.weight}, {u"key"_s, lineKey}}) != 1)
+    if (!db::WeighingRepository(m_db).shrinkLine(lineKey, result.kept.amount, result.kept.weight))
         refuseLine(orderKey, lineKey);
     result.added.ordrItemsKey = 0;
     result.newKey = repo.insertLine(result.added);

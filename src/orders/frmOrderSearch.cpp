@@ -251,6 +251,8 @@ void frmOrderSearch::build()
     OrdersListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     OrdersListGrid->horizontalHeader()->setStretchLastSection(true);
     OrdersListGrid->setAlternatingRowColors(true);
+    // The list is read by rows: Tab leaves it for the criteria instead of walking its cells.
+    OrdersListGrid->setTabKeyNavigation(false);
     connect(OrdersListGrid, &QTableView::doubleClicked, this, &frmOrderSearch::OrdersListGridDblClick);
 
     button(DoneBtn, u"DoneBtn"_s);

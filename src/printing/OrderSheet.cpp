@@ -1,10 +1,10 @@
 #include "printing/OrderSheet.h"
 
 #include "base/NumberFormat.h"
-#include "db/Database.h"
+#include "db/LinePrintRepository.h"
 #include "db/OrderRepository.h"
-#include "db/Query.h"
 #include "db/UserRepository.h"
+#include "db/WeighingRepository.h"
 #include "orders/OrderSearch.h"
 #include "printing/TicketSettings.h"
 #include "shapes/LineCodes.h"
@@ -63,79 +63,20 @@ QString dateText(const QDate &d)
     return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
 }
 
-const QString LineColumns =
-    u"ItemCode, OrdrItemsKey, OrderNum, ItemKey, \"Length\", Amount, ShapeNum, Diameter, "
-    "ShapeType, ShapeInfo, Weight, PackgNum, ItemsMemo, ItemType, MultiShape"_s;
-
-// The order scope and the line filter, as " WHERE …" with its parameters.
-OrderSheet::Statement scope(const OrderSheetRequest &r, db::Engine engine)
+// The orders and lines the request covers: one order, a range, the search's selection or a loading
+// document, and the line filter.
+db::SheetScope scopeOf(const OrderSheetRequest &r)
 {
-    OrderSheet::Statement s;
-    if (r.loadingDocument) {
-        // A loading document prints exactly its own lines of its order.
-        s.sql = u" WHERE OrderNum = :sheetOrder AND WKey = :sheetDoc"_s;
-        s.params.insert(u"sheetOrder"_s, r.orderNum);
-        s.params.insert(u"sheetDoc"_s, r.loadingDocument->wKey);
-        return s;
-    }
-    if (!r.summaryOfAll) {
-        s.sql = u" WHERE OrderNum = :sheetOrder"_s;
-        s.params.insert(u"sheetOrder"_s, r.orderNum);
-    } else if (r.selection) {
-        const auto keys = orders::OrderSearch::buildKeys(*r.selection, engine);
-        s.sql = u" WHERE OrderNum IN ("_s + keys.sql + u')';
-        s.params = keys.params;
-    } else {
-        s.sql = u" WHERE OrderNum BETWEEN :sheetOrder AND :sheetOrder2"_s;
-        s.params.insert(u"sheetOrder"_s, r.orderNum);
-        s.params.insert(u"sheetOrder2"_s, r.orderNum2);
-        if (r.weighingOnly)
-            s.sql += u" AND WKey > -1"_s;
-    }
-    LineFilter filter = r.filter;
-    filter.colour.reset(); // tickets only
-    const SqlCondition c = lineFilterCondition(filter);
-    s.sql += c.sql;
-    for (auto it = c.params.cbegin(); it != c.params.cend(); ++it)
-        s.params.insert(it.key(), it.value());
+    db::SheetScope s;
+    s.orderNum = r.orderNum;
+    s.orderNum2 = r.orderNum2;
+    s.manyOrders = r.summaryOfAll;
+    s.loadedOnly = r.weighingOnly;
+    s.selection = r.selection;
+    if (r.loadingDocument)
+        s.loadingDocument = r.loadingDocument->wKey;
+    s.filter = r.filter;
     return s;
-}
-
-double number(const db::Query &q, int i)
-{
-    return q.isNull(i) ? 0.0 : q.toDouble(i);
-}
-
-int integer(const db::Query &q, int i)
-{
-    return q.isNull(i) ? 0 : q.toInt(i);
-}
-
-OrderSheetRow rowAt(const db::Query &q)
-{
-    OrderSheetRow r;
-    r.itemCode = q.toText(0).trimmed();
-    r.ordrItemsKey = q.isNull(1) ? 0 : q.toInt64(1);
-    r.orderNum = q.isNull(2) ? 0 : q.toInt64(2);
-    r.itemKey = integer(q, 3);
-    r.length = number(q, 4);
-    r.amount = number(q, 5);
-    r.shapeNum = integer(q, 6);
-    r.diameter = integer(q, 7);
-    r.shapeType = q.toText(8).trimmed();
-    r.shapeInfo = q.toText(9);
-    r.weight = number(q, 10);
-    r.packgNum = integer(q, 11);
-    r.itemsMemo = q.toText(12);
-    r.itemType = q.toText(13).trimmed();
-    r.multiShape = q.isNull(14) ? 1 : q.toInt(14);
-    return r;
-}
-
-void bindAll(db::Query &q, const QVariantHash &params)
-{
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bind(it.key(), it.value());
 }
 
 } // namespace
@@ -269,39 +210,6 @@ QList<std::pair<QString, QString>> OrderSheetTotals::figures() const
     return f;
 }
 
-OrderSheet::Statement OrderSheet::linesStatement(const OrderSheetRequest &r, db::Engine engine)
-{
-    Statement s = scope(r, engine);
-    if (!r.grouped) {
-        // Equal sort values keep the order of entry, the same on both engines.
-        QString order = sortClause(r.sort);
-        order = order.isEmpty() ? u" ORDER BY OrdrItemsKey"_s : order + u", OrdrItemsKey"_s;
-        s.sql = u"SELECT "_s + LineColumns + u" FROM OrderItems"_s + s.sql + order;
-        return s;
-    }
-    // Grouped as the tickets are, MultiShape included. PostgreSQL takes no ungrouped column, so a group
-    // carries its first line's key (on both engines) and is printed in the order of its first line.
-    const QString memo = r.ignoreRemarks ? u"' '"_s : u"ItemsMemo"_s;
-    QString groupBy = u"ItemCode, OrderNum, ItemKey, \"Length\", ShapeNum, Diameter, ShapeInfo, ShapeType, "
-                      "PackgNum, LineNum, ItemType, MultiShape"_s;
-    if (!r.ignoreRemarks)
-        groupBy += u", ItemsMemo"_s;
-    s.sql = u"SELECT ItemCode, MIN(OrdrItemsKey), OrderNum, ItemKey, \"Length\", SUM(Amount), ShapeNum, "
-            "Diameter, ShapeType, ShapeInfo, SUM(Weight), PackgNum, "_s +
-            memo + u", ItemType, MultiShape FROM OrderItems"_s + s.sql + u" GROUP BY "_s + groupBy +
-            u" ORDER BY MIN(OrdrItemsKey)"_s;
-    return s;
-}
-
-OrderSheet::Statement OrderSheet::summaryStatement(const OrderSheetRequest &r, db::Engine engine)
-{
-    Statement s = scope(r, engine);
-    s.sql = u"SELECT ShapeType, ItemKey, Diameter, ItemType, \"Length\", ShapeInfo, Amount, Weight "
-            "FROM OrderItems"_s +
-            s.sql + u" ORDER BY ShapeType, ItemKey, OrdrItemsKey"_s;
-    return s;
-}
-
 std::optional<OrderSheet::LoadingDocument> OrderSheet::loadingDocument(db::Database &db, qint64 wKey)
 {
     const auto order = orders::OrderSearch(db).orderOfLoadingDocument(wKey);
@@ -310,12 +218,9 @@ std::optional<OrderSheet::LoadingDocument> OrderSheet::loadingDocument(db::Datab
     LoadingDocument d;
     d.orderNum = *order;
     d.print.wKey = wKey;
-    db::Query q(db, u"SELECT WDate, WorkerNum FROM WeighingTbl WHERE WKey = :doc"_s);
-    q.bind(u"doc"_s, wKey).exec();
-    if (q.next()) {
-        d.print.wDate = dateText(q.toDate(0));
-        d.print.workerNum = q.isNull(1) ? QString() : QString::number(q.toInt64(1));
-        q.reset();
+    if (const auto document = db::WeighingRepository(db).find(wKey)) {
+        d.print.wDate = dateText(document->wDate);
+        d.print.workerNum = document->workerNum ? QString::number(*document->workerNum) : QString();
     }
     return d;
 }
@@ -478,43 +383,34 @@ OrderSheet OrderSheet::load(db::Database &db, const OrderSheetRequest &request,
 
     // The rows: kept only when printed; the totals see every one.
     const bool keepRows = sheet.rowsShown();
-    {
-        const Statement s = linesStatement(request, db.engine());
-        db::Query q(db, s.sql);
-        bindAll(q, s.params);
-        q.exec();
-        while (q.next()) {
-            const OrderSheetRow row = rowAt(q);
-            sheet.m_totals.add(row);
-            if (keepRows)
-                sheet.m_rows << row;
-        }
-    }
+    db::LinePrintRepository lines(db);
+    const db::SheetScope scope = scopeOf(request);
+    // Grouped as the tickets are, MultiShape included; equal sort values keep the order of entry.
+    lines.sheetLines(scope, {request.sort, request.grouped, request.ignoreRemarks},
+                     [&](const OrderSheetRow &row) {
+                         sheet.m_totals.add(row);
+                         if (keepRows)
+                             sheet.m_rows << row;
+                     });
 
     // The summary, one line per process and item code, summed as the lines come.
     if (sheet.hasSummary() && !sheet.isEmpty()) {
-        const Statement s = summaryStatement(request, db.engine());
-        db::Query q(db, s.sql);
-        bindAll(q, s.params);
-        q.exec();
-        while (q.next()) {
-            const QString type = q.toText(0).trimmed();
-            const int item = integer(q, 1);
-            if (sheet.m_summary.isEmpty() || sheet.m_summary.last().shapeType != type ||
-                sheet.m_summary.last().itemKey != item) {
+        lines.summaryLines(scope, [&](const db::OrderLine &line) {
+            if (sheet.m_summary.isEmpty() || sheet.m_summary.last().shapeType != line.shapeType ||
+                sheet.m_summary.last().itemKey != line.itemKey) {
                 SummaryGroup g;
-                g.shapeType = type;
-                g.itemKey = item;
+                g.shapeType = line.shapeType;
+                g.itemKey = line.itemKey;
                 sheet.m_summary << g;
             }
             SummaryGroup &g = sheet.m_summary.last();
-            g.diameter = integer(q, 2);
-            g.itemType = q.toText(3).trimmed();
-            g.length = number(q, 4);
-            g.shapeInfo = q.toText(5);
-            g.amount += number(q, 6);
-            g.weight += number(q, 7);
-        }
+            g.diameter = line.diameter;
+            g.itemType = line.itemType;
+            g.length = line.length;
+            g.shapeInfo = line.shapeInfo;
+            g.amount += line.amount;
+            g.weight += line.weight;
+        });
     }
     return sheet;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "db/ConnectionOptions.h"
+#include "db/OrderRows.h"
 #include "printing/OrderSheetRequest.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
-#include <QVariantHash>
 
 #include <optional>
 
@@ -18,25 +17,9 @@ namespace printing {
 
 struct TicketSettings;
 
-// One row of the order sheet: an order line, or a group of equal lines with amounts and weights summed.
-struct OrderSheetRow
-{
-    QString itemCode;
-    qint64 ordrItemsKey = 0; // a group carries its first line's key
-    qint64 orderNum = 0;
-    int itemKey = 0;
-    double length = 0;
-    double amount = 0; // Amount1
-    int shapeNum = 0;
-    int diameter = 0;
-    QString shapeType; // stored Hebrew processing code
-    QString shapeInfo; // ShapeInfo1
-    double weight = 0; // Weight1
-    int packgNum = 0;
-    QString itemsMemo; // ItemsMemoG
-    QString itemType;
-    int multiShape = 1;
-};
+// One row of the order sheet: an order line, or a group of equal lines with amounts and weights summed
+// (carrying its first line's key), as db::LinePrintRepository reads it.
+using OrderSheetRow = db::OrderLine;
 
 // The multiplicity mark under the process: "*1" for a conditional stirrup of at most 2 kg a piece, "*2"
 // for a double stirrup, "*" and MultiShape for a multi stirrup; empty otherwise.
@@ -143,16 +126,6 @@ class OrderSheet final
     Q_DECLARE_TR_FUNCTIONS(printing::OrderSheet)
 
 public:
-    struct Statement
-    {
-        QString sql;
-        QVariantHash params;
-    };
-    // The lines query of the sheet and the summary's query: the order scope (one order, a range, the
-    // search's selection or a loading document) and the line filter, all values bound.
-    static Statement linesStatement(const OrderSheetRequest &request, db::Engine engine);
-    static Statement summaryStatement(const OrderSheetRequest &request, db::Engine engine);
-
     static OrderSheet load(db::Database &db, const OrderSheetRequest &request, const TicketSettings &settings,
                            const QString &companyName);
 

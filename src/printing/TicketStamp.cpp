@@ -1,44 +1,24 @@
 #include "printing/TicketStamp.h"
 
-#include "db/Database.h"
-#include "db/Query.h"
-#include "db/Transaction.h"
+#include "db/OrderRepository.h"
 
 #include <QCoreApplication>
-
-using namespace Qt::StringLiterals;
 
 namespace printing {
 
 std::optional<TicketStamp> readTicketStamp(db::Database &db, qint64 orderKey)
 {
-    db::Query q(db, u"SELECT o.CardPrintDate, o.CardPrintUser, u.UserName FROM \"Order\" o LEFT JOIN Users u "
-                    "ON u.UKey = o.CardPrintUser WHERE o.OrderKey = :order"_s);
-    q.bind(u"order"_s, orderKey).exec();
-    if (!q.next())
+    const auto printed = db::OrderRepository(db).ticketPrint(orderKey);
+    if (!printed || !printed->date.isValid())
         return std::nullopt;
-    TicketStamp stamp;
-    stamp.date = q.toDate(0);
-    stamp.userKey = q.isNull(1) ? 0 : q.toInt64(1);
-    stamp.userName = q.toText(2).trimmed();
-    q.reset();
-    if (!stamp.date.isValid())
-        return std::nullopt;
-    return stamp;
+    return TicketStamp{printed->date, printed->userKey, printed->userName};
 }
 
 bool writeTicketStamp(db::Database &db, qint64 orderKey, qint64 userKey, const QDate &date, QString *error)
 {
-    db::Transaction tx(db);
-    const qint64 stamped =
-        db::Query::run(db,
-                       u"UPDATE \"Order\" SET CardPrintDate = :date, CardPrintUser = :user "
-                       "WHERE OrderKey = :order"_s,
-                       {{u"date"_s, date}, {u"user"_s, userKey}, {u"order"_s, orderKey}});
-    if (stamped == 1) {
-        tx.commit();
+    const qint64 stamped = db::OrderRepository(db).stampTicketPrint(orderKey, userKey, date);
+    if (stamped == 1)
         return true;
-    }
     if (error) {
         *error = stamped == 0
                      ? QCoreApplication::translate("printing::TicketReport",

@@ -275,7 +275,7 @@ void TestCartPrint::sortLists()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     list(w.get(), "SortCombBox1")->setCurrentText(u"Package No."_s);
     list(w.get(), "SortCombBox4")->setCurrentText(u"Item Code"_s);
-    QCOMPARE(printing::sortClause(w->ticketSelection().sort), u" ORDER BY PackgNum, ItemCode"_s);
+    QCOMPARE(db::sortClause(w->ticketSelection().sort), u" ORDER BY PackgNum, ItemCode"_s);
     w->reject();
 }
 

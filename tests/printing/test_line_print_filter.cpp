@@ -73,7 +73,7 @@ void TestLinePrintFilter::sortClause()
 {
     QFETCH(QList<int>, columns);
     QFETCH(QString, clause);
-    QCOMPARE(printing::sortClause(lists(columns)), clause);
+    QCOMPARE(db::sortClause(lists(columns)), clause);
 }
 
 void TestLinePrintFilter::choices()
@@ -81,7 +81,7 @@ void TestLinePrintFilter::choices()
     // Every column has its own name.
     QSet<QString> names;
     for (int i = 0; i < printing::LineColumnCount; ++i)
-        names << printing::lineColumnSql(LineColumn(i));
+        names << db::lineColumnSql(LineColumn(i));
     QCOMPARE(names.size(), printing::LineColumnCount);
 
     QCOMPARE(printing::sortChoices(0).size(), 11);

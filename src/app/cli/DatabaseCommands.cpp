@@ -7,11 +7,12 @@
 #include "base/Settings.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/InfoRepository.h"
 #include "db/Maintenance.h"
-#include "db/Query.h"
 #include "db/SchemaSetup.h"
 #include "db/SettingsConnection.h"
 #include "db/SqlCipherDatabase.h"
+#include "db/UserRepository.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -297,9 +298,9 @@ int runCheck(CliContext &ctx)
     }
     // What a creation that stopped half-way would leave without.
     QStringList incomplete;
-    if (db::Query::scalar(*dbase, u"SELECT count(*) FROM info"_s).toInt() == 0)
+    if (db::InfoRepository(*dbase).rowCount() == 0)
         incomplete << u"it has no info row"_s;
-    if (db::Query::scalar(*dbase, u"SELECT count(*) FROM Users"_s).toInt() == 0)
+    if (db::UserRepository(*dbase).count() == 0)
         incomplete << u"it has no users"_s;
     const auto archiveOptions = db::archiveConnectionOptions(ctx.settings());
     try {

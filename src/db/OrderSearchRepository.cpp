@@ -1,18 +1,14 @@
-#include "orders/OrderSearch.h"
+#include "db/OrderSearchRepository.h"
 
 #include "db/Database.h"
+#include "db/OrderRepository.h"
 #include "db/Query.h"
 
 using namespace Qt::StringLiterals;
 
-namespace orders {
+namespace db {
 
 namespace {
-
-const QString Columns =
-    u"o.OrderKey, o.OrderDate, o.CstmrKey, o.CstmrName, o.CstmrOrderNum, o.CstmrOrderName, o.SiteNum, "
-    "o.SiteName, o.SiteAddrs, o.SiteCity, o.SiteManName, o.SitePhone, o.OrderSupplyDate, o.CstmrSupplyDate, "
-    "o.ColorNum, o.TotalWeight, o.OrderMemo, o.InvNum, o.WorkerNum, o.CardPrintDate, o.CardPrintUser"_s;
 
 // The lines that count as loaded (in a loading document) or, by status, as closed.
 QString closedLine(bool byStatus)
@@ -69,46 +65,26 @@ QString sortColumn(OrderSearchCriteria::Sort sort)
     return u"o.OrderKey"_s;
 }
 
-qint64 int64Or(const db::Query &q, int i, qint64 fallback)
-{
-    return q.isNull(i) ? fallback : q.toInt64(i);
-}
-
-OrderListRow rowAt(const db::Query &q)
+OrderListRow rowAt(const Query &q)
 {
     OrderListRow r;
-    db::OrderHeader &h = r.header;
-    h.orderKey = q.toInt64(0);
-    h.orderDate = q.toDate(1);
-    h.cstmrKey = int64Or(q, 2, 0);
-    h.cstmrName = q.toText(3);
-    h.cstmrOrderNum = int64Or(q, 4, 0);
-    h.cstmrOrderName = q.toText(5);
-    h.siteNum = int(int64Or(q, 6, 0));
-    h.siteName = q.toText(7);
-    h.siteAddrs = q.toText(8);
-    h.siteCity = q.toText(9);
-    h.siteManName = q.toText(10);
-    h.sitePhone = q.toText(11);
-    h.orderSupplyDate = q.toDate(12);
-    h.cstmrSupplyDate = q.toDate(13);
-    h.colorNum = int(int64Or(q, 14, 0));
-    h.totalWeight = q.isNull(15) ? 0 : q.toDouble(15);
-    h.orderMemo = q.toText(16);
-    h.invNum = int64Or(q, 17, -1);
-    h.workerNum = int(int64Or(q, 18, 0));
-    h.cardPrintDate = q.toDate(19);
-    h.cardPrintUser = int(int64Or(q, 20, 0));
+    r.header = OrderRepository::headerAt(q);
     if (!q.isNull(21))
         r.totalClosed = q.toDouble(21);
     return r;
 }
 
+const QString &columns()
+{
+    static const QString c = OrderRepository::headerColumns(u"o."_s);
+    return c;
+}
+
 } // namespace
 
-OrderSearch::OrderSearch(db::Database &db) : m_db(db) {}
+OrderSearchRepository::OrderSearchRepository(Database &db) : m_db(db) {}
 
-QString OrderSearch::pattern(const QString &typed, bool contains)
+QString OrderSearchRepository::pattern(const QString &typed, bool contains)
 {
     QString p = typed;
     p.replace(u'!', u"!!"_s);
@@ -118,13 +94,13 @@ QString OrderSearch::pattern(const QString &typed, bool contains)
 }
 
 // The search's conditions on "Order" o, joined by AND, with their parameters added to `s`.
-QString OrderSearch::whereClause(const OrderSearchCriteria &c, db::Engine engine, Statement &s)
+QString OrderSearchRepository::whereClause(const OrderSearchCriteria &c, Engine engine, Statement &s)
 {
     // SQLite's planner has no statistics of value ranges: left alone it walks the whole table in key
     // order for the always-present number ranges. A range wide enough to hold most orders is marked
     // with a unary "+", which keeps its index out of the choice; a narrow one stays usable. Without a
     // narrow range the table is read once in key order. PostgreSQL plans from its own statistics.
-    const bool sqlite = engine == db::Engine::SqlCipher;
+    const bool sqlite = engine == Engine::SqlCipher;
     auto hint = [sqlite](bool narrow) { return sqlite && !narrow ? u"+"_s : QString(); };
     const bool narrowKeys = c.orderTo - c.orderFrom <= 50000;
     const bool narrowCustomers = c.customerTo - c.customerFrom <= 1000;
@@ -178,7 +154,7 @@ QString OrderSearch::whereClause(const OrderSearchCriteria &c, db::Engine engine
     return where.join(u" AND "_s);
 }
 
-OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engine engine)
+OrderSearchRepository::Statement OrderSearchRepository::build(const OrderSearchCriteria &c, Engine engine)
 {
     Statement s;
     const QString where = whereClause(c, engine, s);
@@ -187,12 +163,12 @@ OrderSearch::Statement OrderSearch::build(const OrderSearchCriteria &c, db::Engi
     // Equal sort values keep a stable order, the same on both engines.
     if (c.sort != OrderSearchCriteria::Sort::OrderKey)
         order += u", o.OrderKey"_s + direction;
-    s.sql = u"SELECT "_s + Columns + u", "_s + totalClosedColumn(c) +
+    s.sql = u"SELECT "_s + columns() + u", "_s + totalClosedColumn(c) +
             u" AS TotalClosed FROM \"Order\" o WHERE "_s + where + u" ORDER BY "_s + order;
     return s;
 }
 
-OrderSearch::Statement OrderSearch::buildKeys(const OrderSearchCriteria &c, db::Engine engine)
+OrderSearchRepository::Statement OrderSearchRepository::buildKeys(const OrderSearchCriteria &c, Engine engine)
 {
     Statement s;
     const QString where = whereClause(c, engine, s);
@@ -200,10 +176,10 @@ OrderSearch::Statement OrderSearch::buildKeys(const OrderSearchCriteria &c, db::
     return s;
 }
 
-QList<OrderListRow> OrderSearch::run(const OrderSearchCriteria &criteria)
+QList<OrderListRow> OrderSearchRepository::run(const OrderSearchCriteria &criteria)
 {
     const Statement s = build(criteria, m_db.engine());
-    db::Query q(m_db, s.sql, db::Query::Planning::PerRun);
+    Query q(m_db, s.sql, Query::Planning::PerRun);
     for (auto it = s.params.cbegin(); it != s.params.cend(); ++it)
         q.bind(it.key(), it.value());
     q.exec();
@@ -213,12 +189,12 @@ QList<OrderListRow> OrderSearch::run(const OrderSearchCriteria &criteria)
     return rows;
 }
 
-std::optional<qint64> OrderSearch::orderOfLoadingDocument(qint64 wKey)
+std::optional<qint64> OrderSearchRepository::orderOfLoadingDocument(qint64 wKey)
 {
     // -1 marks the lines in no document; documents are numbered from 1.
     if (wKey <= 0)
         return std::nullopt;
-    const QVariant v = db::Query::scalar(
+    const QVariant v = Query::scalar(
         m_db, u"SELECT OrderNum FROM OrderItems WHERE WKey = :doc ORDER BY OrdrItemsKey LIMIT 1"_s,
         {{u"doc"_s, wKey}});
     if (!v.isValid() || v.isNull())
@@ -226,10 +202,11 @@ std::optional<qint64> OrderSearch::orderOfLoadingDocument(qint64 wKey)
     return v.toLongLong();
 }
 
-std::optional<OrderListRow> OrderSearch::orderRow(qint64 orderKey, const OrderSearchCriteria &criteria)
+std::optional<OrderListRow> OrderSearchRepository::orderRow(qint64 orderKey,
+                                                            const OrderSearchCriteria &criteria)
 {
-    db::Query q(m_db, u"SELECT "_s + Columns + u", "_s + totalClosedColumn(criteria) +
-                          u" AS TotalClosed FROM \"Order\" o WHERE o.OrderKey = :key"_s);
+    Query q(m_db, u"SELECT "_s + columns() + u", "_s + totalClosedColumn(criteria) +
+                      u" AS TotalClosed FROM \"Order\" o WHERE o.OrderKey = :key"_s);
     q.bind(u"key"_s, orderKey).exec();
     if (!q.next())
         return std::nullopt;
@@ -238,4 +215,4 @@ std::optional<OrderListRow> OrderSearch::orderRow(qint64 orderKey, const OrderSe
     return r;
 }
 
-} // namespace orders
+} // namespace db
