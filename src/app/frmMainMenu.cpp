@@ -148,9 +148,10 @@ frmMainMenu::frmMainMenu(QWidget *parent)
     CopyRightLbl->setOpenExternalLinks(true);
     UpDateFBtn = new QPushButton(u"-"_s, this);
     UpDateFBtn->setObjectName(u"UpDateFBtn"_s);
-    UpDateFBtn->setFixedSize(22, 18);
     UpDateFBtn->setFocusPolicy(Qt::NoFocus);
     connect(UpDateFBtn, &QPushButton::clicked, this, &frmMainMenu::upDateFBtnClick);
+    // The upgrade's own rule holds for its key too: Ctrl is down.
+    widgets::CommandKeys::bind(UpDateFBtn, QKeySequence(Qt::CTRL | Qt::Key_U));
     UpDateFBtn->installEventFilter(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_s);

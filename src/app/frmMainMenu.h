@@ -17,7 +17,8 @@ namespace app {
 // The application's WorkingWindows hook the windows in:
 //   menu.setOpener(u"AccountsBtn"_s, [this] { accounts().exec(); });
 // Button names: OrdersBtn, ShapesBtn, ItemsListBtn, AccountsBtn, SpakeBtn, UsersBtn, SettingBtn,
-// ProcurementBtn, in reading order; their keys are F1 to F8, Ctrl+R starts the remote assistance.
+// ProcurementBtn, in reading order; their keys are F1 to F8, Ctrl+R starts the remote assistance and
+// Ctrl+U (as Ctrl+click on the small "-" button) upgrades the database.
 // A button without an opener says the window is not available yet.
 class frmMainMenu final : public QWidget
 {

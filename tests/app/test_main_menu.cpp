@@ -172,7 +172,7 @@ private Q_SLOTS:
         menu.setOpener(button, {});
     }
 
-    // No two buttons of the menu answer the same key, and every button a user can reach has one.
+    // No two buttons of the menu answer the same key, and every button has one.
     void everyButtonHasItsOwnKey()
     {
         QTemporaryDir dir;
@@ -183,14 +183,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QSet<QKeySequence> keys;
         for (auto *btn : menu.findChildren<QPushButton *>()) {
-            if (!(btn->focusPolicy() & Qt::TabFocus))
-                continue; // the hidden upgrade entry (Ctrl+click only)
             const QKeySequence key = widgets::CommandKeys::keyOf(btn);
             QVERIFY2(!key.isEmpty(), qPrintable(btn->objectName()));
             QVERIFY2(!keys.contains(key), qPrintable(btn->objectName()));
             keys.insert(key);
         }
-        QCOMPARE(keys.size(), kButtons.size() + 1); // and the remote assistance
+        QCOMPARE(keys.size(), kButtons.size() + 2); // and the remote assistance, the upgrade
     }
 
     void ticketPrinterChoice_data()
@@ -215,16 +213,19 @@ private Q_SLOTS:
         QCOMPARE(app::TicketPrinterSetting::choose(stored, count, defaultIndex), expected);
     }
 
-    // The small "-" button upgrades an older database, but only on Ctrl+click.
+    // The small "-" button upgrades an older database, but only on Ctrl+click, or by its key Ctrl+U.
     void hiddenUpgrade_data()
     {
         QTest::addColumn<int>("engine");
-        QTest::newRow("sqlcipher") << int(db::Engine::SqlCipher);
-        QTest::newRow("postgresql") << int(db::Engine::Postgres);
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("sqlcipher") << int(db::Engine::SqlCipher) << false;
+        QTest::newRow("sqlcipher, Ctrl+U") << int(db::Engine::SqlCipher) << true;
+        QTest::newRow("postgresql") << int(db::Engine::Postgres) << false;
     }
     void hiddenUpgrade()
     {
         QFETCH(int, engine);
+        QFETCH(bool, byKey);
         testing::ScratchDatabase scratch{db::Engine(engine)};
         BW_REQUIRE_DB(scratch);
         {
@@ -244,11 +245,16 @@ private Q_SLOTS:
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         menu.setLoginResult(login(QString(30, u'2')));
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
         auto *btn = menu.findChild<QPushButton *>(u"UpDateFBtn"_s);
+        QCOMPARE(widgets::CommandKeys::keyOf(btn), QKeySequence(Qt::CTRL | Qt::Key_U));
         QTest::mouseClick(btn, Qt::LeftButton);
+        QTest::keyClick(&menu, Qt::Key_U);
         QVERIFY(!hasColumn());
-        QTest::mouseClick(btn, Qt::LeftButton, Qt::ControlModifier);
+        if (byKey)
+            QTest::keyClick(&menu, Qt::Key_U, Qt::ControlModifier);
+        else
+            QTest::mouseClick(btn, Qt::LeftButton, Qt::ControlModifier);
         QVERIFY(hasColumn());
         app::DM::instance().closeMain();
     }
