@@ -39,6 +39,9 @@ RecordCommandColumn::RecordCommandColumn(QWidget *window) : QWidget(window)
         btn->setObjectName(QString::fromUtf16(info.objectName));
         btn->setMinimumHeight(32);
         btn->setFocusPolicy(Qt::TabFocus);
+        // Not a dialog's default: Enter on a radio or check box of the record must not press New.
+        // Enter on the focused button still presses it (the application's keyboard filter).
+        btn->setAutoDefault(false);
         m_buttons[info.command] = btn;
         layout->addWidget(btn);
         connect(btn, &QPushButton::clicked, this, [this, c = info.command] { trigger(c); });
