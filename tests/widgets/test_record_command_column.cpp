@@ -3,6 +3,7 @@
 #include "widgets/RecordCommandColumn.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,6 +93,20 @@ private Q_SLOTS:
         QTest::keyClick(w.edit, Qt::Key(key));
         const int total = n.count() + s.count() + p.count() + x.count() + f.count() + d.count();
         QCOMPARE(total, acts ? 1 : 0);
+    }
+
+    // A record window is a dialog: Enter on a check box of the record must not press a command.
+    void enterOnACheckBoxPressesNoCommand()
+    {
+        Window w;
+        auto *box = new QCheckBox(u"choice"_s, &w.dialog);
+        w.dialog.layout()->addWidget(box);
+        box->show();
+        QSignalSpy added(w.column, &RecordCommandColumn::newRequested);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(added.count(), 0);
+        QVERIFY(w.dialog.isVisible());
     }
 
     void searchKeyDoesNothingWithoutSearch()
