@@ -1,4 +1,5 @@
 // The tools window: the reduction cut-off, rights, the three maintenance actions and the ticket printer.
+#include "ButtonClicks.h"
 #include "TestDatabases.h"
 
 #include "app/DM.h"
@@ -195,34 +196,21 @@ void TestSettingsWindow::keysOnlyWhileAllowed()
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     // Only which button a key presses: the actions are the window's own and tested above.
-    QList<QPushButton *> buttons;
-    std::vector<std::unique_ptr<QSignalSpy>> clicks;
-    for (const char *name : {"SMailBtn", "OptmizeBtn", "ReIndexsBtn", "DelBtn"}) {
-        auto *b = w.findChild<QPushButton *>(QString::fromLatin1(name));
-        QObject::disconnect(b, &QPushButton::clicked, &w, nullptr);
-        buttons << b;
-        clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
-    }
-    const auto counts = [&] {
-        QList<int> n;
-        for (const auto &spy : clicks)
-            n << int(spy->count());
-        return n;
-    };
+    const testing::ButtonClicks clicks(&w, &w,
+                                       {u"SMailBtn"_s, u"OptmizeBtn"_s, u"ReIndexsBtn"_s, u"DelBtn"_s});
     auto *btn = w.findChild<QPushButton *>(button);
     QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
-    QList<int> expected(buttons.size(), 0);
-    expected[buttons.indexOf(btn)] = 1;
+    const QList<int> expected = clicks.only(btn);
 
     w.findChild<QComboBox *>(u"CartPrntComboBox"_s)->setFocus();
     QTest::keySequence(&w, key);
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
     for (QWidget *field : {static_cast<QWidget *>(w.findChild<widgets::DateEdit *>(u"dtpDate"_s)),
                            static_cast<QWidget *>(w.findChild<QComboBox *>(u"CartPrntComboBox"_s))}) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
     }
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
     w.hide();
 
     QString auth(30, u'2');
@@ -231,7 +219,7 @@ void TestSettingsWindow::keysOnlyWhileAllowed()
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keySequence(&w, key);
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
 }
 
 QTEST_MAIN(TestSettingsWindow)

@@ -2,6 +2,7 @@
 // range, the mail dialog prepared for the chosen supplier; import through the wizard with the delete
 // question, a short header and a file that is not a transfer file; the mail settings window's save rules.
 // With BENDWRIGHT_GRAB_DIR set, each window is saved as a PNG in English, Hebrew and Arabic.
+#include "ButtonClicks.h"
 #include "TestDatabases.h"
 
 #include "app/LanguageManager.h"
@@ -495,19 +496,8 @@ void TestExchangeWindows::keysOfTheButtons()
     auto *btn = child<QPushButton>(w, qPrintable(button));
     QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
     QCOMPARE(btn->isDefault(), isDefault);
-    QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
-    std::vector<std::unique_ptr<QSignalSpy>> clicks;
-    for (QPushButton *b : buttons) {
-        QObject::disconnect(b, &QPushButton::clicked, w, nullptr);
-        clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
-    }
-    const auto counts = [&] {
-        QList<int> n;
-        for (const auto &spy : clicks)
-            n << int(spy->count());
-        return n;
-    };
-    QList<int> expected(buttons.size(), 0);
+    const testing::ButtonClicks clicks(w, w);
+    QList<int> expected = clicks.only(nullptr);
     QWidget *field = QApplication::focusWidget();
     QVERIFY(field && field->window() == w);
     if (key == QKeySequence(Qt::Key_Escape)) {
@@ -515,15 +505,15 @@ void TestExchangeWindows::keysOfTheButtons()
         // dialog as Cancel would.
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
-        QCOMPARE(counts(), expected);
+        QCOMPARE(clicks.counts(), expected);
         return;
     }
-    expected[buttons.indexOf(btn)] = 1;
+    expected = clicks.only(btn);
     QTest::keySequence(field, key);
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
     btn->setEnabled(false);
     QTest::keySequence(field, key);
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
     w->hide();
 }
 

@@ -1,3 +1,4 @@
+#include "ButtonClicks.h"
 #include "TestClock.h"
 #include "TestDatabases.h"
 
@@ -979,22 +980,11 @@ void TestMasterDataWindows::keysPressTheirButtons()
     QVERIFY(btn && btn->isEnabled());
     QCOMPARE(widgets::CommandKeys::keyOf(btn), key);
     // Whether the key presses this button and no other; what the buttons do is tested on its own.
-    QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
-    std::vector<std::unique_ptr<QSignalSpy>> clicks;
-    for (QPushButton *b : buttons) {
-        QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-        clicks.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
-    }
-    const auto counts = [&] {
-        QList<int> n;
-        for (const auto &spy : clicks)
-            n << int(spy->count());
-        return n;
-    };
-    QList<int> expected(buttons.size(), 0);
-    expected[buttons.indexOf(btn)] = 1;
+    const testing::ButtonClicks clicks(w.get(), nullptr);
+    QList<int> expected = clicks.only(nullptr);
+    expected = clicks.only(btn);
     QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), key);
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
 
     if (!restrict)
         return;
@@ -1004,7 +994,7 @@ void TestMasterDataWindows::keysPressTheirButtons()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QVERIFY(!btn->isEnabled() || !btn->isVisible());
     QTest::keySequence(w.get(), key);
-    QCOMPARE(counts(), expected);
+    QCOMPARE(clicks.counts(), expected);
 }
 
 // Enter or keypad Enter on a site, F4 and a double-click open it in the site dialog; OK (F10) keeps the
