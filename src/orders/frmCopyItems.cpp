@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 #include "db/OrderRepository.h"
 #include "orders/CopyItems.h"
+#include "orders/LinesGridWidths.h"
 #include "orders/OrderLinesModel.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/EditKeys.h"
@@ -189,21 +190,7 @@ void frmCopyItems::showCounters(int count, double weight)
 
 void frmCopyItems::sizeColumns()
 {
-    // Each column as wide as its characters, and never narrower than its title.
-    const QFontMetrics text = ItemsListGrid->fontMetrics();
-    const QFontMetrics title = ItemsListGrid->horizontalHeader()->fontMetrics();
-    const int digit = text.horizontalAdvance(u'0');
-    int total = 0;
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        const int chars = OrderLinesModel::columnChars(m_model->columnAt(c));
-        const QString caption = m_model->headerData(c, Qt::Horizontal).toString();
-        const int w = qMax(chars * digit + 12, title.horizontalAdvance(caption) + 18);
-        ItemsListGrid->setColumnWidth(c, w);
-        total += w;
-    }
-    const int frame =
-        2 * ItemsListGrid->frameWidth() + ItemsListGrid->verticalScrollBar()->sizeHint().width();
-    ItemsListGrid->setMinimumWidth(total + frame);
+    sizeLineColumns(*ItemsListGrid, *m_model);
 
     // A fixed dialog: the screen's height less 150, at least 600, as wide as its contents.
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();

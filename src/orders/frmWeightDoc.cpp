@@ -3,6 +3,7 @@
 #include "base/CurrentUser.h"
 #include "base/NumberFormat.h"
 #include "db/OrderRepository.h"
+#include "orders/LinesGridWidths.h"
 #include "orders/OrderLinesModel.h"
 #include "orders/WeighingDocuments.h"
 #include "orders/frmRealWDoc.h"
@@ -401,19 +402,7 @@ void frmWeightDoc::showCounters(int count, double weight)
 
 void frmWeightDoc::sizeToScreen()
 {
-    const QFontMetrics text = ItemsListGrid->fontMetrics();
-    const QFontMetrics title = ItemsListGrid->horizontalHeader()->fontMetrics();
-    const int digit = text.horizontalAdvance(u'0');
-    int total = 0;
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        const int chars = OrderLinesModel::columnChars(m_model->columnAt(c));
-        const QString caption = m_model->headerData(c, Qt::Horizontal).toString();
-        const int w = qMax(chars * digit + 12, title.horizontalAdvance(caption) + 18);
-        ItemsListGrid->setColumnWidth(c, w);
-        total += w;
-    }
-    ItemsListGrid->setMinimumWidth(total + 2 * ItemsListGrid->frameWidth() +
-                                   ItemsListGrid->verticalScrollBar()->sizeHint().width());
+    sizeLineColumns(*ItemsListGrid, *m_model);
     // The screen's height less 150, at least 600.
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     const int height = qMax(600, (s ? s->availableGeometry().height() : 750) - 150);
