@@ -343,10 +343,11 @@ std::optional<qint64> OrderRepository::priorKey(qint64 orderKey)
                                      {{u"key"_s, orderKey}}));
 }
 
-std::optional<qint64> OrderRepository::firstKeyFrom(const QDate &from)
+// MIN or MAX of the order keys around a date; an empty range reads as 0, as the date dialog expects.
+std::optional<qint64> OrderRepository::keyByDate(const QString &sql, const QDate &date)
 {
-    Query q(m_db, u"SELECT MIN(OrderKey) FROM \"Order\" WHERE OrderDate >= :dateParam"_s);
-    q.bind(u"dateParam"_s, from).exec();
+    Query q(m_db, sql);
+    q.bind(u"dateParam"_s, date).exec();
     if (!q.next())
         return std::nullopt;
     const qint64 key = q.toInt64Or(0, 0);
@@ -354,15 +355,14 @@ std::optional<qint64> OrderRepository::firstKeyFrom(const QDate &from)
     return key;
 }
 
+std::optional<qint64> OrderRepository::firstKeyFrom(const QDate &from)
+{
+    return keyByDate(u"SELECT MIN(OrderKey) FROM \"Order\" WHERE OrderDate >= :dateParam"_s, from);
+}
+
 std::optional<qint64> OrderRepository::lastKeyBefore(const QDate &before)
 {
-    Query q(m_db, u"SELECT MAX(OrderKey) FROM \"Order\" WHERE OrderDate < :dateParam"_s);
-    q.bind(u"dateParam"_s, before).exec();
-    if (!q.next())
-        return std::nullopt;
-    const qint64 key = q.toInt64Or(0, 0);
-    q.reset();
-    return key;
+    return keyByDate(u"SELECT MAX(OrderKey) FROM \"Order\" WHERE OrderDate < :dateParam"_s, before);
 }
 
 QList<OrderLine> OrderRepository::lines(qint64 orderKey, LineOrder order)

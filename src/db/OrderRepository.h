@@ -139,6 +139,7 @@ public:
     static void bindLine(Query &q, const OrderLine &line, std::initializer_list<LineField> fields);
 
 private:
+    std::optional<qint64> keyByDate(const QString &sql, const QDate &date);
     Database &m_db;
 };
 
