@@ -6,6 +6,7 @@
 #include "db/OrderRepository.h"
 #include "orders/OrderFormTools.h"
 #include "printing/MachineRecords.h"
+#include "printing/TicketJob.h"
 #include "printing/TicketStamp.h"
 #include "report/ReportPreview.h"
 #include "shapes/LineCodes.h"
@@ -785,57 +786,55 @@ bool frmCartPrint::reprintCheck(qint64 orderKey, bool previewPass)
     return widgets::Messages::ask(owner, TicketReport::reprintQuestion(stamp->date, stamp->userName));
 }
 
+TicketJob frmCartPrint::ticketJob() const
+{
+    TicketJob job;
+    job.selection = ticketSelection();
+    job.paper = TicketPaper(PageSizeBox->currentData().toInt());
+    job.title = CartTitleBox->currentData().toString();
+    job.verticalTitle = CheckBoxV->isChecked();
+    job.direction = layoutDirection();
+    job.options.perPile = PrintAllPilesBox->isChecked();
+    job.options.spiralInCentre = PrintCntrlPilesBox->isChecked();
+    job.options.flatLength = chkFlatLenghtBox->isChecked();
+    job.options.bigFlatLength = chkFlatBigSizeBox->isChecked();
+    job.options.barcode = chkBarCodeBox->isEnabled() && chkBarCodeBox->isChecked();
+    job.options.itemCode = chkItemCodeBox->isChecked();
+    job.options.weight = WiCheckBox->isChecked();
+    job.options.itemCodeRunning = cbItemCodeRun->isChecked();
+    job.printer = m_ticketPrinter;
+    job.userKey = base::CurrentUser::key();
+    return job;
+}
+
 void frmCartPrint::PrintBtnClick()
 {
-    // The page first: paper, band and the flat length's font.
-    const auto paper = TicketPaper(PageSizeBox->currentData().toInt());
-    const TicketPage page = m_settings.page(paper);
-
-    const TicketSelection selection = ticketSelection();
-    db::OrderHeader order;
-    QList<TicketRow> rows;
-    if (!readSelection(selection, order, rows))
-        return;
-    TicketHeader header;
-    header.orderNum = order.orderKey;
-    header.orderDate = order.orderDate;
-    header.customer = order.cstmrName;
-    header.site = order.siteName;
-    header.companyTitle = CartTitleBox->currentData().toString();
-    header.verticalTitle = CheckBoxV->isChecked();
-    header.qualityImage = m_qualityImage;
-    header.makerWebSite = m_makerWebSite;
-    header.steelGrade = m_settings.steelGrade;
-    header.direction = layoutDirection();
-
-    TicketOptions options;
-    options.perPile = PrintAllPilesBox->isChecked();
-    options.spiralInCentre = PrintCntrlPilesBox->isChecked();
-    options.flatLength = chkFlatLenghtBox->isChecked();
-    options.bigFlatLength = chkFlatBigSizeBox->isChecked();
-    options.barcode = chkBarCodeBox->isEnabled() && chkBarCodeBox->isChecked();
-    options.grouped = selection.grouped;
-    options.itemCode = chkItemCodeBox->isChecked();
-    options.weight = WiCheckBox->isChecked();
-    options.itemCodeRunning = cbItemCodeRun->isChecked();
-
-    TicketReport tickets(rows, header, options, page, m_mandrels);
-    const qint64 orderKey = selection.orderKey;
-    tickets.setReprintCheck(
-        [this, orderKey](bool previewPass) { return reprintCheck(orderKey, previewPass); });
-    // A real print run that completed stamps the order; looking at the tickets does not.
-    tickets.setPrintedHandler([this, orderKey] {
-        QString why;
-        bool stamped = true;
-        widgets::Messages::guard(this, [&] {
-            stamped = writeTicketStamp(m_database(), orderKey, base::CurrentUser::key(), base::Clock::today(),
-                                       &why);
+    TicketJobContext context{m_settings, m_mandrels, m_qualityImage, m_makerWebSite, base::Clock::today()};
+    context.print = [this](TicketReport &tickets, const TicketJob &job) {
+        const qint64 orderKey = job.selection.orderKey;
+        const qint64 userKey = job.userKey;
+        tickets.setReprintCheck(
+            [this, orderKey](bool previewPass) { return reprintCheck(orderKey, previewPass); });
+        // A real print run that completed stamps the order; looking at the tickets does not.
+        tickets.setPrintedHandler([this, orderKey, userKey] {
+            QString why;
+            bool stamped = true;
+            widgets::Messages::guard(this, [&] {
+                stamped = writeTicketStamp(m_database(), orderKey, userKey, base::Clock::today(), &why);
+            });
+            if (!stamped)
+                widgets::Messages::error(this, why);
         });
-        if (!stamped)
-            widgets::Messages::error(this, why);
-    });
-    tickets.setPreviewPass(true);
-    m_preview(tickets, m_ticketPrinter);
+        tickets.setPreviewPass(true);
+        m_preview(tickets, job.printer);
+    };
+    const TicketJob job = ticketJob();
+    TicketJobResult result;
+    if (!widgets::Messages::guard(this, [&] { result = runTicketJob(m_database(), job, context); }))
+        return;
+    if (result.outcome == TicketJobResult::Outcome::NoOrder ||
+        result.outcome == TicketJobResult::Outcome::NoLines)
+        widgets::Messages::information(this, tr("No data to display"));
 }
 
 bool frmCartPrint::readSelection(const TicketSelection &selection, db::OrderHeader &order,

@@ -4,6 +4,7 @@
 #include "db/OrderRows.h"
 #include "orders/OrderSearchCriteria.h"
 #include "printing/OrderSheetRequest.h"
+#include "printing/TicketJob.h"
 #include "printing/TicketQuery.h"
 #include "printing/TicketReport.h"
 #include "printing/TicketSettings.h"
@@ -83,6 +84,7 @@ public:
 
     // What the choices on screen select.
     TicketSelection ticketSelection() const;
+    TicketJob ticketJob() const;
     OrderSheetRequest orderSheetRequest() const;
     std::optional<orders::OrderSearchCriteria> advancedSelection() const { return m_selection; }
 

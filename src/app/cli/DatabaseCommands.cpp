@@ -62,12 +62,10 @@ bool requireSettingsFile(CliContext &ctx)
 
 int runInit(CliContext &ctx)
 {
-    bool hasPwFile = false;
-    const QString pwFile = takeOption(ctx.args, u"--password-file"_s, &hasPwFile);
-    QString name = takeOption(ctx.args, u"--admin"_s);
-    QString lang = takeOption(ctx.args, u"--lang"_s);
-    QString company = takeOption(ctx.args, u"--company"_s).trimmed();
-    noMoreArguments(ctx.args);
+    const bool hasPwFile = ctx.args.has(u"password-file"_s);
+    const QString pwFile = ctx.args.value(u"password-file"_s);
+    QString name = ctx.args.value(u"admin"_s);
+    const QString company = ctx.args.value(u"company"_s).trimmed();
     // Without a settings file init writes one, as demo does; it needs the company's name for it.
     const bool newSettings = !ctx.optionalSettings().fileExists();
     if (newSettings && company.isEmpty()) {
@@ -78,12 +76,8 @@ int runInit(CliContext &ctx)
     }
     if (name.isEmpty())
         name = u"Administrator"_s;
-    if (lang.isEmpty())
-        lang = u"1"_s;
-    if (lang != u"1" && lang != u"2" && lang != u"3") {
-        ctx.err << "--lang takes 1 (Hebrew), 2 (Arabic) or 3 (English)\n";
-        return 2;
-    }
+    const QString lang = ctx.args.has(u"lang"_s) ? QString::number(int(languageOf(ctx.args.value(u"lang"_s))))
+                                                 : QString::number(int(app::Language::Hebrew));
     QString password;
     if (hasPwFile) {
         QFile f(pwFile);
@@ -135,11 +129,7 @@ int runInit(CliContext &ctx)
 
 int runDemo(CliContext &ctx)
 {
-    if (plainArguments(ctx.args, 1).size() != 1) {
-        ctx.err << "Usage: bendwright-cli demo DIR\n";
-        return 2;
-    }
-    const QString dir = QFileInfo(ctx.args.first()).absoluteFilePath();
+    const QString dir = QFileInfo(ctx.args.argument(0)).absoluteFilePath();
     const QString ini = QDir(dir).filePath(u"Bendwright.ini"_s);
     const QString dataFile = QDir(dir).filePath(u"Data/Data.ndb"_s);
     if (QFileInfo::exists(ini) || QFileInfo::exists(dataFile)) {
@@ -176,7 +166,6 @@ int runDemo(CliContext &ctx)
 
 int runUpgrade(CliContext &ctx)
 {
-    noMoreArguments(ctx.args);
     if (!requireSettingsFile(ctx))
         return 1;
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
@@ -196,10 +185,6 @@ int runUpgrade(CliContext &ctx)
 
 int runBackup(CliContext &ctx)
 {
-    if (plainArguments(ctx.args, 1).size() != 1) {
-        ctx.err << "Usage: bendwright-cli backup DEST\n";
-        return 2;
-    }
     if (!requireSettingsFile(ctx))
         return 1;
     const auto o = db::connectionOptions(ctx.settings());
@@ -207,7 +192,7 @@ int runBackup(CliContext &ctx)
         ctx.err << "The PostgreSQL engine is backed up by the server's own tools (pg_dump).\n";
         return 1;
     }
-    const QString dest = QFileInfo(ctx.args.first()).absoluteFilePath();
+    const QString dest = QFileInfo(ctx.args.argument(0)).absoluteFilePath();
     if (QFileInfo(dest).absoluteFilePath() == QFileInfo(o.filePath).absoluteFilePath()) {
         ctx.err << "The backup cannot replace the database itself.\n";
         return 2;
@@ -240,7 +225,6 @@ bool damageKind(const db::DbError &e)
 
 int runCheck(CliContext &ctx)
 {
-    noMoreArguments(ctx.args);
     if (!requireSettingsFile(ctx))
         return 1;
     const auto options = db::connectionOptions(ctx.settings());
@@ -326,7 +310,6 @@ int runCheck(CliContext &ctx)
 
 int runCompact(CliContext &ctx)
 {
-    noMoreArguments(ctx.args);
     requireSettingsFile(ctx);
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     ctx.out << "Compacting " << dbase->options().describe() << " ...\n";
@@ -345,13 +328,8 @@ int runCompact(CliContext &ctx)
 
 int runRepair(CliContext &ctx)
 {
-    bool hasOut = false;
-    const QString out = takeOption(ctx.args, u"--out"_s, &hasOut);
-    noMoreArguments(ctx.args);
-    if (hasOut && out.isEmpty()) {
-        ctx.err << "--out needs a file name\n";
-        return 2;
-    }
+    const bool hasOut = ctx.args.has(u"out"_s);
+    const QString out = ctx.args.value(u"out"_s);
     requireSettingsFile(ctx);
     const auto o = db::connectionOptions(ctx.settings());
     if (o.engine != db::Engine::SqlCipher) {
@@ -386,15 +364,8 @@ int runRepair(CliContext &ctx)
 
 int runReduce(CliContext &ctx)
 {
-    bool hasBefore = false;
-    const QString before = takeOption(ctx.args, u"--before"_s, &hasBefore);
-    const bool noArchive = takeFlag(ctx.args, u"--no-archive"_s);
-    noMoreArguments(ctx.args);
-    const QDate cutOff = QDate::fromString(before, u"dd/MM/yyyy"_s);
-    if (!hasBefore || !cutOff.isValid()) {
-        ctx.err << "Usage: bendwright-cli reduce --before DD/MM/YYYY [--no-archive]\n";
-        return 2;
-    }
+    const bool noArchive = ctx.args.has(u"no-archive"_s);
+    const QDate cutOff = QDate::fromString(ctx.args.value(u"before"_s).trimmed(), u"dd/MM/yyyy"_s);
     const QDate latest = db::Maintenance::latestCutOff(base::Clock::today());
     if (cutOff > latest) {
         ctx.err << "Only orders at least six months old can be reduced: --before may be "
@@ -415,7 +386,6 @@ int runReduce(CliContext &ctx)
 
 int runVersion(CliContext &ctx)
 {
-    noMoreArguments(ctx.args);
     ctx.out << "Bendwright " << base::programVersionText() << " (build " << base::programBuild() << ")\n";
     return 0;
 }
@@ -424,27 +394,50 @@ int runVersion(CliContext &ctx)
 
 void registerDatabaseCommands(CliCommandList &commands)
 {
-    commands << CliCommand{u"init"_s,
-                           u"init [--admin NAME] [--password-file FILE] [--lang 1|2|3] [--company NAME]  "
-                           u"(writes the settings "
-                           u"file when there is none)"_s,
-                           runInit}
-             << CliCommand{u"demo"_s, u"demo DIR              settings file and a demo database in DIR"_s,
-                           runDemo}
-             << CliCommand{u"upgrade"_s,
-                           u"upgrade               bring the database up to the current layout"_s, runUpgrade}
-             << CliCommand{u"backup"_s, u"backup DEST           verified encrypted copy of the database"_s,
-                           runBackup}
-             << CliCommand{u"check"_s, u"check                 integrity check"_s, runCheck}
-             << CliCommand{u"compact"_s, u"compact               compact the database (VACUUM)"_s, runCompact}
-             << CliCommand{u"repair"_s,
-                           u"repair [--out FILE]   salvage the readable rows of a damaged database file"_s,
-                           runRepair}
-             << CliCommand{u"reduce"_s,
-                           u"reduce --before DD/MM/YYYY [--no-archive]  move orders older than six months to "
-                           u"the archive"_s,
-                           runReduce}
-             << CliCommand{u"version"_s, u"version"_s, runVersion};
+    OptionSpec lang = langOption();
+    lang.description = u"the interface language stored in the new database (default: Hebrew)"_s;
+    const ValueCheck date{u"a date as dd/MM/yyyy"_s, [](const QString &text) {
+                              return QDate::fromString(text.trimmed(), u"dd/MM/yyyy"_s).isValid();
+                          }};
+    commands
+        << CliCommand{u"init"_s,
+                      u"creates a new database with its first administrator; writes the settings file "
+                      u"when there is none"_s,
+                      {{u"admin"_s, u"NAME"_s, u"the administrator's name (default: Administrator)"_s},
+                       {u"password-file"_s, u"FILE"_s,
+                        u"the administrator's password on the file's first line (default: asked twice)"_s,
+                        false, false, fileName()},
+                       lang,
+                       {u"company"_s, u"NAME"_s,
+                        u"the company's name; required when the settings file is to be written"_s}},
+                      {},
+                      runInit}
+        << CliCommand{u"demo"_s,
+                      u"writes a settings file and a demo database filled with sample data in DIR"_s,
+                      {},
+                      {{u"DIR"_s, u"the folder of the demo"_s}},
+                      runDemo}
+        << CliCommand{u"upgrade"_s, u"brings the database up to the current layout"_s, {}, {}, runUpgrade}
+        << CliCommand{u"backup"_s,
+                      u"a verified encrypted copy of the database"_s,
+                      {},
+                      {{u"DEST"_s, u"the file of the copy"_s}},
+                      runBackup}
+        << CliCommand{u"check"_s, u"integrity check of the database"_s, {}, {}, runCheck}
+        << CliCommand{u"compact"_s, u"compacts the database (VACUUM)"_s, {}, {}, runCompact}
+        << CliCommand{u"repair"_s,
+                      u"salvages the readable rows of a damaged database file"_s,
+                      {outOption().optional().describe(u"write the salvaged copy here, leaving the original "
+                                                       u"alone"_s)},
+                      {},
+                      runRepair}
+        << CliCommand{u"reduce"_s,
+                      u"moves orders older than six months to the archive"_s,
+                      {{u"before"_s, u"DD/MM/YYYY"_s, u"orders dated before this day"_s, true, false, date},
+                       {u"no-archive"_s, {}, u"delete the orders instead of archiving them"_s}},
+                      {},
+                      runReduce}
+        << CliCommand{u"version"_s, u"the program's version"_s, {}, {}, runVersion};
 }
 
 } // namespace cli

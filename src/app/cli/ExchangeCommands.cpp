@@ -18,34 +18,11 @@ namespace cli {
 
 namespace {
 
-bool readNumber(CliContext &ctx, const QString &option, const QString &text, qint64 &value)
-{
-    bool ok = false;
-    value = text.toLongLong(&ok);
-    if (!ok)
-        ctx.err << option << " needs a whole number, not \"" << text << "\"\n";
-    return ok;
-}
-
-// export --order N [--from-package A --to-package B] --out FILE
 int runExport(CliContext &ctx)
 {
-    const char *usage =
-        "Usage: bendwright-cli export --order N [--from-package A --to-package B] --out FILE\n";
-    QStringList args = ctx.args;
-    bool hasOrder = false;
-    bool hasOut = false;
-    const QString orderText = takeOption(args, u"--order"_s, &hasOrder);
-    const PackageRange packages = takePackageRange(args);
-    const QString out = takeOption(args, u"--out"_s, &hasOut);
-    noMoreArguments(args);
-    if (!hasOrder || !hasOut || out.isEmpty()) {
-        ctx.err << usage;
-        return 2;
-    }
-    qint64 order = 0;
-    if (!readNumber(ctx, u"--order"_s, orderText, order))
-        return 2;
+    const qint64 order = ctx.args.number(u"order"_s);
+    const PackageRange packages = packageRange(ctx.args);
+    const QString out = ctx.args.value(u"out"_s);
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const auto header = db::OrderRepository(*dbase).find(order);
@@ -65,28 +42,13 @@ int runExport(CliContext &ctx)
     return 0;
 }
 
-// import [--pack-auto [--add-one]] --order N FILE
 int runImport(CliContext &ctx)
 {
-    const char *usage = "Usage: bendwright-cli import [--pack-auto [--add-one]] --order N FILE\n";
-    QStringList args = ctx.args;
-    bool hasOrder = false;
-    const QString orderText = takeOption(args, u"--order"_s, &hasOrder);
     exchange::PackageRules rules;
-    rules.packAuto = takeFlag(args, u"--pack-auto"_s);
-    rules.addOne = takeFlag(args, u"--add-one"_s);
-    // As on the order form: a new package per line is a kind of automatic package.
-    if (rules.addOne && !rules.packAuto)
-        throw UsageError(u"--add-one goes with --pack-auto"_s);
-    const QStringList plain = plainArguments(args, 1);
-    if (!hasOrder || plain.size() != 1) {
-        ctx.err << usage;
-        return 2;
-    }
-    qint64 order = 0;
-    if (!readNumber(ctx, u"--order"_s, orderText, order))
-        return 2;
-    const QString file = plain.first();
+    rules.packAuto = ctx.args.has(u"pack-auto"_s);
+    rules.addOne = ctx.args.has(u"add-one"_s);
+    const qint64 order = ctx.args.number(u"order"_s);
+    const QString file = ctx.args.argument(0);
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     if (!db::OrderRepository(*dbase).find(order)) {
@@ -108,17 +70,10 @@ int runImport(CliContext &ctx)
     return 0;
 }
 
-// mail-test --to ADDRESS: a short message through the stored account; prints the server's answer.
+// A short message through the stored account; prints the server's answer.
 int runMailTest(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    bool hasTo = false;
-    const QString to = takeOption(args, u"--to"_s, &hasTo);
-    noMoreArguments(args);
-    if (!hasTo || to.trimmed().isEmpty()) {
-        ctx.err << "Usage: bendwright-cli mail-test --to ADDRESS\n";
-        return 2;
-    }
+    const QString to = ctx.args.value(u"to"_s);
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const auto account = exchange::MailSettingsStore::load(*dbase);
     if (account.host.trimmed().isEmpty() || account.from.trimmed().isEmpty() ||
@@ -158,20 +113,32 @@ int guarded(CliContext &ctx, int (*run)(CliContext &))
 
 void registerExchangeCommands(CliCommandList &commands)
 {
-    commands << CliCommand{
-        u"export"_s,
-        u"export --order N [--from-package A --to-package B] --out FILE   the order's lines "
-        "(of the package range) as a transfer file"_s,
-        [](CliContext &ctx) { return guarded(ctx, runExport); }};
+    const QList<OptionSpec> packages = packageRangeOptions();
+    commands << CliCommand{u"export"_s,
+                           u"the order's lines (of the package range) as a transfer file"_s,
+                           {orderOption(), packages.at(0), packages.at(1), outOption()},
+                           {},
+                           [](CliContext &ctx) { return guarded(ctx, runExport); }};
+    // As on the order form: a new package per line is a kind of automatic package.
     commands << CliCommand{
         u"import"_s,
-        u"import [--pack-auto [--add-one]] --order N FILE   appends a transfer file's lines "
-        "to the order"_s,
+        u"appends a transfer file's lines to the order"_s,
+        {{u"pack-auto"_s, {}, u"the lines take the order's current package"_s},
+         {u"add-one"_s, {}, u"a new package for each line"_s, false, false, {}, u"pack-auto"_s},
+         orderOption()},
+        {{u"FILE"_s, u"the transfer file"_s, true, fileName()}},
         [](CliContext &ctx) { return guarded(ctx, runImport); }};
-    commands << CliCommand{u"mail-test"_s,
-                           u"mail-test --to ADDRESS   sends a short message with the stored mail account and "
-                           "prints the server's answer"_s,
-                           runMailTest};
+    commands << CliCommand{
+        u"mail-test"_s,
+        u"sends a short message with the stored mail account and prints the server's answer"_s,
+        {{u"to"_s,
+          u"ADDRESS"_s,
+          u"the receiver"_s,
+          true,
+          false,
+          {u"a mail address"_s, [](const QString &v) { return !v.trimmed().isEmpty(); }}}},
+        {},
+        runMailTest};
 }
 
 } // namespace cli

@@ -8,7 +8,7 @@
 #include "db/UserRepository.h"
 #include "printing/MachineRecords.h"
 #include "printing/OrdersListReport.h"
-#include "printing/TicketPdf.h"
+#include "printing/TicketJob.h"
 #include "printing/TicketQuery.h"
 #include "printing/TicketReport.h"
 #include "printing/TicketSettings.h"
@@ -51,19 +51,10 @@ QString oneLine(QString s)
         .replace(u'\r', u"\\n"_s);
 }
 
-// order show N: the header as name=value lines, one tab-separated line per order line, and the totals.
+// The order's header as name=value lines, one tab-separated line per order line, and the totals.
 int runOrder(CliContext &ctx)
 {
-    if (ctx.args.size() != 2 || ctx.args.first() != u"show") {
-        ctx.err << "Usage: bendwright-cli order show N\n";
-        return 2;
-    }
-    bool ok = false;
-    const qint64 key = ctx.args.at(1).toLongLong(&ok);
-    if (!ok) {
-        ctx.err << "order show needs an order number, not \"" << ctx.args.at(1) << "\"\n";
-        return 2;
-    }
+    const qint64 key = ctx.args.argument(0).trimmed().toLongLong();
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     db::OrderRepository orders(*dbase);
     const auto h = orders.find(key);
@@ -110,13 +101,6 @@ int runOrder(CliContext &ctx)
     return 0;
 }
 
-bool wholeNumber(const QString &text, qint64 &value)
-{
-    bool ok = false;
-    value = text.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 // The program's translations for the language, installed while the object lives: the texts printed
 // on tickets follow the database's language as the desktop program's do.
 class TicketLanguage
@@ -154,153 +138,94 @@ private:
     QLocale m_locale;
 };
 
-// tickets --order N [--group] [--barcodes] [--from-package A --to-package B] [--paper a4|a3|label] [--user
-// UKEY]
-//         [--lang he|ar|en] --out FILE.pdf: the order's production tickets as a PDF, in the language
-//         the option names or else the database's interface language; the order is then stamped.
+// The order's production tickets as a PDF, in the language --lang names or else the database's
+// interface language; the order is then stamped.
 int runTickets(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    bool found = false;
-    const QString orderText = takeOption(args, u"--order"_s, &found);
-    const QString out = takeOption(args, u"--out"_s);
-    const PackageRange packages = takePackageRange(args);
-    const QString paperText = takeOption(args, u"--paper"_s).toLower();
-    bool userGiven = false;
-    const QString userText = takeOption(args, u"--user"_s, &userGiven);
-    bool langGiven = false;
-    const QString langText = takeOption(args, u"--lang"_s, &langGiven).toLower();
-    const bool grouped = takeFlag(args, u"--group"_s);
-    const bool barcodes = takeFlag(args, u"--barcodes"_s);
-    noMoreArguments(args);
-    qint64 orderKey = 0;
-    if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
-        ctx.err << "Usage: bendwright-cli tickets --order N [--group] [--barcodes] [--from-package A "
-                   "--to-package B] [--paper a4|a3|label] [--user UKEY] [--lang he|ar|en] --out FILE.pdf\n";
-        return 2;
-    }
-    printing::TicketSelection selection;
-    selection.orderKey = orderKey;
-    selection.grouped = grouped;
-    selection.filter.fromPackage = packages.from;
-    selection.filter.toPackage = packages.to;
-    std::optional<app::Language> language;
-    if (langGiven) {
-        if (langText == u"he")
-            language = app::Language::Hebrew;
-        else if (langText == u"ar")
-            language = app::Language::Arabic;
-        else if (langText == u"en")
-            language = app::Language::English;
-        else {
-            ctx.err << "--lang takes he, ar or en, not \"" << langText << "\"\n";
-            return 2;
-        }
-    }
-    qint64 userKey = 0;
-    if (userGiven && !wholeNumber(userText, userKey)) {
-        ctx.err << "--user needs a user's key, not \"" << userText << "\"\n";
-        return 2;
-    }
-
+    const CliArgs &args = ctx.args;
     const base::Settings &settings = ctx.settings();
     const auto ticketSettings = printing::TicketSettings::fromSettings(settings);
-    printing::TicketPaper paper = ticketSettings.initialPaper();
+    printing::TicketJob job;
+    job.selection.orderKey = args.number(u"order"_s);
+    job.selection.grouped = args.has(u"group"_s);
+    const PackageRange packages = packageRange(args);
+    job.selection.filter.fromPackage = packages.from;
+    job.selection.filter.toPackage = packages.to;
+    job.options.barcode = args.has(u"barcodes"_s);
+    job.options.flatLength = ticketSettings.flatLengthChecked();
+    job.options.bigFlatLength = ticketSettings.flatLengthChecked();
+    job.paper = ticketSettings.initialPaper();
+    const QString paperText = args.value(u"paper"_s).trimmed().toLower();
     if (paperText == u"a4") {
-        paper = printing::TicketPaper::A4;
+        job.paper = printing::TicketPaper::A4;
     } else if (paperText == u"a3") {
-        paper = printing::TicketPaper::A3;
+        job.paper = printing::TicketPaper::A3;
     } else if (paperText == u"label") {
         if (!(ticketSettings.pLength > 0 && ticketSettings.pWidth > 0)) {
             ctx.err << "--paper label needs pLength and pWidth (mm) in the settings file.\n";
             return 2;
         }
-        paper = printing::TicketPaper::Custom;
-    } else if (!paperText.isEmpty()) {
-        ctx.err << "--paper takes a4, a3 or label, not \"" << paperText << "\"\n";
-        return 2;
+        job.paper = printing::TicketPaper::Custom;
     }
+    if (!settings.companyName().trimmed().isEmpty())
+        job.title = settings.companyName().trimmed();
+    job.pdfFile = args.value(u"out"_s);
+    job.userKey = args.number(u"user"_s);
 
     auto dbase = db::Database::open(db::connectionOptions(settings));
-    db::OrderRepository orders(*dbase);
-    const auto order = orders.find(orderKey);
-    if (!order) {
-        ctx.err << "No order " << orderKey << '\n';
+    if (!db::OrderRepository(*dbase).find(job.selection.orderKey)) {
+        ctx.err << "No order " << job.selection.orderKey << '\n';
         return 1;
     }
-    if (userGiven && !db::UserRepository(*dbase).find(userKey)) {
-        ctx.err << "No user " << userKey << '\n';
+    if (args.has(u"user"_s) && !db::UserRepository(*dbase).find(job.userKey)) {
+        ctx.err << "No user " << job.userKey << '\n';
         return 1;
     }
-    if (!language)
-        language = app::LanguageChoice::fromInterfaceLang(db::UserRepository(*dbase).interfaceLang());
-    const TicketLanguage ticketLanguage(*language);
-    const QList<printing::TicketRow> rows = printing::loadTicketRows(*dbase, selection);
-    if (rows.isEmpty()) {
-        ctx.err << "No data to display: order " << orderKey << " has no lines in packages "
-                << selection.filter.fromPackage << " to " << selection.filter.toPackage
-                << "; nothing was written.\n";
-        return 1;
-    }
+    const app::Language language =
+        args.has(u"lang"_s)
+            ? languageOf(args.value(u"lang"_s))
+            : app::LanguageChoice::fromInterfaceLang(db::UserRepository(*dbase).interfaceLang());
+    const TicketLanguage ticketLanguage(language);
+    job.direction = app::LanguageChoice::locale(language).textDirection();
 
-    printing::TicketHeader header;
-    header.orderNum = order->orderKey;
-    header.orderDate = order->orderDate;
-    header.customer = order->cstmrName;
-    header.site = order->siteName;
-    if (!settings.companyName().trimmed().isEmpty())
-        header.companyTitle = settings.companyName().trimmed();
-    header.makerWebSite = settings.value(u"MakerWebSite"_s);
-    header.steelGrade = ticketSettings.steelGrade;
-    header.direction = app::LanguageChoice::locale(*language).textDirection();
-    header.qualityImage =
-        printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath());
-    printing::TicketOptions options;
-    options.grouped = grouped;
-    options.barcode = barcodes;
-    options.flatLength = ticketSettings.flatLengthChecked();
-    options.bigFlatLength = ticketSettings.flatLengthChecked();
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
-    printing::TicketReport tickets(rows, header, options, ticketSettings.page(paper), mandrels);
-    QString error;
-    if (!printing::exportTicketsPdf(tickets, out, *dbase, orderKey, userKey, base::Clock::today(), &error)) {
-        ctx.err << error << '\n';
+    const printing::TicketJobContext context{
+        ticketSettings, mandrels,
+        printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath()),
+        settings.value(u"MakerWebSite"_s), base::Clock::today()};
+    const printing::TicketJobResult result = printing::runTicketJob(*dbase, job, context);
+    switch (result.outcome) {
+    case printing::TicketJobResult::Outcome::Done:
+        break;
+    case printing::TicketJobResult::Outcome::NoOrder:
+        ctx.err << "No order " << job.selection.orderKey << '\n';
+        return 1;
+    case printing::TicketJobResult::Outcome::NoLines:
+        ctx.err << "No data to display: order " << job.selection.orderKey << " has no lines in packages "
+                << packages.from << " to " << packages.to << "; nothing was written.\n";
+        return 1;
+    case printing::TicketJobResult::Outcome::Failed:
+        ctx.err << result.error << '\n';
         return 1;
     }
-    ctx.out << "Wrote " << out << " (" << rows.size() << (grouped ? " groups" : " lines") << ")\n";
+    ctx.out << "Wrote " << job.pdfFile << " (" << result.tickets
+            << (job.selection.grouped ? " groups" : " lines") << ")\n";
     return 0;
 }
 
-// bvbs --order N [--from-package A --to-package B] [--doc K] --out FILE.abs: the machine records of the
-//      order's lines (of one loading document with --doc), one per line; lines without one are listed.
+// The machine records of the order's lines (of one loading document with --doc), one per line; lines
+// without one are listed.
 int runBvbs(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    bool found = false;
-    const QString orderText = takeOption(args, u"--order"_s, &found);
-    const QString out = takeOption(args, u"--out"_s);
-    const PackageRange packages = takePackageRange(args);
-    bool docGiven = false;
-    const QString docText = takeOption(args, u"--doc"_s, &docGiven);
-    noMoreArguments(args);
-    qint64 orderKey = 0;
-    if (!found || !wholeNumber(orderText, orderKey) || out.isEmpty()) {
-        ctx.err << "Usage: bendwright-cli bvbs --order N [--from-package A --to-package B] [--doc K] "
-                   "--out FILE.abs\n";
-        return 2;
-    }
+    const qint64 orderKey = ctx.args.number(u"order"_s);
+    const QString out = ctx.args.value(u"out"_s);
+    const PackageRange packages = packageRange(ctx.args);
     printing::TicketSelection selection;
     selection.orderKey = orderKey;
     selection.filter.fromPackage = packages.from;
     selection.filter.toPackage = packages.to;
-    if (docGiven) {
-        qint64 doc = 0;
-        if (!wholeNumber(docText, doc) || doc < 1) {
-            ctx.err << "--doc needs a loading document's number (1 or more), not \"" << docText << "\"\n";
-            return 2;
-        }
-        selection.filter.weighingDoc = doc;
-    }
+    if (ctx.args.has(u"doc"_s))
+        selection.filter.weighingDoc = ctx.args.number(u"doc"_s);
 
     const base::Settings &settings = ctx.settings();
     auto dbase = db::Database::open(db::connectionOptions(settings));
@@ -347,103 +272,52 @@ bool numberRange(const QString &text, qint64 &from, qint64 &to)
     return ok1 && ok2 && from >= 0 && to >= 0;
 }
 
-// orders [criteria]: the order search of the window, one tab-separated line per order in the list's
+// The order search of the window, one tab-separated line per order in the list's
 // columns (number, date, customer, customer's order, site, address or loaded/closed weight, weight).
 int runOrders(CliContext &ctx)
 {
-    QStringList args = ctx.args;
+    const CliArgs &args = ctx.args;
     orders::OrderSearchCriteria c = orders::OrderSearchCriteria::defaults(base::Clock::today());
-
-    for (const auto &[option, date] :
-         {std::pair{u"--from"_s, &c.dateFrom}, std::pair{u"--to"_s, &c.dateTo}}) {
-        bool found = false;
-        const QString text = takeOption(args, option, &found);
-        if (!found)
-            continue;
-        *date = QDate::fromString(text.trimmed(), u"dd/MM/yyyy"_s);
-        if (!date->isValid()) {
-            ctx.err << option << " takes a date as dd/MM/yyyy, not \"" << text << "\"\n";
-            return 2;
-        }
-    }
-    for (const auto &[option, from, to] : {std::tuple{u"--orders"_s, &c.orderFrom, &c.orderTo},
-                                           std::tuple{u"--customers"_s, &c.customerFrom, &c.customerTo}}) {
-        bool found = false;
-        const QString text = takeOption(args, option, &found);
-        if (found && !numberRange(text, *from, *to)) {
-            ctx.err << option << " takes a range of numbers N-M, not \"" << text << "\"\n";
-            return 2;
-        }
-    }
-    c.customerName = takeOption(args, u"--customer"_s);
-    c.siteName = takeOption(args, u"--site"_s);
-    c.siteCity = takeOption(args, u"--city"_s);
-    c.siteAddrs = takeOption(args, u"--address"_s);
-    c.siteMan = takeOption(args, u"--contact"_s);
-    c.sitePhone = takeOption(args, u"--phone"_s);
-    c.customerNameContains = c.siteContains = takeFlag(args, u"--contains"_s);
-
-    bool found = false;
-    QString text = takeOption(args, u"--customer-order"_s, &found);
-    if (found) {
-        bool ok = false;
-        c.cstmrOrderNum = text.trimmed().toLongLong(&ok);
-        if (!ok || c.cstmrOrderNum < 0) {
-            ctx.err << "--customer-order takes a whole number, not \"" << text << "\"\n";
-            return 2;
-        }
-    }
-    text = takeOption(args, u"--closing"_s, &found);
-    if (found) {
+    if (args.has(u"from"_s))
+        c.dateFrom = QDate::fromString(args.value(u"from"_s).trimmed(), u"dd/MM/yyyy"_s);
+    if (args.has(u"to"_s))
+        c.dateTo = QDate::fromString(args.value(u"to"_s).trimmed(), u"dd/MM/yyyy"_s);
+    if (args.has(u"orders"_s))
+        numberRange(args.value(u"orders"_s), c.orderFrom, c.orderTo);
+    if (args.has(u"customers"_s))
+        numberRange(args.value(u"customers"_s), c.customerFrom, c.customerTo);
+    c.customerName = args.value(u"customer"_s);
+    c.siteName = args.value(u"site"_s);
+    c.siteCity = args.value(u"city"_s);
+    c.siteAddrs = args.value(u"address"_s);
+    c.siteMan = args.value(u"contact"_s);
+    c.sitePhone = args.value(u"phone"_s);
+    c.customerNameContains = c.siteContains = args.has(u"contains"_s);
+    if (args.has(u"customer-order"_s))
+        c.cstmrOrderNum = args.number(u"customer-order"_s);
+    if (args.has(u"closing"_s)) {
         static const QHash<QString, orders::OrderSearchCriteria::Closing> closings = {
             {u"all"_s, orders::OrderSearchCriteria::Closing::All},
             {u"none"_s, orders::OrderSearchCriteria::Closing::None},
             {u"partial"_s, orders::OrderSearchCriteria::Closing::Partial},
             {u"full"_s, orders::OrderSearchCriteria::Closing::Full}};
-        if (!closings.contains(text)) {
-            ctx.err << "--closing takes none, partial or full, not \"" << text << "\"\n";
-            return 2;
-        }
-        c.closing = closings.value(text);
+        c.closing = closings.value(args.value(u"closing"_s).trimmed().toLower());
     }
-    text = takeOption(args, u"--by"_s, &found);
-    if (found) {
-        if (text != u"loading" && text != u"status") {
-            ctx.err << "--by takes loading or status, not \"" << text << "\"\n";
-            return 2;
-        }
-        c.byStatus = text == u"status";
-    }
-    c.computeClosed = takeFlag(args, u"--weights"_s);
-    text = takeOption(args, u"--worker"_s, &found);
-    if (found) {
-        bool ok = false;
-        c.worker = text.trimmed().toLongLong(&ok);
-        if (!ok) {
-            ctx.err << "--worker takes a user number, not \"" << text << "\"\n";
-            return 2;
-        }
-    }
-    text = takeOption(args, u"--sort"_s, &found);
-    if (found) {
+    if (args.has(u"by"_s))
+        c.byStatus = args.value(u"by"_s).trimmed().toLower() == u"status";
+    c.computeClosed = args.has(u"weights"_s);
+    if (args.has(u"worker"_s))
+        c.worker = args.number(u"worker"_s);
+    if (args.has(u"sort"_s)) {
         static const QHash<QString, orders::OrderSearchCriteria::Sort> sorts = {
             {u"key"_s, orders::OrderSearchCriteria::Sort::OrderKey},
             {u"date"_s, orders::OrderSearchCriteria::Sort::OrderDate},
             {u"customer"_s, orders::OrderSearchCriteria::Sort::CustomerKey},
             {u"name"_s, orders::OrderSearchCriteria::Sort::CustomerName}};
-        if (!sorts.contains(text)) {
-            ctx.err << "--sort takes key, date, customer or name, not \"" << text << "\"\n";
-            return 2;
-        }
-        c.sort = sorts.value(text);
+        c.sort = sorts.value(args.value(u"sort"_s).trimmed().toLower());
     }
-    c.descending = !takeFlag(args, u"--ascending"_s);
-    const QString out = takeOption(args, u"--out"_s, &found);
-    if (found && out.trimmed().isEmpty()) {
-        ctx.err << "--out takes the PDF file to write\n";
-        return 2;
-    }
-    noMoreArguments(args);
+    c.descending = !args.has(u"ascending"_s);
+    const QString out = args.value(u"out"_s);
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const QList<orders::OrderListRow> rows = orders::OrderSearch(*dbase).run(c);
@@ -471,30 +345,83 @@ int runOrders(CliContext &ctx)
 
 void registerOrderCommands(CliCommandList &commands)
 {
+    const ValueCheck date{u"a date as dd/MM/yyyy"_s, [](const QString &text) {
+                              return QDate::fromString(text.trimmed(), u"dd/MM/yyyy"_s).isValid();
+                          }};
+    const ValueCheck range{u"a range of numbers N-M"_s, [](const QString &text) {
+                               qint64 from = 0, to = 0;
+                               return numberRange(text, from, to);
+                           }};
+    const auto text = [](const QString &name, const QString &what) {
+        return OptionSpec{name, u"TEXT"_s, what};
+    };
+    const QList<OptionSpec> packages = packageRangeOptions();
+    const auto draws = [](const CliArgs &) { return true; };
+
     commands << CliCommand{
-        u"order"_s, u"order show N          an order: header name=value, one line per order line, totals"_s,
+        u"order show"_s,
+        u"an order: its header as name=value lines, one tab-separated line per order line, and the totals"_s,
+        {},
+        {{u"N"_s, u"the order's number"_s, true, wholeNumber()}},
         runOrder};
     commands << CliCommand{
         u"tickets"_s,
-        u"tickets --order N [--group] [--barcodes] [--from-package A --to-package B] [--paper a4|a3|label] "
-        "[--user UKEY] [--lang he|ar|en] --out FILE.pdf   the order's tickets as PDF (in the database's "
-        "language unless --lang names one), with the machine-data symbol on each with --barcodes; stamps "
-        "the order"_s,
-        runTickets, [](const QStringList &) { return true; }};
+        u"the order's production tickets as PDF, in the database's language unless --lang names one; "
+        u"stamps the order as printed"_s,
+        {orderOption(),
+         {u"group"_s, {}, u"one ticket per group of equal lines"_s},
+         {u"barcodes"_s, {}, u"the machine-data symbol on each ticket"_s},
+         packages.at(0),
+         packages.at(1),
+         {u"paper"_s, u"a4|a3|label"_s, u"the paper (default: DefPage of the settings)"_s, false, false,
+          oneOf({u"a4"_s, u"a3"_s, u"label"_s})},
+         userOption().describe(u"the user stamped as having printed (default: 0)"_s),
+         langOption().describe(u"the language of the tickets"_s),
+         outOption(u"FILE.pdf"_s)},
+        {},
+        runTickets,
+        draws};
     commands << CliCommand{
         u"bvbs"_s,
-        u"bvbs --order N [--from-package A --to-package B] [--doc K] --out FILE.abs   the "
-        "order's bending-machine records (BVBS), one per line; lines without one are listed"_s,
+        u"the order's bending-machine records (BVBS), one per line; lines without one are listed"_s,
+        {orderOption(),
+         packages.at(0),
+         packages.at(1),
+         {u"doc"_s, u"K"_s, u"only the lines of this loading document"_s, false, false,
+          wholeNumber(1, std::numeric_limits<qint64>::max())},
+         outOption(u"FILE.abs"_s)},
+        {},
         runBvbs};
     commands << CliCommand{
         u"orders"_s,
-        u"orders [--from DATE] [--to DATE] [--orders N-M] [--customers N-M] [--customer TEXT] "
-        "[--site TEXT] [--city TEXT] [--address TEXT] [--contact TEXT] [--phone TEXT] "
-        "[--contains] [--customer-order N] [--closing none|partial|full] [--by "
-        "loading|status] [--weights] [--worker UKEY] [--sort key|date|customer|name] "
-        "[--ascending] [--out FILE.pdf]   the order search (dates dd/MM/yyyy, by default the "
-        "last three months), one tab-separated line per order; --out prints the list"_s,
-        runOrders, [](const QStringList &args) { return args.contains(u"--out"_s); }};
+        u"the order search, one tab-separated line per order (by default the last three months); "
+        u"--out prints the list"_s,
+        {{u"from"_s, u"DATE"_s, u"orders from this day (dd/MM/yyyy)"_s, false, false, date},
+         {u"to"_s, u"DATE"_s, u"orders up to this day (dd/MM/yyyy)"_s, false, false, date},
+         {u"orders"_s, u"N-M"_s, u"order numbers"_s, false, false, range},
+         {u"customers"_s, u"N-M"_s, u"customer numbers"_s, false, false, range},
+         text(u"customer"_s, u"the customer's name begins with it"_s),
+         text(u"site"_s, u"the site's name begins with it"_s),
+         text(u"city"_s, u"the site's city begins with it"_s),
+         text(u"address"_s, u"the site's address begins with it"_s),
+         text(u"contact"_s, u"the site's contact begins with it"_s),
+         text(u"phone"_s, u"the site's phone begins with it"_s),
+         {u"contains"_s, {}, u"the texts match anywhere, not only at the start"_s},
+         {u"customer-order"_s, u"N"_s, u"the customer's order number"_s, false, false,
+          wholeNumber(0, std::numeric_limits<qint64>::max())},
+         {u"closing"_s, u"none|partial|full"_s, u"orders with no, some or all lines loaded"_s, false, false,
+          oneOf({u"all"_s, u"none"_s, u"partial"_s, u"full"_s})},
+         {u"by"_s, u"loading|status"_s, u"closed by loading documents or by the lines' status"_s, false,
+          false, oneOf({u"loading"_s, u"status"_s})},
+         {u"weights"_s, {}, u"the loaded (or closed) weight instead of the address"_s},
+         {u"worker"_s, u"UKEY"_s, u"orders of this user"_s, false, false, wholeNumber()},
+         {u"sort"_s, u"key|date|customer|name"_s, u"the order of the list (default: number)"_s, false, false,
+          oneOf({u"key"_s, u"date"_s, u"customer"_s, u"name"_s})},
+         {u"ascending"_s, {}, u"smallest first (default: newest first)"_s},
+         outOption(u"FILE.pdf"_s).optional().describe(u"print the list to this PDF instead"_s)},
+        {},
+        runOrders,
+        [](const CliArgs &args) { return args.has(u"out"_s); }};
 }
 
 } // namespace cli

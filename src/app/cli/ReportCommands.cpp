@@ -11,28 +11,13 @@ namespace cli {
 
 namespace {
 
-// report-demo OUT.pdf [--rows N] [--rtl]: the demonstration report; .rtf goes through the same
+// The demonstration report; .rtf goes through the same
 // laid-out pages as the preview's export.
 int reportDemo(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    int rows = 60;
-    bool rowsGiven = false;
-    const QString rowsText = takeOption(args, u"--rows"_s, &rowsGiven);
-    const bool rightToLeft = takeFlag(args, u"--rtl"_s);
-    const QString out = plainArguments(args, 1).value(0);
-    if (out.isEmpty()) {
-        ctx.err << "Usage: report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]\n";
-        return 2;
-    }
-    if (rowsGiven) {
-        bool ok = false;
-        rows = rowsText.toInt(&ok);
-        if (!ok || rows < 0 || rows > 1000000) {
-            ctx.err << "--rows needs a whole number from 0 to 1000000\n";
-            return 2;
-        }
-    }
+    const int rows = int(ctx.args.number(u"rows"_s, 60));
+    const bool rightToLeft = ctx.args.has(u"rtl"_s);
+    const QString out = ctx.args.argument(0);
 
     report::DemoReport demo(rows);
     if (rightToLeft)
@@ -71,8 +56,15 @@ int reportDemo(CliContext &ctx)
 
 void registerReportCommands(CliCommandList &commands)
 {
-    commands.append({u"report-demo"_s, u"report-demo OUT.pdf|OUT.xlsx|OUT.rtf [--rows N] [--rtl]"_s,
-                     reportDemo, [](const QStringList &) { return true; }});
+    commands.append(
+        {u"report-demo"_s,
+         u"a generated multi-page report that shows every part of the report engine"_s,
+         {{u"rows"_s, u"N"_s, u"how many rows (default: 60)"_s, false, false, wholeNumber(0, 1000000)},
+          {u"rtl"_s, {}, u"lay the report out right to left"_s}},
+         {{u"OUT.pdf|OUT.xlsx|OUT.rtf"_s, u"the file to write; its ending chooses the kind"_s, true,
+           fileName()}},
+         reportDemo,
+         [](const CliArgs &) { return true; }});
 }
 
 } // namespace cli

@@ -22,19 +22,6 @@ namespace cli {
 
 namespace {
 
-bool parseInt(CliContext &ctx, const QString &name, const QString &text, int low, int high, int &value)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < low || v > high) {
-        ctx.err << name << " takes a whole number from " << low << " to " << high << ", not \"" << text
-                << "\"\n";
-        return false;
-    }
-    value = v;
-    return true;
-}
-
 // The shape text from a file, or from standard input for "-" or no file at all.
 constexpr qint64 MaxShapeBytes = 1024 * 1024;
 
@@ -71,24 +58,11 @@ bool readShape(CliContext &ctx, const QString &path, shapes::ShapeText &text)
     return true;
 }
 
-int diameterOption(CliContext &ctx, int &diameter)
-{
-    bool has = false;
-    const QString d = takeOption(ctx.args, u"--diameter"_s, &has);
-    diameter = 8;
-    if (has && !parseInt(ctx, u"--diameter"_s, d, 0, shapes::MandrelDiameters::Size - 1, diameter))
-        return 2;
-    return 0;
-}
-
 int runInfo(CliContext &ctx)
 {
-    int diameter = 8;
-    if (const int rc = diameterOption(ctx, diameter))
-        return rc;
-    const QStringList plain = plainArguments(ctx.args, 1, true);
+    const int diameter = int(ctx.args.number(u"diameter"_s, 8));
     shapes::ShapeText text;
-    if (!readShape(ctx, plain.value(0), text))
+    if (!readShape(ctx, ctx.args.argument(0), text))
         return 1;
     const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.optionalSettings());
     const int sum = text.sumOfLengths();
@@ -114,43 +88,18 @@ QSize pictureSize(shapes::DrawMode mode)
 
 int runRender(CliContext &ctx)
 {
-    int diameter = 8;
-    if (const int rc = diameterOption(ctx, diameter))
-        return rc;
-    bool has = false;
-    const QString modeText = takeOption(ctx.args, u"--mode"_s, &has);
+    const int diameter = int(ctx.args.number(u"diameter"_s, 8));
     shapes::DrawMode mode = shapes::DrawMode::Editor;
-    if (has && !shapes::drawModeFromInt(modeText.toInt(), mode)) {
-        ctx.err << "--mode takes 0 (editor), 1 (order item), 2 (ticket), 3 (order sheet) or 9 (catalogue)\n";
-        return 2;
-    }
-    if (has && modeText.trimmed() != QString::number(int(mode))) {
-        ctx.err << "--mode takes 0, 1, 2, 3 or 9, not \"" << modeText << "\"\n";
-        return 2;
-    }
-    const QString centreText = takeOption(ctx.args, u"--text"_s);
-    int scale = 3;
-    const QString scaleText = takeOption(ctx.args, u"--scale"_s, &has);
-    if (has && !parseInt(ctx, u"--scale"_s, scaleText, 1, 20, scale))
-        return 2;
-    const bool top = takeFlag(ctx.args, u"--top"_s);
-    int selected = 0;
-    const QString selectedText = takeOption(ctx.args, u"--select"_s, &has);
-    if (has && !parseInt(ctx, u"--select"_s, selectedText, 0, 9999, selected))
-        return 2;
-    const QStringList plain = plainArguments(ctx.args, 2, true);
-    if (plain.isEmpty()) {
-        ctx.err << "Usage: bendwright-cli shape render [options] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n";
-        return 2;
-    }
-    const QString output = plain.at(0);
+    if (ctx.args.has(u"mode"_s))
+        shapes::drawModeFromInt(int(ctx.args.number(u"mode"_s)), mode);
+    const QString centreText = ctx.args.value(u"text"_s);
+    const int scale = int(ctx.args.number(u"scale"_s, 3));
+    const bool top = ctx.args.has(u"top"_s);
+    const int selected = int(ctx.args.number(u"select"_s, 0));
+    const QString output = ctx.args.argument(0);
     const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != u"png" && suffix != u"pdf") {
-        ctx.err << "The output file must end in .png or .pdf: " << output << '\n';
-        return 2;
-    }
     shapes::ShapeText text;
-    if (!readShape(ctx, plain.value(1), text))
+    if (!readShape(ctx, ctx.args.argument(1), text))
         return 1;
 
     const auto mandrels = shapes::MandrelDiameters::fromSettings(ctx.optionalSettings());
@@ -193,28 +142,38 @@ int runRender(CliContext &ctx)
     return 0;
 }
 
-int runShape(CliContext &ctx)
-{
-    const QString sub = ctx.args.isEmpty() ? QString() : ctx.args.takeFirst();
-    if (sub == u"info")
-        return runInfo(ctx);
-    if (sub == u"render")
-        return runRender(ctx);
-    ctx.err
-        << "Usage: bendwright-cli shape info [--diameter D] [SHAPE_FILE]\n"
-           "       bendwright-cli shape render [--mode 0|1|2|3|9] [--diameter D] [--text T] [--top]\n"
-           "                                   [--select K] [--scale N] OUTPUT.png|OUTPUT.pdf [SHAPE_FILE]\n"
-           "The shape text is read from SHAPE_FILE, or from standard input without one or with \"-\".\n";
-    return 2;
-}
-
 } // namespace
 
 void registerShapeCommands(CliCommandList &commands)
 {
-    commands << CliCommand{u"shape"_s,
-                           u"shape info|render ...  a shape text's lengths, or its drawing as PNG or PDF"_s,
-                           runShape, [](const QStringList &args) { return args.value(0) == u"render"_s; }};
+    const OptionSpec diameter{u"diameter"_s, u"D"_s, u"the bar's diameter in mm (default: 8)"_s,
+                              false,         false,  wholeNumber(0, shapes::MandrelDiameters::Size - 1)};
+    const ArgumentSpec shapeFile{
+        u"SHAPE_FILE"_s, u"the shape text; standard input without one or with \"-\""_s, false, {}, true};
+    const ValueCheck picture{u"a file name ending in .png or .pdf"_s, [](const QString &name) {
+                                 const QString suffix = QFileInfo(name).suffix().toLower();
+                                 return suffix == u"png" || suffix == u"pdf";
+                             }};
+    commands << CliCommand{u"shape info"_s,
+                           u"a shape text's ribs, sum of lengths and developed length"_s,
+                           {diameter},
+                           {shapeFile},
+                           runInfo};
+    commands << CliCommand{
+        u"shape render"_s,
+        u"draws a shape text as PNG or PDF"_s,
+        {{u"mode"_s, u"0|1|2|3|9"_s,
+          u"the picture: 0 editor, 1 order item, 2 ticket, 3 order sheet, 9 catalogue (default: 0)"_s, false,
+          false, oneOf({u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"9"_s})},
+         diameter,
+         {u"text"_s, u"T"_s, u"the text in the middle of the picture"_s},
+         {u"top"_s, {}, u"the drawing at the top of the picture, not centred"_s},
+         {u"select"_s, u"K"_s, u"the rib drawn as selected, 1 for the first (default: none)"_s, false, false,
+          wholeNumber(0, 9999)},
+         {u"scale"_s, u"N"_s, u"pixels per unit (default: 3)"_s, false, false, wholeNumber(1, 20)}},
+        {{u"OUTPUT.png|OUTPUT.pdf"_s, u"the picture to write"_s, true, picture}, shapeFile},
+        runRender,
+        [](const CliArgs &) { return true; }};
 }
 
 } // namespace cli

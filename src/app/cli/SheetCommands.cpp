@@ -14,13 +14,6 @@ namespace cli {
 
 namespace {
 
-bool wholeNumber(const QString &text, qint64 &value)
-{
-    bool ok = false;
-    value = text.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 // Loads the sheet, writes the PDF and, when asked, the totals band's figures as name=value lines.
 int writeSheet(CliContext &ctx, db::Database &db, const printing::OrderSheetRequest &request,
                const QString &out, bool totals)
@@ -46,38 +39,24 @@ int writeSheet(CliContext &ctx, db::Database &db, const printing::OrderSheetRequ
     return 0;
 }
 
-const char OrderSheetUsage[] =
-    "Usage: bendwright-cli order-sheet --order N [--to M [--rows] [--weighing-only]] "
-    "[--group] [--summary] [--totals] --out FILE.pdf\n";
-
-// order-sheet --order N [--to M]: one order's sheet, or the summary of a range of orders.
+// One order's sheet, or the summary of a range of orders.
 int runOrderSheet(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    bool orderGiven = false, toGiven = false, outGiven = false;
-    const QString orderText = takeOption(args, u"--order"_s, &orderGiven);
-    const QString toText = takeOption(args, u"--to"_s, &toGiven);
-    const QString out = takeOption(args, u"--out"_s, &outGiven);
+    const CliArgs &args = ctx.args;
+    const QString out = args.value(u"out"_s);
     printing::OrderSheetRequest request;
-    request.options.summaryByProcess = takeFlag(args, u"--summary"_s);
-    const bool totals = takeFlag(args, u"--totals"_s);
-    request.grouped = takeFlag(args, u"--group"_s);
-    request.showRows = takeFlag(args, u"--rows"_s);
-    request.weighingOnly = takeFlag(args, u"--weighing-only"_s);
-    noMoreArguments(args);
-    if (!orderGiven || !wholeNumber(orderText, request.orderNum) || !outGiven || out.trimmed().isEmpty()) {
-        ctx.err << OrderSheetUsage;
-        return 2;
-    }
-    if (toGiven) {
-        if (!wholeNumber(toText, request.orderNum2) || request.orderNum2 < request.orderNum) {
-            ctx.err << "--to takes an order number not below --order, not \"" << toText << "\"\n";
-            return 2;
-        }
+    request.orderNum = args.number(u"order"_s);
+    request.options.summaryByProcess = args.has(u"summary"_s);
+    const bool totals = args.has(u"totals"_s);
+    request.grouped = args.has(u"group"_s);
+    request.showRows = args.has(u"rows"_s);
+    request.weighingOnly = args.has(u"weighing-only"_s);
+    if (args.has(u"to"_s)) {
+        request.orderNum2 = args.number(u"to"_s);
+        if (request.orderNum2 < request.orderNum)
+            throw UsageError(
+                u"--to takes an order number not below --order, not \"%1\""_s.arg(args.value(u"to"_s)));
         request.summaryOfAll = true;
-    } else if (request.showRows || request.weighingOnly) {
-        ctx.err << "--rows and --weighing-only go with a range (--to M)\n";
-        return 2;
     }
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
@@ -88,21 +67,13 @@ int runOrderSheet(CliContext &ctx)
     return writeSheet(ctx, *dbase, request, out, totals);
 }
 
-// loading-doc print --doc K: the loading document's sheet and its summary with the signature line.
+// The loading document's sheet and its summary with the signature line.
 int runLoadingDocPrint(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    bool docGiven = false, outGiven = false;
-    const QString docText = takeOption(args, u"--doc"_s, &docGiven);
-    const QString out = takeOption(args, u"--out"_s, &outGiven);
-    const bool weights = takeFlag(args, u"--weights"_s);
-    const bool totals = takeFlag(args, u"--totals"_s);
-    noMoreArguments(args);
-    qint64 doc = 0;
-    if (!docGiven || !wholeNumber(docText, doc) || doc < 1 || !outGiven || out.trimmed().isEmpty()) {
-        ctx.err << "Usage: bendwright-cli loading-doc print --doc K [--weights] [--totals] --out FILE.pdf\n";
-        return 2;
-    }
+    const qint64 doc = ctx.args.number(u"doc"_s);
+    const QString out = ctx.args.value(u"out"_s);
+    const bool weights = ctx.args.has(u"weights"_s);
+    const bool totals = ctx.args.has(u"totals"_s);
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const auto document = printing::OrderSheet::loadingDocument(*dbase, doc);
     if (!document) {
@@ -120,17 +91,38 @@ int runLoadingDocPrint(CliContext &ctx)
 
 void registerSheetCommands(CliCommandList &commands)
 {
-    const auto draws = [](const QStringList &) { return true; };
+    const auto draws = [](const CliArgs &) { return true; };
+    const OptionSpec totals{u"totals"_s, {}, u"print the totals band's figures as name=value lines"_s};
     commands << CliCommand{
         u"order-sheet"_s,
-        u"order-sheet --order N [--to M [--rows] [--weighing-only]] [--group] [--summary] "
-        "[--totals] --out FILE.pdf   the order sheet (or a range's summary) as PDF; --totals "
-        "prints the totals as name=value"_s,
-        runOrderSheet, draws};
+        u"the order sheet (or the summary of a range of orders) as PDF"_s,
+        {orderOption(),
+         {u"to"_s, u"M"_s, u"the summary of the orders N to M"_s, false, false, wholeNumber()},
+         {u"rows"_s, {}, u"the range's summary shows the rows too"_s, false, false, {}, u"to"_s},
+         {u"weighing-only"_s,
+          {},
+          u"the range's summary keeps the lines in a loading document"_s,
+          false,
+          false,
+          {},
+          u"to"_s},
+         {u"group"_s, {}, u"one row per group of equal lines"_s},
+         {u"summary"_s, {}, u"add the summary by process and diameter"_s},
+         totals,
+         outOption(u"FILE.pdf"_s)},
+        {},
+        runOrderSheet,
+        draws};
     commands << CliCommand{u"loading-doc print"_s,
-                           u"loading-doc print --doc K [--weights] [--totals] --out FILE.pdf   the loading "
-                           "document as PDF"_s,
-                           runLoadingDocPrint, draws};
+                           u"the loading document as PDF, with its summary and the signature line"_s,
+                           {{u"doc"_s, u"K"_s, u"the loading document's number"_s, true, false,
+                             wholeNumber(1, std::numeric_limits<qint64>::max())},
+                            {u"weights"_s, {}, u"show the weights"_s},
+                            totals,
+                            outOption(u"FILE.pdf"_s)},
+                           {},
+                           runLoadingDocPrint,
+                           draws};
 }
 
 } // namespace cli

@@ -23,19 +23,8 @@ QString kilograms(double kg)
 
 int runStock(CliContext &ctx)
 {
-    int item = -1;
-    bool oneItem = false;
-    QStringList args = ctx.args;
-    const QString value = takeOption(args, u"--item"_s, &oneItem);
-    noMoreArguments(args);
-    if (oneItem) {
-        bool ok = false;
-        item = value.toInt(&ok);
-        if (!ok) {
-            ctx.err << "--item needs an item number, not \"" << value << "\"\n";
-            return 2;
-        }
-    }
+    const bool oneItem = ctx.args.has(u"item"_s);
+    const int item = int(ctx.args.number(u"item"_s, -1));
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     db::ItemRepository items(*dbase);
     QList<db::StockRow> rows;
@@ -58,7 +47,11 @@ int runStock(CliContext &ctx)
 
 void registerStockCommands(CliCommandList &commands)
 {
-    commands << CliCommand{u"stock"_s, u"stock [--item N]      stock balance in kg: ICode, IName, balance"_s,
+    commands << CliCommand{u"stock"_s,
+                           u"stock balance in kg, one tab-separated line per item: ICode, IName, balance"_s,
+                           {{u"item"_s, u"N"_s, u"only this item"_s, false, false,
+                             wholeNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())}},
+                           {},
                            runStock};
 }
 

@@ -13,67 +13,33 @@ namespace cli {
 
 namespace {
 
-const char *const CreateUsage = "Usage: bendwright-cli loading-doc create --order N --lines K1,K2,... "
-                                "--real-weight KG [--status 0-4] [--user UKEY]\n";
+// "K1,K2,...": line keys above 0, each once; empty when the text is not that.
+QList<qint64> lineKeys(const QString &text)
+{
+    QList<qint64> keys;
+    for (const QString &part : text.split(u',')) {
+        bool ok = false;
+        const qint64 key = part.trimmed().toLongLong(&ok);
+        if (!ok || key <= 0 || keys.contains(key))
+            return {};
+        keys << key;
+    }
+    return keys;
+}
 
-// loading-doc create: what a truck-scale program calls once the truck is weighed. The same operation as
+// What a truck-scale program calls once the truck is weighed. The same operation as
 // the weighing window; prints the new document number. A line already in a document refuses the whole
 // document and nothing changes.
 int runCreate(CliContext &ctx)
 {
-    QStringList args = ctx.args;
-    bool orderGiven = false, linesGiven = false, weightGiven = false, statusGiven = false, userGiven = false;
-    const QString orderText = takeOption(args, u"--order"_s, &orderGiven);
-    const QString linesText = takeOption(args, u"--lines"_s, &linesGiven);
-    const QString weightText = takeOption(args, u"--real-weight"_s, &weightGiven);
-    const QString statusText = takeOption(args, u"--status"_s, &statusGiven);
-    const QString userText = takeOption(args, u"--user"_s, &userGiven);
-    noMoreArguments(args);
-    if (!orderGiven || !linesGiven || !weightGiven) {
-        ctx.err << CreateUsage;
-        return 2;
-    }
-    bool ok = false;
+    const CliArgs &args = ctx.args;
     orders::DocumentRequest request;
-    request.orderKey = orderText.trimmed().toLongLong(&ok);
-    if (!ok) {
-        ctx.err << "--order needs an order number, not \"" << orderText << "\"\n";
-        return 2;
-    }
-    for (const QString &part : linesText.split(u',')) {
-        const qint64 key = part.trimmed().toLongLong(&ok);
-        if (!ok || key <= 0) {
-            ctx.err << "--lines takes line keys separated by commas; \"" << part << "\" is not one\n";
-            return 2;
-        }
-        if (request.lineKeys.contains(key)) {
-            ctx.err << "Line " << key << " is given twice\n";
-            return 2;
-        }
-        request.lineKeys << key;
-    }
-    request.realWeight = weightText.trimmed().toDouble(&ok);
-    if (!ok || !(request.realWeight > 0) || !base::ValueBounds::RealWeight.contains(request.realWeight)) {
-        ctx.err << "--real-weight needs a weight in kilograms above 0 and at most "
-                << base::ValueBounds::RealWeight.highText() << ", not \"" << weightText << "\"\n";
-        return 2;
-    }
-    request.status = shapes::LineCodes::Closed;
-    if (statusGiven) {
-        request.status = statusText.trimmed().toInt(&ok);
-        if (!ok || request.status < 0 || request.status >= shapes::LineCodes::StatusCount) {
-            ctx.err << "--status takes a line status from 0 to " << shapes::LineCodes::StatusCount - 1
-                    << ", not \"" << statusText << "\"\n";
-            return 2;
-        }
-    }
-    if (userGiven) {
-        request.userKey = userText.trimmed().toLongLong(&ok);
-        if (!ok) {
-            ctx.err << "--user needs a user's key, not \"" << userText << "\"\n";
-            return 2;
-        }
-    }
+    request.orderKey = args.number(u"order"_s);
+    request.lineKeys = lineKeys(args.value(u"lines"_s));
+    request.realWeight = args.value(u"real-weight"_s).trimmed().toDouble();
+    request.status = int(args.number(u"status"_s, shapes::LineCodes::Closed));
+    const bool userGiven = args.has(u"user"_s);
+    request.userKey = args.number(u"user"_s);
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     if (userGiven && !db::UserRepository(*dbase).find(request.userKey)) {
@@ -94,11 +60,25 @@ int runCreate(CliContext &ctx)
 
 void registerWeighingCommands(CliCommandList &commands)
 {
+    const ValueCheck lines{u"line keys separated by commas, each once"_s,
+                           [](const QString &text) { return !lineKeys(text).isEmpty(); }};
+    const auto &bounds = base::ValueBounds::RealWeight;
+    const ValueCheck weight{u"a weight in kilograms above 0 and at most "_s + bounds.highText(),
+                            [bounds](const QString &text) {
+                                bool ok = false;
+                                const double kg = text.trimmed().toDouble(&ok);
+                                return ok && kg > 0 && bounds.contains(kg);
+                            }};
     commands << CliCommand{
         u"loading-doc create"_s,
-        u"loading-doc create --order N --lines K1,K2,... --real-weight KG [--status 0-4] "
-        "[--user UKEY]   a loading document of those lines balanced to the weighed weight; "
-        "prints its number"_s,
+        u"a loading document of those lines balanced to the weighed weight; prints its number"_s,
+        {orderOption(),
+         {u"lines"_s, u"K1,K2,..."_s, u"the order lines' keys"_s, true, false, lines},
+         {u"real-weight"_s, u"KG"_s, u"the weighed weight"_s, true, false, weight},
+         {u"status"_s, u"0-4"_s, u"the lines' new status (default: closed)"_s, false, false,
+          wholeNumber(0, shapes::LineCodes::StatusCount - 1)},
+         userOption().describe(u"the worker of the document (default: 0)"_s)},
+        {},
         runCreate};
 }
 
