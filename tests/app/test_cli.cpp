@@ -570,6 +570,21 @@ void TestCli::failures_data()
     QTest::newRow("unknown option: report-demo")
         << QStringList{u"report-demo"_s, u"DIR/r.pdf"_s, u"--landscape"_s} << 2
         << u"Usage: bendwright-cli report-demo"_s;
+    // One wording for each kind of refusal, whichever command gives it.
+    QTest::newRow("option given twice")
+        << QStringList{u"DEMO"_s, u"orders"_s, u"--sort"_s, u"key"_s, u"--sort"_s, u"date"_s} << 2
+        << u"--sort is given more than once"_s;
+    QTest::newRow("switch with a value")
+        << QStringList{u"DEMO"_s, u"orders"_s, u"--contains=yes"_s} << 2 << u"--contains takes no value"_s;
+    QTest::newRow("number out of bounds")
+        << QStringList{u"shape"_s, u"render"_s, u"--scale"_s, u"30"_s, u"DIR/x.png"_s} << 2
+        << u"--scale takes a whole number from 1 to 20, not \"30\""_s;
+    QTest::newRow("required option missing")
+        << QStringList{u"DEMO"_s, u"bvbs"_s, u"--out"_s, u"DIR/b.abs"_s} << 2 << u"--order is required"_s;
+    QTest::newRow("option after the end of options")
+        << QStringList{u"DEMO"_s, u"stock"_s, u"--"_s, u"--item"_s} << 2 << u"Unexpected argument: --item"_s;
+    QTest::newRow("sub-command missing")
+        << QStringList{u"shape"_s} << 2 << u"Usage: bendwright-cli shape info"_s;
     // One reading of a package range for every command that takes one: 0 to 999, never wrapped.
     QTest::newRow("package range that wraps: export")
         << QStringList{u"DEMO"_s,       u"export"_s,       u"--order"_s,    u"1"_s,     u"--from-package"_s,

@@ -1,4 +1,5 @@
 // README's section on bendwright-cli names every command of the registry with every option it takes.
+#include "CliRunner.h"
 #include "app/cli/CliCommand.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@ private slots:
     void everyCommandAndOption_data();
     void everyCommandAndOption();
     void helpIsGeneratedFromTheDeclaration();
+    void helpOfEachCommand();
 
 private:
     QStringList m_rows; // the rows of README's command table
@@ -87,6 +89,23 @@ void TestCliReadme::helpIsGeneratedFromTheDeclaration()
             QVERIFY2(c.help().contains(shown), qPrintable(c.name + u": "_s + o.name));
         }
     }
+}
+
+// The tool prints the same help the registry makes, for the whole tool and for each command.
+void TestCliReadme::helpOfEachCommand()
+{
+    const cli::CliCommandList commands = cli::allCommands();
+    testing::CliRun r = testing::cli({u"help"_s});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, cli::toolHelp(commands));
+    for (const cli::CliCommand &c : commands) {
+        r = testing::cli(QStringList{u"help"_s} + c.name.split(u' '));
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, c.help());
+    }
+    r = testing::cli({u"help"_s, u"frobnicate"_s});
+    QCOMPARE(r.code, 2);
+    QVERIFY(r.err.contains(u"Unknown command: frobnicate"_s));
 }
 
 QTEST_GUILESS_MAIN(TestCliReadme)
