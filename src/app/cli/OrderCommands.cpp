@@ -250,7 +250,7 @@ int runTickets(CliContext &ctx)
     header.site = order->siteName;
     if (!settings.companyName().trimmed().isEmpty())
         header.companyTitle = settings.companyName().trimmed();
-    header.makerWebSite = settings.value(u"MakerWebSite"_s);
+    header.makerWebSite = base::MakerInfo::fromSettings(settings).webSite;
     header.steelGrade = ticketSettings.steelGrade;
     header.direction = app::LanguageChoice::locale(*language).textDirection();
     header.qualityImage =
