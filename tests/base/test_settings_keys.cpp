@@ -229,19 +229,19 @@ void TestSettingsKeys::readersTakeTheirKeys()
         {TransferPassword.nameText(), u"transfer secret"_s},
         {MailCaFile.nameText(), u"certs/ca.pem"_s},
         {MailWebAddress.nameText(), u"www.north.example"_s},
-        {BarcodeTickets.nameText(), u"1"_s},
+        {BarcodeTickets.nameText(), u"7"_s},
         {SteelGrade.nameText(), u"B500C"_s},
-        {TopM.nameText(), u"2"_s},
+        {TopM.nameText(), u"2.5"_s},
         {CNCL.nameText(), u"6, 14"_s},
-        {ORDL.nameText(), u"1"_s},
+        {ORDL.nameText(), u"3"_s},
         {ISO.nameText(), u"2"_s},
         {SMH.nameText(), u"1"_s},
-        {FlatLenghtChck.nameText(), u"1"_s},
+        {FlatLenghtChck.nameText(), u"8"_s},
         {PLength.nameText(), u"100"_s},
         {PWidth.nameText(), u"70"_s},
-        {BandSize.nameText(), u"1"_s},
+        {BandSize.nameText(), u"4"_s},
         {PageSize.nameText(), u"A3"_s},
-        {SelPage.nameText(), u"1"_s},
+        {SelPage.nameText(), u"5"_s},
         {DefPage.nameText(), u"A3"_s},
     };
     base::Settings::write(path, values);
@@ -285,24 +285,27 @@ void TestSettingsKeys::readersTakeTheirKeys()
     QVERIFY(entry.lengthFromShape);
     QCOMPARE(entry.maxBarLength, 14.5);
 
+    // Distinct numbers, so that two keys read the other way round show.
     const auto t = printing::TicketSettings::fromSettings(s);
     QCOMPARE(t.steelGrade, u"B500C"_s);
-    QVERIFY(t.largeTopMargin());
+    QCOMPARE(t.topM, 2.5);
     QCOMPARE(t.cncl, u"6, 14"_s);
     QCOMPARE(t.nonCuttingLengths(), (QList<double>{6.0, 14.0}));
-    QVERIFY(t.separatorLines());
-    QCOMPARE(t.qualityMark(), printing::TicketSettings::QualityMark::Standard);
-    QVERIFY(t.weightSummaryAllowed());
-    QVERIFY(t.flatLengthChecked());
+    QCOMPARE(t.ordl, 3);
+    QCOMPARE(t.iso, 2);
+    QCOMPARE(t.smh, 1);
+    QCOMPARE(t.flatLenghtChck, 8);
     QCOMPARE(t.pLength, 100.0);
     QCOMPARE(t.pWidth, 70.0);
-    QCOMPARE(t.bandSize, 1);
+    QCOMPARE(t.bandSize, 4);
+    QCOMPARE(t.pageSize, u"A3"_s);
+    QCOMPARE(t.selPage, 5);
+    QCOMPARE(t.defPage, u"A3"_s);
+    QCOMPARE(t.barcodeTickets, 7);
     QCOMPARE(t.paperChoices(),
              (QList<printing::TicketPaper>{printing::TicketPaper::A4, printing::TicketPaper::A3,
                                            printing::TicketPaper::Custom}));
-    QVERIFY(t.pageChoiceEnabled());
     QCOMPARE(t.initialPaper(), printing::TicketPaper::A3);
-    QVERIFY(t.barcodesOffered());
 
     // Every key of the file is given above: none of the table is left out of the readers.
     for (const auto &k : All) {
