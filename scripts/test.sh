@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/check-includes.sh
+scripts/check-settings-keys.sh
 scripts/check-sql.py
 scripts/check-format.sh
 BENDWRIGHT_PG_TEST_URL=$(scripts/start-test-postgres.sh)

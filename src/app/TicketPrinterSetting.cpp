@@ -1,36 +1,29 @@
 #include "app/TicketPrinterSetting.h"
 
-#include <QCoreApplication>
-#include <QSettings>
+#include "base/Settings.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
 
 namespace app {
 
-namespace {
-const QString kKey = u"CartDefPrntr"_s;
-} // namespace
-
 QVariant TicketPrinterSetting::read()
 {
-    return QSettings(u"Drusk_T"_s, u"Bendwright"_s).value(kKey);
+    return base::Settings::userValue(base::setting::CartDefPrntr);
 }
 
 bool TicketPrinterSetting::write(int index, QString *error)
 {
-    QSettings s(u"Drusk_T"_s, u"Bendwright"_s);
-    s.setValue(kKey, index);
-    s.sync();
-    if (s.status() == QSettings::NoError)
+    bool accessDenied = false;
+    QString location;
+    if (base::Settings::setUserValue(base::setting::CartDefPrntr, index, &accessDenied, &location))
         return true;
     if (error)
-        *error =
-            s.status() == QSettings::AccessError
-                ? QCoreApplication::translate("app::TicketPrinterSetting",
-                                              "the settings store %1 cannot be written")
-                      .arg(s.fileName())
-                : QCoreApplication::translate("app::TicketPrinterSetting", "the settings store %1 is damaged")
-                      .arg(s.fileName());
+        *error = accessDenied ? QCoreApplication::translate("app::TicketPrinterSetting",
+                                                            "the settings store %1 cannot be written")
+                                    .arg(location)
+                              : QCoreApplication::translate("app::TicketPrinterSetting",
+                                                            "the settings store %1 is damaged")
+                                    .arg(location);
     return false;
 }
 

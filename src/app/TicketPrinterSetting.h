@@ -6,7 +6,7 @@
 namespace app {
 
 // The ticket printer's index in the system's printer list, kept in the user's settings store
-// (organisation "Drusk_T", value CartDefPrntr; the registry on Windows). The settings window writes it.
+// (base::setting::CartDefPrntr; the registry on Windows). The settings window writes it.
 class TicketPrinterSetting final
 {
 public:

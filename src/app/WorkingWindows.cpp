@@ -101,7 +101,7 @@ WorkingWindows::WorkingWindows(frmMainMenu &menu, db::DatabaseSource database, c
     // loading document (Ctrl+Enter in the lines grid).
     m_cartPrint = new printing::frmCartPrint(database, printing::TicketSettings::fromSettings(settings),
                                              m_mandrels, {}, &menu);
-    m_cartPrint->setMakerWebSite(settings.value(u"MakerWebSite"_s));
+    m_cartPrint->setMakerWebSite(base::MakerInfo::fromSettings(settings).webSite);
     m_cartPrint->setDateToNumber([this](int mode) {
         m_dateToDocNum->setMode(mode);
         m_dateToDocNum->exec();

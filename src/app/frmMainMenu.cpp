@@ -5,6 +5,7 @@
 #include "app/DailyBackup.h"
 #include "app/TicketPrinterSetting.h"
 #include "base/CurrentUser.h"
+#include "base/Settings.h"
 #include "base/UserRights.h"
 #include "db/SchemaSetup.h"
 #include "widgets/CommandKeys.h"
@@ -262,7 +263,8 @@ bool frmMainMenu::eventFilter(QObject *watched, QEvent *event)
 void frmMainMenu::rARunBtnClick()
 {
     // Nothing happens when the program is not set or cannot be started.
-    const QString program = DM::instance().settings().value(u"RemoteAssistProgram"_s).trimmed();
+    const QString program =
+        base::MakerInfo::fromSettings(DM::instance().settings()).remoteAssistProgram.trimmed();
     if (!program.isEmpty())
         QProcess::startDetached(program, {});
 }
@@ -287,10 +289,9 @@ void frmMainMenu::retranslate()
     RARunBtn->setToolTip(tr("On Line Help"));
     UpDateFBtn->setToolTip(QString());
     // The labels open the maker's pages in the default browser; the addresses are settings.
-    const base::Settings &settings = DM::instance().settings();
-    setLinkText(CopyRightLbl, tr("© Drusk Software. All rights reserved."),
-                settings.value(u"MakerWebSite"_s));
-    setLinkText(Label1, tr("Support and contact"), settings.value(u"MakerSupportPage"_s));
+    const base::MakerInfo maker = base::MakerInfo::fromSettings(DM::instance().settings());
+    setLinkText(CopyRightLbl, tr("© Drusk Software. All rights reserved."), maker.webSite);
+    setLinkText(Label1, tr("Support and contact"), maker.supportPage);
 }
 
 void frmMainMenu::changeEvent(QEvent *event)

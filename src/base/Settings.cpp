@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,12 @@ Settings Settings::fromText(const QString &text, const QString &path)
     return s;
 }
 
+QString Settings::value(const SettingKey &key) const
+{
+    const QString v = value(key.nameText());
+    return v.trimmed().isEmpty() ? key.defaultText() : v;
+}
+
 QString Settings::value(const QString &name) const
 {
     return m_values.value(name.toLower());
@@ -55,6 +62,11 @@ bool Settings::contains(const QString &name) const
     return m_values.contains(name.toLower());
 }
 
+void Settings::set(const SettingKey &key, const QString &value)
+{
+    set(key.nameText(), value);
+}
+
 void Settings::set(const QString &name, const QString &value)
 {
     m_values.insert(name.toLower(), value);
@@ -62,12 +74,12 @@ void Settings::set(const QString &name, const QString &value)
 
 QString Settings::companyName() const
 {
-    return value(u"CompanyName"_s);
+    return value(setting::CompanyName);
 }
 
 QString Settings::databasePassword() const
 {
-    return value(u"DatabasePassword"_s);
+    return value(setting::DatabasePassword);
 }
 
 void Settings::write(const QString &path, const QList<QPair<QString, QString>> &values)
@@ -90,12 +102,41 @@ void Settings::write(const QString &path, const QList<QPair<QString, QString>> &
 Settings Settings::writeNew(const QString &path, const QString &companyName)
 {
     write(path, {
-                    {u"CompanyName"_s, companyName},
-                    {u"DatabaseEngine"_s, u"sqlcipher"_s},
-                    {u"DatabaseFile"_s, u"Data/Data.ndb"_s},
-                    {u"DatabasePassword"_s, PasswordHash::randomPassword(11)},
+                    {setting::CompanyName.nameText(), companyName},
+                    {setting::DatabaseEngine.nameText(), setting::DatabaseEngine.defaultText()},
+                    {setting::DatabaseFile.nameText(), setting::DatabaseFile.defaultText()},
+                    {setting::DatabasePassword.nameText(), PasswordHash::randomPassword(11)},
                 });
     return load(path);
+}
+
+QVariant Settings::userValue(const SettingKey &key)
+{
+    const QVariant v =
+        QSettings(UserStoreOrganisation.toString(), UserStoreApplication.toString()).value(key.nameText());
+    return v.isValid() ? v : QVariant(key.defaultText());
+}
+
+bool Settings::setUserValue(const SettingKey &key, const QVariant &value, bool *accessDenied,
+                            QString *location)
+{
+    QSettings s(UserStoreOrganisation.toString(), UserStoreApplication.toString());
+    s.setValue(key.nameText(), value);
+    s.sync();
+    if (accessDenied)
+        *accessDenied = s.status() == QSettings::AccessError;
+    if (location)
+        *location = s.fileName();
+    return s.status() == QSettings::NoError;
+}
+
+MakerInfo MakerInfo::fromSettings(const Settings &settings)
+{
+    MakerInfo m;
+    m.webSite = settings.value(setting::MakerWebSite);
+    m.supportPage = settings.value(setting::MakerSupportPage);
+    m.remoteAssistProgram = settings.value(setting::RemoteAssistProgram);
+    return m;
 }
 
 } // namespace base

@@ -13,26 +13,22 @@ namespace db {
 ConnectionOptions connectionOptions(const base::Settings &settings)
 {
     ConnectionOptions o;
-    const QString engine = settings.value(u"DatabaseEngine"_s).toLower();
+    using namespace base::setting;
+    const QString engine = settings.value(DatabaseEngine).toLower();
     if (engine == u"postgresql" || engine == u"postgres" || engine == u"pg") {
         o.engine = Engine::Postgres;
-        o.host = settings.value(u"PgHost"_s);
+        o.host = settings.value(PgHost);
         bool ok = false;
-        const int port = settings.value(u"PgPort"_s).toInt(&ok);
-        o.port = ok ? port : 5432;
-        o.database = settings.value(u"PgDatabase"_s);
-        o.user = settings.value(u"PgUser"_s);
-        o.password = settings.value(u"PgPassword"_s);
-        o.schema = settings.value(u"PgSchema"_s);
-        if (o.schema.isEmpty())
-            o.schema = u"public"_s;
+        const int port = settings.value(PgPort).toInt(&ok);
+        o.port = ok ? port : PgPort.defaultText().toInt();
+        o.database = settings.value(PgDatabase);
+        o.user = settings.value(PgUser);
+        o.password = settings.value(PgPassword);
+        o.schema = settings.value(PgSchema);
         return o;
     }
     o.engine = Engine::SqlCipher;
-    QString file = settings.value(u"DatabaseFile"_s);
-    if (file.isEmpty())
-        file = u"Data/Data.ndb"_s;
-    o.filePath = QDir(settings.baseDir()).absoluteFilePath(file);
+    o.filePath = QDir(settings.baseDir()).absoluteFilePath(settings.value(DatabaseFile));
     o.password = settings.databasePassword();
     return o;
 }
@@ -41,7 +37,7 @@ ConnectionOptions archiveConnectionOptions(const base::Settings &settings)
 {
     ConnectionOptions o = connectionOptions(settings);
     if (o.engine == Engine::Postgres) {
-        const QString arch = settings.value(u"PgArchiveSchema"_s);
+        const QString arch = settings.value(base::setting::PgArchiveSchema);
         o.schema = arch.isEmpty() ? o.schema + u"_arch"_s : arch;
     } else {
         o.filePath = QFileInfo(o.filePath).absoluteDir().filePath(u"ArchData.ndb"_s);

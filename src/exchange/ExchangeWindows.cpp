@@ -9,7 +9,6 @@
 #include "exchange/frmSendMail.h"
 #include "widgets/Messages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 
@@ -21,12 +20,11 @@ ExchangeWindows::ExchangeWindows(db::DatabaseSource database, const base::Settin
     : m_database(std::move(database)), m_parent(parent)
 {
     m_settings.company = settings.companyName();
-    m_settings.webAddress = settings.value(u"MailWebAddress"_s);
-    if (const QString ca = settings.value(u"MailCaFile"_s); !ca.isEmpty())
-        m_settings.caFile = QDir(settings.baseDir()).absoluteFilePath(ca);
+    const MailSetup mail = MailSetup::fromSettings(settings);
+    m_settings.webAddress = mail.webAddress;
+    m_settings.caFile = mail.caFile;
     // The key depends on the engine, known once the database is reached.
-    m_settings.password = settings.value(u"TransferPassword"_s);
-    m_fallbackPassword = settings.databasePassword();
+    m_transferKey = TransferKey::fromSettings(settings);
     m_progress = new TSendMailPros(parent);
     m_sendMail = new frmSendMail(m_database, parent);
     m_email = new frmEMail(m_database, parent);
@@ -58,9 +56,10 @@ frmSendMail &ExchangeWindows::sendMail() const
 
 QString ExchangeWindows::password()
 {
-    if (!m_settings.password.isEmpty())
-        return m_settings.password;
-    return m_database().engine() == db::Engine::SqlCipher ? m_fallbackPassword : QString();
+    // The database is reached only when its engine decides.
+    if (!m_transferKey.transferPassword.isEmpty())
+        return m_transferKey.transferPassword;
+    return m_transferKey.forEngine(m_database().engine());
 }
 
 void ExchangeWindows::exportOrder(const orders::ExportCall &call)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseSource.h"
+#include "exchange/ExchangeSettings.h"
 #include "exchange/MailClient.h"
 #include "exchange/OrderImport.h"
 #include "exchange/frmOrderExport.h"
@@ -53,7 +54,7 @@ private:
     QString password();
 
     db::DatabaseSource m_database;
-    QString m_fallbackPassword;
+    TransferKey m_transferKey;
     ExportSettings m_settings;
     QWidget *m_parent;
     MailClient m_mailClient;

@@ -1,6 +1,5 @@
 #include "exchange/TransferFile.h"
 
-#include "base/Settings.h"
 #include "base/SharedRoutines.h"
 #include "base/ValueBounds.h"
 #include "db/DbError.h"
@@ -9,6 +8,7 @@
 #include "db/Schema.h"
 #include "db/SqlCipherDatabase.h"
 #include "db/Transaction.h"
+#include "exchange/ExchangeSettings.h"
 #include "shapes/LineCodes.h"
 #include "shapes/ShapeText.h"
 
@@ -299,10 +299,7 @@ const QStringList &TransferFile::fieldNames()
 
 QString TransferFile::password(const base::Settings &settings, db::Engine engine)
 {
-    const QString transfer = settings.value(u"TransferPassword"_s);
-    if (!transfer.isEmpty() || engine == db::Engine::Postgres)
-        return transfer;
-    return settings.databasePassword();
+    return TransferKey::fromSettings(settings).forEngine(engine);
 }
 
 QString TransferFile::noPasswordText()

@@ -30,6 +30,7 @@ OrderWindows::OrderWindows(db::DatabaseSource database, masterdata::MasterDataWi
     m_piles = new shapes::frmPiles(database, parent);
     m_spiralAmounts = new shapes::frmSperalAmounts(parent);
     m_shapesList = new shapes::frmShapesList(database, mandrels, parent);
+    m_shapesList->setMakerWebSite(base::MakerInfo::fromSettings(settings).webSite);
 
     frmOrders *form = m_orders;
     frmOrderItemsAdd *entry = m_itemEntry;

@@ -1,10 +1,8 @@
 #include "orders/frmOrderItemsAdd.h"
 
-#include "base/ValueBounds.h"
-
-#include "base/Settings.h"
 #include "orders/ItemEntryDialogs.h"
 #include "orders/ItemEntryPicture.h"
+#include "orders/ItemEntrySettings.h"
 #include "orders/frmChngAddItems.h"
 #include "shapes/LineCodes.h"
 #include "widgets/ColourList.h"
@@ -53,23 +51,6 @@ QToolButton *smallButton(QWidget *parent, const QString &name)
     return b;
 }
 
-// The settings key holds the integer 1 to check the box; anything else leaves it unchecked.
-bool lengthFromShapeSetting(const base::Settings &settings)
-{
-    bool ok = false;
-    const int v = settings.value(u"LenghtItemsChck"_s).trimmed().toInt(&ok);
-    return ok && v == 1;
-}
-
-// MaxBarLength, the longest stock bar in metres; anything but a number within the bar-length bounds
-// keeps the default.
-double maxBarLengthSetting(const base::Settings &settings)
-{
-    bool ok = false;
-    const double v = settings.value(u"MaxBarLength"_s).trimmed().toDouble(&ok);
-    return ok && v > 0 && base::ValueBounds::BarLength.contains(v) ? v : OrderLineEditor::DefaultMaxBarLength;
-}
-
 } // namespace
 
 frmOrderItemsAdd::frmOrderItemsAdd(db::DatabaseSource database, const shapes::MandrelDiameters &mandrels,
@@ -77,8 +58,9 @@ frmOrderItemsAdd::frmOrderItemsAdd(db::DatabaseSource database, const shapes::Ma
     : QDialog(parent), m_database(std::move(database)), m_mandrels(mandrels)
 {
     setObjectName(u"frmOrderItemsAdd"_s);
-    m_lengthFromShape = lengthFromShapeSetting(settings);
-    m_maxBarLength = maxBarLengthSetting(settings);
+    const ItemEntrySettings entry = ItemEntrySettings::fromSettings(settings);
+    m_lengthFromShape = entry.lengthFromShape;
+    m_maxBarLength = entry.maxBarLength;
     buildControls();
     // Made after the form's keys are installed: the dialog keeps its own.
     m_changeWeight = new frmChngAddItems(this);
@@ -126,6 +108,7 @@ void frmOrderItemsAdd::buildControls()
     // Created in the order of the Tab chain.
     ItemKeyEdit = box(u"ItemKeyEdit"_s, 7, LineField::ItemKey, new QIntValidator(0, 9999999));
     LenghtItemsChck = new QCheckBox(this);
+    // not a settings key: the box's name
     LenghtItemsChck->setObjectName(u"LenghtItemsChck"_s);
     LenghtItemsEdit =
         box(u"LenghtItemsEdit"_s, 5, LineField::Length, new QRegularExpressionValidator(decimal));

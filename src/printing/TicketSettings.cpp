@@ -16,14 +16,14 @@ constexpr double StandardBandUnits = 280;
 // A label-long band stops this short of the label so that it never spills onto the next one.
 constexpr double LabelBandShortfallMm = 0.15;
 
-int integerOf(const base::Settings &s, const QString &key)
+int integerOf(const base::Settings &s, const base::SettingKey &key)
 {
     bool ok = false;
     const int v = s.value(key).trimmed().toInt(&ok);
     return ok ? v : 0;
 }
 
-double decimalOf(const base::Settings &s, const QString &key)
+double decimalOf(const base::Settings &s, const base::SettingKey &key)
 {
     bool ok = false;
     const double v = s.value(key).trimmed().toDouble(&ok);
@@ -47,22 +47,22 @@ QString paperName(TicketPaper paper)
 
 TicketSettings TicketSettings::fromSettings(const base::Settings &s)
 {
+    using namespace base::setting;
     TicketSettings t;
-    t.topM = decimalOf(s, u"TopM"_s);
-    t.cncl = s.value(u"CNCL"_s).trimmed();
-    t.ordl = integerOf(s, u"ORDL"_s);
-    t.iso = integerOf(s, u"ISO"_s);
-    t.smh = integerOf(s, u"SMH"_s);
-    t.flatLenghtChck = integerOf(s, u"FlatLenghtChck"_s);
-    t.pLength = decimalOf(s, u"pLength"_s);
-    t.pWidth = decimalOf(s, u"pWidth"_s);
-    t.bandSize = integerOf(s, u"BandSize"_s);
-    t.pageSize = s.value(u"PageSize"_s).trimmed();
-    t.barcodeTickets = integerOf(s, u"BarcodeTickets"_s);
-    if (const QString grade = s.value(u"SteelGrade"_s).trimmed(); !grade.isEmpty())
-        t.steelGrade = grade;
-    t.selPage = integerOf(s, u"SelPage"_s);
-    t.defPage = s.value(u"DefPage"_s).trimmed();
+    t.topM = decimalOf(s, TopM);
+    t.cncl = s.value(CNCL).trimmed();
+    t.ordl = integerOf(s, ORDL);
+    t.iso = integerOf(s, ISO);
+    t.smh = integerOf(s, SMH);
+    t.flatLenghtChck = integerOf(s, FlatLenghtChck);
+    t.pLength = decimalOf(s, PLength);
+    t.pWidth = decimalOf(s, PWidth);
+    t.bandSize = integerOf(s, BandSize);
+    t.pageSize = s.value(PageSize).trimmed();
+    t.barcodeTickets = integerOf(s, BarcodeTickets);
+    t.steelGrade = s.value(SteelGrade).trimmed();
+    t.selPage = integerOf(s, SelPage);
+    t.defPage = s.value(DefPage).trimmed();
     return t;
 }
 

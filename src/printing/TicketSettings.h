@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SettingsKeys.h"
 #include "report/PageSetup.h"
 
 #include <QList>
@@ -41,8 +42,8 @@ struct TicketSettings
     QString pageSize;
     int selPage = 0;
     QString defPage;
-    int barcodeTickets = 0;                       // 1: the printing dialog offers the machine-data symbol
-    QString steelGrade = QStringLiteral("B500B"); // the grade written into machine records
+    int barcodeTickets = 0; // 1: the printing dialog offers the machine-data symbol
+    QString steelGrade = base::setting::SteelGrade.defaultText(); // the grade written into machine records
 
     static TicketSettings fromSettings(const base::Settings &settings);
 

@@ -136,6 +136,7 @@ void DemoReport::build()
 
     // Page header: every page.
     ReportBand &header = r.addBand(BandKind::PageHeader, u"PageHeaderBand"_s, 12);
+    // not a settings key: the label's name
     auto &company = header.add<ReportLabel>(u"CompanyName"_s, mmRect(55, 1, 80, 7), u"Bendwright"_s);
     company.setFont(kFont, 12, true);
     company.setAlignment(Qt::AlignCenter);

@@ -19,9 +19,10 @@ MandrelDiameters::MandrelDiameters()
 MandrelDiameters MandrelDiameters::fromSettings(const base::Settings &settings)
 {
     MandrelDiameters t;
-    for (int i = 5; i < Size; ++i) {
+    static_assert(base::setting::MandrelLast < Size);
+    for (int i = base::setting::MandrelFirst; i <= base::setting::MandrelLast; ++i) {
         bool ok = false;
-        const double v = settings.value(QString::number(i)).trimmed().toDouble(&ok);
+        const double v = settings.value(base::setting::mandrelKey(i)).trimmed().toDouble(&ok);
         // Infinite or NaN text would read as a number too; neither is a pin.
         if (ok && v != 0.0 && std::isfinite(v))
             t.m_mm[i] = v;

@@ -17,7 +17,7 @@ public:
 
     // The built-in table.
     MandrelDiameters();
-    // The built-in table with the overrides of the settings file: keys "5".."49"; a value that is
+    // The built-in table with the overrides of the settings file (base::setting::mandrelKey); a value that is
     // missing, empty, zero or not a number keeps the built-in entry.
     static MandrelDiameters fromSettings(const base::Settings &settings);
 

@@ -24,6 +24,7 @@ public:
     frmShapesList(db::DatabaseSource database, const MandrelDiameters &mandrels, QWidget *parent = nullptr);
     // The maker's web address printed in the catalogue sheet's imprint line.
     void setMakerWebSite(const QString &address) { m_makerWebSite = address; }
+    QString makerWebSite() const { return m_makerWebSite; }
 
     int pickedCode() const { return m_result; }
     ShapeListModel *model() const { return m_model; }

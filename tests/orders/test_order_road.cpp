@@ -25,6 +25,7 @@
 #include "shapes/ShapeRib.h"
 #include "shapes/frmPiles.h"
 #include "shapes/frmShapes.h"
+#include "shapes/frmShapesList.h"
 #include "shapes/frmSperalAmounts.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -141,10 +142,13 @@ void TestOrderRoad::road()
     auto source = [&]() -> db::Database & { return *database; };
     QWidget parent;
     const shapes::MandrelDiameters mandrels;
-    const base::Settings settings;
+    base::Settings settings;
+    settings.set(base::setting::MakerWebSite, u"https://maker.example"_s);
     masterdata::MasterDataWindows masterData(source, &parent);
     auto *shapeEditor = new shapes::frmShapes(source, mandrels, &parent);
     orders::OrderWindows windows(source, masterData, *shapeEditor, mandrels, settings, &parent);
+    // The printed shapes catalogue carries the maker's address in its imprint.
+    QCOMPARE(windows.shapesList().makerWebSite(), u"https://maker.example"_s);
     orders::frmOrders &form = windows.orders();
     widgets::MessageCatcher messages;
     form.show();

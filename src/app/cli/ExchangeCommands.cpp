@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/OrderRepository.h"
 #include "db/SettingsConnection.h"
+#include "exchange/ExchangeSettings.h"
 #include "exchange/MailClient.h"
 #include "exchange/MailSettings.h"
 #include "exchange/OrderExport.h"
@@ -83,11 +84,10 @@ int runMailTest(CliContext &ctx)
     }
     exchange::MailClient client;
     client.configure(account.host, account.port.toInt(), account.password, account.login, 0, account.from);
-    QString ca = ctx.settings().value(u"MailCaFile"_s);
-    if (!ca.isEmpty())
-        client.setCaFile(QDir(ctx.settings().baseDir()).absoluteFilePath(ca));
-    const QString body = exchange::composeMailBody(u"A test message from Bendwright."_s,
-                                                   ctx.settings().value(u"MailWebAddress"_s));
+    const auto mail = exchange::MailSetup::fromSettings(ctx.settings());
+    if (!mail.caFile.isEmpty())
+        client.setCaFile(mail.caFile);
+    const QString body = exchange::composeMailBody(u"A test message from Bendwright."_s, mail.webAddress);
     QString error;
     const int rc = client.send(to, u"Bendwright mail test"_s, QString(), error, nullptr, QString(), body);
     if (rc != 0) {

@@ -192,7 +192,7 @@ int runTickets(CliContext &ctx)
     const printing::TicketJobContext context{
         ticketSettings, mandrels,
         printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath()),
-        settings.value(u"MakerWebSite"_s), base::Clock::today()};
+        base::MakerInfo::fromSettings(settings).webSite, base::Clock::today()};
     const printing::TicketJobResult result = printing::runTicketJob(*dbase, job, context);
     switch (result.outcome) {
     case printing::TicketJobResult::Outcome::Done:
