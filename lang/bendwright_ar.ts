@@ -12,10 +12,12 @@
     <name>OrdersListReport</name>
     <message>
         <source>Loaded</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>محمل</translation>
     </message>
     <message>
         <source>Closed</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>مغلق</translation>
     </message>
     <message>
@@ -28,7 +30,8 @@
     </message>
     <message>
         <source>Issued Using  Bendwright System - Drusk Software</source>
-        <translation>صدر باستخدام نظام Bendwright - Drusk Software</translation>
+        <translatorcomment>the list&apos;s page footer stays in English</translatorcomment>
+        <translation>Issued Using  Bendwright System - Drusk Software</translation>
     </message>
     <message>
         <source>Order No.</source>
@@ -44,10 +47,12 @@
     </message>
     <message>
         <source>Cust. order</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>طلبية الزبون</translation>
     </message>
     <message>
         <source>Site name</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>اسم الموقع</translation>
     </message>
     <message>
@@ -56,7 +61,8 @@
     </message>
     <message>
         <source>Page : </source>
-        <translation>صفحة:</translation>
+        <translatorcomment>the list&apos;s page footer stays in English</translatorcomment>
+        <translation>Page : </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
@@ -67,7 +73,7 @@
     <name>PdfExport</name>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>تعذرت كتابة الملف %1.</translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
@@ -81,7 +87,7 @@
     <name>RtfExport</name>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>تعذرت كتابة الملف %1.</translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
@@ -102,7 +108,7 @@
     <name>XlsxExport</name>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>تعذرت كتابة الملف %1.</translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +530,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Data been changed but NOT saved, do you want to continue?</source>
-        <translation>تم تغيير البيانات ولم تُحفظ، هل تريد المتابعة؟</translation>
+        <translation>تم تغيير البيانات ولم تحفظ، هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Do really want to delete current record?</source>
@@ -921,6 +927,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Login</source>
+        <extracomment>the user name of the mail account</extracomment>
         <translation>اسم المستخدم</translation>
     </message>
     <message>
@@ -968,10 +975,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>اسم الزبون:</translation>
     </message>
     <message>
         <source>Site:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>اسم الموقع:</translation>
     </message>
     <message>
@@ -1027,6 +1036,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Site:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>اسم الموقع:</translation>
     </message>
     <message>
@@ -1035,6 +1045,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>اسم الزبون:</translation>
     </message>
     <message>
@@ -1082,10 +1093,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Login:</source>
+        <extracomment>the user name of the mail account</extracomment>
         <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>From:</source>
+        <extracomment>the sender of the mail</extracomment>
         <translation>من:</translation>
     </message>
     <message>
@@ -1133,6 +1146,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code</source>
+        <extracomment>postal code</extracomment>
         <translation>الرمز البريدي</translation>
     </message>
     <message>
@@ -1188,6 +1202,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>الرمز:</translation>
     </message>
     <message>
@@ -1241,6 +1256,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Add</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>إضافة</translation>
     </message>
     <message>
@@ -1267,7 +1283,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Do really want to delete current record?</source>
-        <translation>هل تريد حقا حذف السجل الحالي؟</translation>
+        <translation>هل تريد حقاً حذف السجل الحالي؟</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1374,6 +1390,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Description</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>وصف الصنف</translation>
     </message>
     <message>
@@ -1401,6 +1418,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>masterdata::ProcurementEditor</name>
     <message>
         <source>Name</source>
+        <extracomment>the supplier&apos;s name</extracomment>
         <translation>اسم المورد</translation>
     </message>
     <message>
@@ -1424,6 +1442,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>masterdata::SitesList</name>
     <message>
         <source>Site</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>الموقع</translation>
     </message>
     <message>
@@ -1573,6 +1592,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Type</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>النوع</translation>
     </message>
     <message>
@@ -1617,6 +1637,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Address</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>عنوان الموقع</translation>
     </message>
     <message>
@@ -1625,6 +1646,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Contact</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>جهة الاتصال في الموقع</translation>
     </message>
     <message>
@@ -1741,6 +1763,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Name</source>
+        <extracomment>whom the order is addressed to</extracomment>
         <translation>الاسم</translation>
     </message>
     <message>
@@ -1879,6 +1902,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>type</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>نوع</translation>
     </message>
     <message>
@@ -1927,6 +1951,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Item code</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رمز الصنف</translation>
     </message>
     <message>
@@ -1946,6 +1971,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>الزبون</translation>
     </message>
     <message>
@@ -1954,6 +1980,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Site</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>الموقع</translation>
     </message>
     <message>
@@ -1966,6 +1993,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Closed</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>مغلق</translation>
     </message>
     <message>
@@ -2097,6 +2125,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Process</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>المعالجة</translation>
     </message>
     <message>
@@ -2105,6 +2134,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Package</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>الحزمة</translation>
     </message>
     <message>
@@ -2176,6 +2206,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code</source>
+        <extracomment>the item&apos;s code</extracomment>
         <translation>رمز الصنف:</translation>
     </message>
     <message>
@@ -2260,6 +2291,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Previous</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>السابق</translation>
     </message>
     <message>
@@ -2283,6 +2315,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رقم الطلبية</translation>
     </message>
     <message>
@@ -2429,6 +2462,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Search</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>ابحث</translation>
     </message>
     <message>
@@ -2452,10 +2486,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>orders::frmOrders</name>
     <message>
         <source>Order</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>الطلبيات</translation>
     </message>
     <message>
         <source>Order No. :</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>طلبية رقم :</translation>
     </message>
     <message>
@@ -2464,10 +2500,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رقم الزبون:</translation>
     </message>
     <message>
         <source>Name:</source>
+        <extracomment>whom the order is addressed to</extracomment>
         <translation>الاسم:</translation>
     </message>
     <message>
@@ -2484,6 +2522,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Supply date :</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تاريخ التوريد :</translation>
     </message>
     <message>
@@ -2536,6 +2575,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Browse</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>عرض</translation>
     </message>
     <message>
@@ -2573,6 +2613,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Print</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>طباعة</translation>
     </message>
     <message>
@@ -2597,6 +2638,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Export</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تصدير</translation>
     </message>
     <message>
@@ -2776,11 +2818,11 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>From package:</source>
-        <translation>من حزمة:</translation>
+        <translation>من رزمة:</translation>
     </message>
     <message>
         <source>To package:</source>
-        <translation>حتى حزمة:</translation>
+        <translation>حتى رزمة:</translation>
     </message>
     <message>
         <source>Show</source>
@@ -2894,6 +2936,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>No data to display</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>لا توجد بيانات للعرض!</translation>
     </message>
 </context>
@@ -3005,6 +3048,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رقم الطلبية:</translation>
     </message>
     <message>
@@ -3029,6 +3073,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <extracomment>whom the order sheet is addressed to</extracomment>
         <translation>إلى:</translation>
     </message>
     <message>
@@ -3037,10 +3082,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رقم طلبية الزبون:</translation>
     </message>
     <message>
         <source>Site:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>اسم الموقع:</translation>
     </message>
     <message>
@@ -3061,11 +3108,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Supply date :</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تاريخ التوريد:</translation>
     </message>
     <message>
         <source>Tel:</source>
-        <translation>هاتف:</translation>
+        <translation>الهاتف:</translation>
     </message>
     <message>
         <source>Summary of Orders:</source>
@@ -3073,6 +3121,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>No.</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رقم</translation>
     </message>
     <message>
@@ -3085,7 +3134,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Type</source>
-        <translation>نوع</translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Diam&apos;</source>
@@ -3097,6 +3146,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Shape</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>صورة الشكل</translation>
     </message>
     <message>
@@ -3113,7 +3163,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code</source>
-        <translation>رمز</translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -3254,7 +3304,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Type</source>
-        <translation>نوع</translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Length</source>
@@ -3266,6 +3316,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Remarks</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>      ملاحظات      </translation>
     </message>
     <message>
@@ -3369,10 +3420,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>طلبية رقم :</translation>
     </message>
     <message>
         <source>To:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>حتى :</translation>
     </message>
     <message>
@@ -3675,11 +3728,11 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Previous</source>
-        <translation>السابقة</translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>التالية</translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Last</source>
@@ -3695,6 +3748,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Print</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>طباعة</translation>
     </message>
     <message>
@@ -4120,6 +4174,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Done</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تنفيذ</translation>
     </message>
     <message>
@@ -4163,6 +4218,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>length:</source>
+        <extracomment>as in &quot;spirals along a length of&quot;</extracomment>
         <translation>بطول:</translation>
     </message>
     <message>
@@ -4444,10 +4500,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Total:</source>
+        <extracomment>the total number of spiral turns</extracomment>
         <translation>إجمالي عدد اللفات:</translation>
     </message>
     <message>
         <source>Done</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تحديث</translation>
     </message>
 </context>

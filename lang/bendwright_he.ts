@@ -12,10 +12,12 @@
     <name>OrdersListReport</name>
     <message>
         <source>Loaded</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הועמס</translation>
     </message>
     <message>
         <source>Closed</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>נסגר</translation>
     </message>
     <message>
@@ -28,7 +30,8 @@
     </message>
     <message>
         <source>Issued Using  Bendwright System - Drusk Software</source>
-        <translation>הופק באמצעות מערכת Bendwright - Drusk Software</translation>
+        <translatorcomment>the list&apos;s page footer stays in English</translatorcomment>
+        <translation>Issued Using  Bendwright System - Drusk Software</translation>
     </message>
     <message>
         <source>Order No.</source>
@@ -44,10 +47,12 @@
     </message>
     <message>
         <source>Cust. order</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>ה.משני</translation>
     </message>
     <message>
         <source>Site name</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם אתר</translation>
     </message>
     <message>
@@ -56,7 +61,8 @@
     </message>
     <message>
         <source>Page : </source>
-        <translation>עמוד:</translation>
+        <translatorcomment>the list&apos;s page footer stays in English</translatorcomment>
+        <translation>Page : </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
@@ -274,7 +280,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>app::frmStartup</name>
     <message>
         <source>Please Wait...</source>
-        <translation>אנא המתן...</translation>
+        <translation>נא להמתין...</translation>
     </message>
     <message>
         <source>Version </source>
@@ -921,6 +927,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Login</source>
+        <extracomment>the user name of the mail account</extracomment>
         <translation>שם משתמש</translation>
     </message>
     <message>
@@ -933,7 +940,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Save</source>
-        <translation>שמור</translation>
+        <translation>שמירה</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -968,10 +975,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם הלקוח:</translation>
     </message>
     <message>
         <source>Site:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם האתר:</translation>
     </message>
     <message>
@@ -1000,7 +1009,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Save to file</source>
-        <translation>שמור לקובץ</translation>
+        <translation>שמירה לקובץ</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1027,6 +1036,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Site:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם האתר:</translation>
     </message>
     <message>
@@ -1035,6 +1045,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם הלקוח:</translation>
     </message>
     <message>
@@ -1082,10 +1093,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Login:</source>
+        <extracomment>the user name of the mail account</extracomment>
         <translation>שם משתמש:</translation>
     </message>
     <message>
         <source>From:</source>
+        <extracomment>the sender of the mail</extracomment>
         <translation>מאת:</translation>
     </message>
     <message>
@@ -1133,6 +1146,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code</source>
+        <extracomment>postal code</extracomment>
         <translation>מיקוד</translation>
     </message>
     <message>
@@ -1188,6 +1202,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>מפתח:</translation>
     </message>
     <message>
@@ -1241,6 +1256,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Add</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הוסף</translation>
     </message>
     <message>
@@ -1374,6 +1390,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Description</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>תאור פריט</translation>
     </message>
     <message>
@@ -1401,6 +1418,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>masterdata::ProcurementEditor</name>
     <message>
         <source>Name</source>
+        <extracomment>the supplier&apos;s name</extracomment>
         <translation>שם הספק</translation>
     </message>
     <message>
@@ -1424,6 +1442,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>masterdata::SitesList</name>
     <message>
         <source>Site</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם האתר</translation>
     </message>
     <message>
@@ -1573,6 +1592,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Type</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>סו&apos;</translation>
     </message>
     <message>
@@ -1617,6 +1637,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Address</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>כתובת האתר</translation>
     </message>
     <message>
@@ -1625,6 +1646,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Contact</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>איש קשר באתר</translation>
     </message>
     <message>
@@ -1741,6 +1763,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Name</source>
+        <extracomment>whom the order is addressed to</extracomment>
         <translation>לכבוד</translation>
     </message>
     <message>
@@ -1879,6 +1902,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>type</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>סו&apos;</translation>
     </message>
     <message>
@@ -1927,6 +1951,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Item code</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>קודפריט</translation>
     </message>
     <message>
@@ -1946,6 +1971,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם הלקוח</translation>
     </message>
     <message>
@@ -1954,6 +1980,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Site</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם האתר</translation>
     </message>
     <message>
@@ -1966,6 +1993,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Closed</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>נסגר</translation>
     </message>
     <message>
@@ -2097,6 +2125,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Process</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>&apos;עיב</translation>
     </message>
     <message>
@@ -2105,6 +2134,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Package</source>
+        <translatorcomment>narrow column: abbreviated</translatorcomment>
         <translation>&apos;חב</translation>
     </message>
     <message>
@@ -2176,6 +2206,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code</source>
+        <extracomment>the item&apos;s code</extracomment>
         <translation>קוד פריט:</translation>
     </message>
     <message>
@@ -2260,6 +2291,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Previous</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>קודם</translation>
     </message>
     <message>
@@ -2283,6 +2315,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>מס&apos; הזמנה</translation>
     </message>
     <message>
@@ -2429,6 +2462,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Search</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>חפש</translation>
     </message>
     <message>
@@ -2452,10 +2486,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>orders::frmOrders</name>
     <message>
         <source>Order</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הזמנות</translation>
     </message>
     <message>
         <source>Order No. :</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הזמנה מס&apos; :</translation>
     </message>
     <message>
@@ -2464,10 +2500,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>מפתח:</translation>
     </message>
     <message>
         <source>Name:</source>
+        <extracomment>whom the order is addressed to</extracomment>
         <translation>לכבוד:</translation>
     </message>
     <message>
@@ -2484,6 +2522,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Supply date :</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>תאריך האספקה :</translation>
     </message>
     <message>
@@ -2536,6 +2575,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Browse</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הצגה</translation>
     </message>
     <message>
@@ -2573,6 +2613,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Print</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הדפס</translation>
     </message>
     <message>
@@ -2597,6 +2638,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Export</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>יצוא</translation>
     </message>
     <message>
@@ -2894,6 +2936,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>No data to display</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>אין ניתונים להצגה!</translation>
     </message>
 </context>
@@ -3005,6 +3048,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>מספר הזמנה:</translation>
     </message>
     <message>
@@ -3029,6 +3073,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <extracomment>whom the order sheet is addressed to</extracomment>
         <translation>לכבוד:</translation>
     </message>
     <message>
@@ -3037,10 +3082,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>מס&apos; הזמנה משני:</translation>
     </message>
     <message>
         <source>Site:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>שם האתר:</translation>
     </message>
     <message>
@@ -3061,6 +3108,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Supply date :</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>תאריך הספקה:</translation>
     </message>
     <message>
@@ -3073,6 +3121,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>No.</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>מס&apos;</translation>
     </message>
     <message>
@@ -3097,6 +3146,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Shape</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>תמונת הצורה</translation>
     </message>
     <message>
@@ -3141,7 +3191,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>לא ניתן היה לכתוב את הקובץ %1.</translation>
+        <translation>לא ניתן לכתוב את הקובץ %1.</translation>
     </message>
     <message>
         <source>Stirrups:</source>
@@ -3266,6 +3316,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Remarks</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>        הערות       </translation>
     </message>
     <message>
@@ -3369,10 +3420,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הזמנה מספר :</translation>
     </message>
     <message>
         <source>To:</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>עד :</translation>
     </message>
     <message>
@@ -3695,6 +3748,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Print</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>הדפס</translation>
     </message>
     <message>
@@ -4120,6 +4174,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Done</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>בציע</translation>
     </message>
     <message>
@@ -4163,6 +4218,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>length:</source>
+        <extracomment>as in &quot;spirals along a length of&quot;</extracomment>
         <translation>לאורך:</translation>
     </message>
     <message>
@@ -4444,10 +4500,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Total:</source>
+        <extracomment>the total number of spiral turns</extracomment>
         <translation>סה&quot;כ כמות סיבובים:</translation>
     </message>
     <message>
         <source>Done</source>
+        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>עדכון</translation>
     </message>
 </context>

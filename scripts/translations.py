@@ -12,7 +12,7 @@
   translations.py rename-context OLD NEW
       Renames a context (a class renamed in the sources) in both files, keeping its translations.
   translations.py prune
-      Removes the translations of texts that are gone from the sources (after the update target ran).
+      Updates both files from the sources, then removes the translations of texts gone from them.
 """
 import argparse
 import collections
@@ -128,7 +128,9 @@ def problems_of(code: str, tree: ET.ElementTree, glossary) -> list:
             continue
         term = glossary.get(normalise(m.source))
         if m.translation == m.source and re.search(r"[A-Za-z]", m.source):
-            if term is None or term[code] != term["english"]:
+            # Deliberate only when the glossary or a comment on the message says it stays in English.
+            kept = (term is not None and term[code] == term["english"]) or "English" in m.comment
+            if not kept:
                 found.append(f"{where}: left in English")
         if m.disambiguation or m.comment:
             continue  # a different meaning, said so in the sources
@@ -235,6 +237,7 @@ def rename_context(args) -> int:
 
 
 def prune(_args) -> int:
+    run_lupdate(TS_FILES.values())  # as the update target: marks what is gone from the sources
     removed = 0
     for path in TS_FILES.values():
         tree = parse(path)

@@ -299,6 +299,7 @@ void frmOrderItemsAdd::retranslate()
     text(u"packageLbl"_s, tr("Package:"));
     text(u"multiLbl"_s, tr("M.#:"));
     text(u"remarksLbl"_s, tr("Remarks:"));
+    //: the item's code
     text(u"codeLbl"_s, tr("Code"));
     text(u"statusLbl"_s, tr("Status:"));
     text(u"colourLbl"_s, tr("Colour:"));

@@ -447,10 +447,14 @@ void frmOrders::retranslate()
 {
     setWindowTitle(tr("Order"));
     const QStringList labels{
-        tr("Order No. :"),        tr("Order date :"), tr("Customer No.:"),  tr("Name:"),
-        tr("Customer's Order#:"), tr("Applicant:"),   tr("Request date :"), tr("Supply date :"),
-        tr("Site No.:"),          tr("Site name:"),   tr("Address:"),       tr("City:"),
-        tr("Contact:"),           tr("Phone:"),       tr("Remarks:"),       tr("Colour:"),
+        tr("Order No. :"),        tr("Order date :"),
+        tr("Customer No.:"),      /*: whom the order is addressed to */ tr("Name:"),
+        tr("Customer's Order#:"), tr("Applicant:"),
+        tr("Request date :"),     tr("Supply date :"),
+        tr("Site No.:"),          tr("Site name:"),
+        tr("Address:"),           tr("City:"),
+        tr("Contact:"),           tr("Phone:"),
+        tr("Remarks:"),           tr("Colour:"),
         tr("Total weight:"),
     };
     for (int i = 0; i < m_labels.size() && i < labels.size(); ++i)

@@ -227,7 +227,8 @@ void OrderSheetReport::buildHeader()
         double left, lblWidth, width;
     };
     const Pair rows[3][3] = {
-        {{"QRCstmrNameLbl", tr("Customer:"), "QRCstmrName", h.customer, 0, 22, 58},
+        {{"QRCstmrNameLbl", /*: whom the order sheet is addressed to */ tr("Customer:"), "QRCstmrName",
+          h.customer, 0, 22, 58},
          {"QROrderManNameLbl", tr("Owner:"), "QROrderManName", h.orderManName, 81, 18, 42},
          {"QRCstmrOrderNumLbl", tr("Customer order No.:"), "QRCstmrOrderNum", h.cstmrOrderNum, 142, 27, 16}},
         {{"QRSiteNameLbl", tr("Site:"), "QRSiteName", h.siteName, 0, 22, 58},
