@@ -12,12 +12,10 @@
     <name>OrdersListReport</name>
     <message>
         <source>Loaded</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>محمل</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>مغلق</translation>
     </message>
     <message>
@@ -30,7 +28,7 @@
     </message>
     <message>
         <source>Issued Using  Bendwright System - Drusk Software</source>
-        <translatorcomment>the list&apos;s page footer stays in English</translatorcomment>
+        <extracomment>stays in English on the printed list, in every language</extracomment>
         <translation>Issued Using  Bendwright System - Drusk Software</translation>
     </message>
     <message>
@@ -47,12 +45,12 @@
     </message>
     <message>
         <source>Cust. order</source>
-        <translatorcomment>narrow column: abbreviated</translatorcomment>
+        <extracomment>narrow column: the customer&apos;s (secondary) order number, abbreviated</extracomment>
         <translation>طلبية الزبون</translation>
     </message>
     <message>
         <source>Site name</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>column of the printed list, in its short wording</extracomment>
         <translation>اسم الموقع</translation>
     </message>
     <message>
@@ -61,7 +59,7 @@
     </message>
     <message>
         <source>Page : </source>
-        <translatorcomment>the list&apos;s page footer stays in English</translatorcomment>
+        <extracomment>stays in English on the printed list, in every language</extracomment>
         <translation>Page : </translation>
     </message>
     <message>
@@ -975,12 +973,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the customer&apos;s name</extracomment>
         <translation>اسم الزبون:</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the site&apos;s name</extracomment>
         <translation>اسم الموقع:</translation>
     </message>
     <message>
@@ -1036,7 +1034,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Site:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the site&apos;s name</extracomment>
         <translation>اسم الموقع:</translation>
     </message>
     <message>
@@ -1045,7 +1043,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the customer&apos;s name</extracomment>
         <translation>اسم الزبون:</translation>
     </message>
     <message>
@@ -1202,7 +1200,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Code:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the account&apos;s key number</extracomment>
         <translation>الرمز:</translation>
     </message>
     <message>
@@ -1256,7 +1254,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Add</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button: add a site to the customer</extracomment>
         <translation>إضافة</translation>
     </message>
     <message>
@@ -1390,7 +1388,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Description</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the item&apos;s description</extracomment>
         <translation>وصف الصنف</translation>
     </message>
     <message>
@@ -1442,8 +1440,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>masterdata::SitesList</name>
     <message>
         <source>Site</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
-        <translation>الموقع</translation>
+        <translation>اسم الموقع</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1592,7 +1589,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Type</source>
-        <translatorcomment>narrow column: abbreviated</translatorcomment>
+        <extracomment>narrow column, abbreviated</extracomment>
         <translation>النوع</translation>
     </message>
     <message>
@@ -1637,7 +1634,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Address</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the site&apos;s address</extracomment>
         <translation>عنوان الموقع</translation>
     </message>
     <message>
@@ -1646,7 +1643,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Contact</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the contact person at the site</extracomment>
         <translation>جهة الاتصال في الموقع</translation>
     </message>
     <message>
@@ -1800,6 +1797,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Closed : </source>
+        <extracomment>the order is closed (its state)</extracomment>
         <translation>مغلق : </translation>
     </message>
     <message>
@@ -1902,8 +1900,8 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>type</source>
-        <translatorcomment>narrow column: abbreviated</translatorcomment>
-        <translation>نوع</translation>
+        <extracomment>narrow column, abbreviated</extracomment>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Diam.</source>
@@ -1951,7 +1949,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Item code</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>narrow column, written as one word</extracomment>
         <translation>رمز الصنف</translation>
     </message>
     <message>
@@ -1971,8 +1969,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
-        <translation>الزبون</translation>
+        <translation>اسم الزبون</translation>
     </message>
     <message>
         <source>Cust. Order</source>
@@ -1980,8 +1977,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Site</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
-        <translation>الموقع</translation>
+        <translation>اسم الموقع</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1989,11 +1985,10 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Loaded</source>
-        <translation>محمّل</translation>
+        <translation>محمل</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>مغلق</translation>
     </message>
     <message>
@@ -2125,7 +2120,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Process</source>
-        <translatorcomment>narrow column: abbreviated</translatorcomment>
+        <extracomment>narrow column, abbreviated</extracomment>
         <translation>المعالجة</translation>
     </message>
     <message>
@@ -2134,8 +2129,8 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Package</source>
-        <translatorcomment>narrow column: abbreviated</translatorcomment>
-        <translation>الحزمة</translation>
+        <extracomment>narrow column, abbreviated</extracomment>
+        <translation>الرزمة</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -2291,7 +2286,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Previous</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button: the previous line</extracomment>
         <translation>السابق</translation>
     </message>
     <message>
@@ -2315,7 +2310,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>رقم الطلبية</translation>
     </message>
     <message>
@@ -2462,7 +2456,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Search</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button that runs the search (a command, not a title)</extracomment>
         <translation>ابحث</translation>
     </message>
     <message>
@@ -2486,13 +2480,13 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <name>orders::frmOrders</name>
     <message>
         <source>Order</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>title of the orders window</extracomment>
         <translation>الطلبيات</translation>
     </message>
     <message>
         <source>Order No. :</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
-        <translation>طلبية رقم :</translation>
+        <extracomment>worded as on the shop&apos;s order form</extracomment>
+        <translation>رقم الطلبية:</translation>
     </message>
     <message>
         <source>Order date :</source>
@@ -2500,7 +2494,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer No.:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the customer&apos;s key</extracomment>
         <translation>رقم الزبون:</translation>
     </message>
     <message>
@@ -2522,7 +2516,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Supply date :</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تاريخ التوريد :</translation>
     </message>
     <message>
@@ -2575,7 +2568,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Browse</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the state of the form while an order is only shown</extracomment>
         <translation>عرض</translation>
     </message>
     <message>
@@ -2613,7 +2606,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Print</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button, as a command</extracomment>
         <translation>طباعة</translation>
     </message>
     <message>
@@ -2638,7 +2631,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Export</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>تصدير</translation>
     </message>
     <message>
@@ -2936,7 +2928,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>No data to display</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>worded as the order sheet has always said it</extracomment>
         <translation>لا توجد بيانات للعرض!</translation>
     </message>
 </context>
@@ -3048,7 +3040,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>as printed on the order sheet</extracomment>
         <translation>رقم الطلبية:</translation>
     </message>
     <message>
@@ -3082,12 +3074,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer order No.:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the customer&apos;s own (secondary) order number</extracomment>
         <translation>رقم طلبية الزبون:</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the site&apos;s name</extracomment>
         <translation>اسم الموقع:</translation>
     </message>
     <message>
@@ -3108,7 +3100,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Supply date :</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>as printed on the order sheet</extracomment>
         <translation>تاريخ التوريد:</translation>
     </message>
     <message>
@@ -3121,7 +3113,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>No.</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the line&apos;s number</extracomment>
         <translation>رقم</translation>
     </message>
     <message>
@@ -3146,7 +3138,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Shape</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>the column holds the shape&apos;s picture</extracomment>
         <translation>صورة الشكل</translation>
     </message>
     <message>
@@ -3292,10 +3284,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Customer:</source>
+        <extracomment>short label on the ticket</extracomment>
         <translation>الزبون:</translation>
     </message>
     <message>
         <source>Site:</source>
+        <extracomment>short label on the ticket</extracomment>
         <translation>الموقع:</translation>
     </message>
     <message>
@@ -3316,7 +3310,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Remarks</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
         <translation>      ملاحظات      </translation>
     </message>
     <message>
@@ -3420,13 +3413,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Order No.:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
-        <translation>طلبية رقم :</translation>
+        <extracomment>worded as on the shop&apos;s cart print window</extracomment>
+        <translation>رقم الطلبية:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
-        <translation>حتى :</translation>
+        <translation>إلى:</translation>
     </message>
     <message>
         <source>Summary of All</source>
@@ -3748,7 +3740,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Print</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button, as a command</extracomment>
         <translation>طباعة</translation>
     </message>
     <message>
@@ -4174,7 +4166,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Done</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button: carry out the change to the lines</extracomment>
         <translation>تنفيذ</translation>
     </message>
     <message>
@@ -4505,7 +4497,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Done</source>
-        <translatorcomment>this window&apos;s own wording, as the shop&apos;s staff know it</translatorcomment>
+        <extracomment>button: update the amounts</extracomment>
         <translation>تحديث</translation>
     </message>
 </context>

@@ -93,7 +93,7 @@ def normalise(text: str) -> str:
     """A term as a caption, a column header or a label shows it: no accelerator, no trailing colon."""
     text = text.replace("&", "")
     text = re.sub(r"[\s:.!]+$", "", text.strip())
-    return re.sub(r"\s+", " ", text).casefold()
+    return re.sub(r"\s+", " ", text).casefold()  # (casefold leaves Hebrew and Arabic as they are)
 
 
 def read_glossary():
@@ -134,7 +134,7 @@ def problems_of(code: str, tree: ET.ElementTree, glossary) -> list:
                 found.append(f"{where}: left in English")
         if m.disambiguation or m.comment:
             continue  # a different meaning, said so in the sources
-        translated[m.source][m.translation].append(m.context)
+        translated[m.source][normalise(m.translation)].append(m.context)
         if term is not None and normalise(m.translation) != normalise(term[code]):
             found.append(f"{where}: {m.translation!r}, the glossary says {term[code]!r}")
     for source, by_text in translated.items():

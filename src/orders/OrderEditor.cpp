@@ -385,6 +385,7 @@ QString OrderEditor::noCloseText()
 
 QString OrderEditor::closeTextOf(const db::OrderTotals &t)
 {
+    //: the order is closed (its state)
     return tr("Closed : ") + base::FormatNumber(u"0"_s, t.loaded) + tr(", not : ") +
            base::FormatNumber(u"0"_s, t.sum - t.loaded);
 }

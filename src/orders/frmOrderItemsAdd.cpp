@@ -321,6 +321,7 @@ void frmOrderItemsAdd::retranslate()
     btnDuplicate->setText(tr("Duplicate"));
     btnDuplicate->setToolTip(tr("Duplicate current item"));
     NextBtn->setText(tr("Next"));
+    //: button: the previous line
     PriorBtn->setText(tr("Previous"));
     ColorBox->setToolTip(tr("Ticket colour"));
     WeightEdit->setToolTip(tr("Ctrl+Enter: change the weight"));

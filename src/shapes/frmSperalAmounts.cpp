@@ -86,6 +86,7 @@ void frmSperalAmounts::retranslate()
     m_turnsCaption->setText(tr("Turns per pole:"));
     //: the total number of spiral turns
     m_totalCaption->setText(tr("Total:"));
+    //: button: update the amounts
     btnDone->setText(tr("Done"));
 }
 
