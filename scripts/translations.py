@@ -80,7 +80,7 @@ def messages(tree: ET.ElementTree):
                 name,
                 msg.findtext("source") or "",
                 msg.findtext("comment") or "",
-                msg.findtext("extracomment") or msg.findtext("translatorcomment") or "",
+                msg.findtext("extracomment") or "",  # a //: comment in the sources
                 (tr.text or "") if tr is not None else "",
                 (tr.get("type") or "") if tr is not None else "unfinished",
             )
@@ -97,7 +97,7 @@ def normalise(text: str) -> str:
 
 
 def read_glossary():
-    """english -> {"he": ..., "ar": ..., "note": ...}"""
+    """normalised English -> {"he": ..., "ar": ..., "english": ...}"""
     terms = {}
     if not GLOSSARY.exists():
         return terms
@@ -105,7 +105,7 @@ def read_glossary():
         if number == 1 or not line.strip() or line.startswith("#"):
             continue
         cells = line.split("\t")
-        if len(cells) < 3:
+        if len(cells) < 3 or not all(c.strip() for c in cells[:3]):
             sys.exit(f"{GLOSSARY.relative_to(ROOT)}:{number}: expected English, Hebrew, Arabic, note")
         terms[normalise(cells[0])] = {"he": cells[1], "ar": cells[2], "english": cells[0]}
     return terms

@@ -40,7 +40,7 @@ QList<Entry> readTs(const QString &path)
         else if (name == u"comment")
             e.disambiguation = xml.readElementText();
         else if (name == u"translation") {
-            const bool finished = xml.attributes().value(u"type").isEmpty();
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
             e.translation = xml.readElementText();
             if (finished)
                 entries << e;
