@@ -7,6 +7,7 @@ scripts/install-deps.sh
 scripts/check-includes.sh
 scripts/check-settings-keys.sh
 scripts/check-sql.py
+scripts/translations.py check
 scripts/check-format.sh
 BENDWRIGHT_PG_TEST_URL=$(scripts/start-test-postgres.sh)
 export BENDWRIGHT_PG_TEST_URL

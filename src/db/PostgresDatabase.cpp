@@ -16,11 +16,6 @@ namespace db {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("db", text);
-}
-
 // Type OIDs of the built-in types the schema uses.
 constexpr Oid BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, Float4Oid = 700,
               Float8Oid = 701, NumericOid = 1700, DateOid = 1082;

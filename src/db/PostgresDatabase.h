@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+#include <QCoreApplication>
+
 struct pg_conn;
 struct pg_result;
 
@@ -10,6 +12,9 @@ namespace db {
 // The server engine through libpq. Each connection works inside one schema (search_path).
 class PostgresDatabase final : public Database
 {
+    // Its messages share one context with the rest of the database layer ("db").
+    Q_DECLARE_TR_FUNCTIONS(db)
+
 public:
     explicit PostgresDatabase(const ConnectionOptions &options);
     ~PostgresDatabase() override;

@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+#include <QCoreApplication>
+
 struct sqlite3;
 
 namespace db {
@@ -11,6 +13,9 @@ namespace db {
 // a busy timeout and the rollback journal (WAL does not work on network folders).
 class SqlCipherDatabase final : public Database
 {
+    // Its messages share one context with the rest of the database layer ("db").
+    Q_DECLARE_TR_FUNCTIONS(db)
+
 public:
     static constexpr int CipherPageSize = 4096;
 

@@ -209,6 +209,7 @@ void frmEMail::retranslate()
     m_fromLabel->setText(tr("Address"));
     m_hostLabel->setText(tr("Host(SMTP)"));
     m_portLabel->setText(tr("Port"));
+    //: the user name of the mail account
     m_loginLabel->setText(tr("Login"));
     m_passLabel->setText(tr("Password"));
     m_signLabel->setText(tr("Default Body:"));

@@ -239,7 +239,9 @@ void frmOrderExport::retranslate()
     setWindowTitle(tr("Order export wizard"));
     m_senderLabel->setText(tr("Sender:"));
     m_orderLabel->setText(tr("Order No.:"));
+    //: the customer's name
     m_ordererLabel->setText(tr("Customer:"));
+    //: the site's name
     m_siteLabel->setText(tr("Site:"));
     m_addrsLabel->setText(tr("Address:"));
     m_packages->setTitle(tr("Export package"));

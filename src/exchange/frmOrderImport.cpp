@@ -133,8 +133,10 @@ void frmOrderImport::retranslate()
     setWindowTitle(tr("Order import wizard"));
     m_senderLabel->setText(tr("(Sender)"));
     m_orderNumLabel->setText(tr("Customer order No.:"));
+    //: the site's name
     m_siteLabel->setText(tr("Site:"));
     m_addrsLabel->setText(tr("Address:"));
+    //: the customer's name
     m_cstmrLabel->setText(tr("Customer:"));
     m_intoLabel->setText(tr("Add to order No.:"));
     CstmrNumEdit->setToolTip(tr("F9 or double-click: choose the customer"));

@@ -199,7 +199,9 @@ void frmSendMail::retranslate()
     m_desktop->setText(tr("Use The Outlook."));
     m_accountGroup->setTitle(tr("Account"));
     m_hostLabel->setText(tr("Host:"));
+    //: the user name of the mail account
     m_loginLabel->setText(tr("Login:"));
+    //: the sender of the mail
     m_fromLabel->setText(tr("From:"));
     m_portLabel->setText(tr("Port:"));
     m_outlookGroup->setTitle(tr("Account properties"));

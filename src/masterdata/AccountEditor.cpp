@@ -69,7 +69,8 @@ QString AccountEditor::parse(const AccountFields &f, db::Account *out, QString *
             return refuse(key.error, "key");
         a.key = key.value.toLongLong();
     }
-    const auto code = InputCheck::integer(tr("Code"), f.cityCode, 8, 0, std::numeric_limits<qint32>::max());
+    const auto code = InputCheck::integer(/*: postal code */ tr("Code"), f.cityCode, 8, 0,
+                                          std::numeric_limits<qint32>::max());
     if (!code.ok())
         return refuse(code.error, "cityCode");
     a.cityCode = optionalNumber(code);

@@ -158,7 +158,7 @@ void AccountForm::retranslate()
     const bool customers = m_kind == db::AccountKind::Customer;
     setWindowTitle(customers ? tr("Accounts") : tr("Suppliers"));
     const QStringList labels{
-        customers ? tr("Key:") : tr("Code:"),
+        customers ? tr("Key:") : /*: the account's key number */ tr("Code:"),
         tr("Name:"),
         tr("Tel:"),
         tr("Cel:"),
@@ -174,6 +174,7 @@ void AccountForm::retranslate()
         m_labels[i]->setText(labels.at(i));
     if (customers) {
         m_sitesGroup->setTitle(tr("Customer's Sites"));
+        //: button: add a site to the customer
         AddSiteBtn->setText(tr("Add"));
         EditSiteBtn->setText(tr("Edit", "site"));
         DelSiteBtn->setText(tr("Delete", "site"));

@@ -328,6 +328,7 @@ QVariant ItemsModel::headerData(int section, Qt::Orientation orientation, int ro
     case Diameter:
         return tr("Diameter");
     case IName:
+        //: the item's description
         return tr("Description");
     case IWeight:
         return tr("Weight (kg/m)");

@@ -60,8 +60,8 @@ ProcurementEditor::SaveResult ProcurementEditor::save(const ProcurementFields &f
     if (m_current.spakNum <= 0)
         return SaveResult::NoSupplier;
     db::Procurement p = m_current;
-    const auto name =
-        InputCheck::text(tr("Name"), f.spakName, InputCheck::width(u"Procurement"_s, u"PrcrmntSpakName"_s));
+    const auto name = InputCheck::text(/*: the supplier's name */ tr("Name"), f.spakName,
+                                       InputCheck::width(u"Procurement"_s, u"PrcrmntSpakName"_s));
     const auto date = InputCheck::date(tr("Purchase date"), f.date);
     const auto inDate = InputCheck::date(tr("Delivery date"), f.inDate);
     const auto inNum =

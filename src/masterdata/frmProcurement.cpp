@@ -168,7 +168,8 @@ void frmProcurement::retranslate()
     ItemsEdit->setToolTip(tr("F9 or double-click: choose the item"));
     btnAddSection->setToolTip(tr("Add new row"));
     btnDelSection->setToolTip(tr("Delete row"));
-    m_lines->setHorizontalHeaderLabels({tr("Dia."), tr("Description"), tr("Type"), tr("Amount(kg)")});
+    m_lines->setHorizontalHeaderLabels(
+        {tr("Dia."), tr("Description"), /*: narrow column, abbreviated */ tr("Type"), tr("Amount(kg)")});
     commands()->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
     commands()->setUnsavedQuestion(tr("Data been changed but NOT saved, do you want to continue?"));
 }

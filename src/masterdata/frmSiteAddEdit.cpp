@@ -84,7 +84,8 @@ void frmSiteAddEdit::changeEvent(QEvent *event)
 void frmSiteAddEdit::retranslate()
 {
     setWindowTitle(tr("Add / update sites"));
-    const QStringList texts{tr("Site name"), tr("Address"), tr("Area"), tr("Contact"), tr("Tel")};
+    const QStringList texts{tr("Site name"), /*: the site's address */ tr("Address"), tr("Area"),
+                            /*: the contact person at the site */ tr("Contact"), tr("Tel")};
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(texts.at(i));
     DoneBtn->setText(tr("OK"));

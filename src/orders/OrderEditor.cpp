@@ -263,7 +263,8 @@ OrderEditor::SaveResult OrderEditor::save(const OrderFields &f)
         const char *name;
         const char *label;
     } texts[] = {
-        {g.cstmrName, &h.cstmrName, "CstmrName", "CstmrName", QT_TR_NOOP("Name")},
+        {g.cstmrName, &h.cstmrName, "CstmrName", "CstmrName",
+         /*: whom the order is addressed to */ QT_TR_NOOP("Name")},
         {g.cstmrOrderName, &h.cstmrOrderName, "CstmrOrderName", "CstmrOrderName", QT_TR_NOOP("Applicant")},
         {g.siteName, &h.siteName, "SiteName", "SiteName", QT_TR_NOOP("Site name")},
         {g.siteAddrs, &h.siteAddrs, "SiteAddrs", "SiteAddrs", QT_TR_NOOP("Address")},
@@ -384,6 +385,7 @@ QString OrderEditor::noCloseText()
 
 QString OrderEditor::closeTextOf(const db::OrderTotals &t)
 {
+    //: the order is closed (its state)
     return tr("Closed : ") + base::FormatNumber(u"0"_s, t.loaded) + tr(", not : ") +
            base::FormatNumber(u"0"_s, t.sum - t.loaded);
 }

@@ -51,6 +51,7 @@ QString OrderLinesModel::columnTitle(LineColumn column)
     case LineColumn::LineNum:
         return tr("No.");
     case LineColumn::ItemType:
+        //: narrow column, abbreviated
         return tr("type");
     case LineColumn::Diameter:
         return tr("Diam.");
@@ -75,6 +76,7 @@ QString OrderLinesModel::columnTitle(LineColumn column)
     case LineColumn::OrdrItemsKey:
         return tr("Code#");
     case LineColumn::ItemCode:
+        //: narrow column, written as one word
         return tr("Item code");
     case LineColumn::WorkerNum:
         return tr("User");

@@ -227,8 +227,10 @@ void frmCopyItems::retranslate()
         {Amount, tr("Amount")},
         {ItemType, tr("Type")},
         {Diameter, tr("Diam.")},
+        //: narrow column, abbreviated
         {ShapeType, tr("Process")},
         {Weight, tr("Weight")},
+        //: narrow column, abbreviated
         {PackgNum, tr("Package")},
         {ItemsMemo, tr("Remarks")},
         {ShapeNum, tr("Shape")},

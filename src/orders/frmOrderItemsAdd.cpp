@@ -282,6 +282,7 @@ void frmOrderItemsAdd::retranslate()
     text(u"packageLbl"_s, tr("Package:"));
     text(u"multiLbl"_s, tr("M.#:"));
     text(u"remarksLbl"_s, tr("Remarks:"));
+    //: the item's code
     text(u"codeLbl"_s, tr("Code"));
     text(u"statusLbl"_s, tr("Status:"));
     text(u"colourLbl"_s, tr("Colour:"));
@@ -303,6 +304,7 @@ void frmOrderItemsAdd::retranslate()
     btnDuplicate->setText(tr("Duplicate"));
     btnDuplicate->setToolTip(tr("Duplicate current item"));
     NextBtn->setText(tr("Next"));
+    //: button: the previous line
     PriorBtn->setText(tr("Previous"));
     ColorBox->setToolTip(tr("Ticket colour"));
     WeightEdit->setToolTip(tr("Ctrl+Enter: change the weight"));

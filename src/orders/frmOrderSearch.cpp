@@ -348,6 +348,7 @@ void frmOrderSearch::retranslate()
     m_weighingGroup->setTitle(tr("Locating by Weighing :"));
     m_wNumLabel->setText(tr("Doc.no.:"));
     WBtn->setText(tr("Locate"));
+    //: button that runs the search (a command, not a title)
     DoneBtn->setText(tr("Search"));
     PrintsBtn->setText(tr("Print"));
     PrintsBtn->setToolTip(tr("Print the list"));

@@ -445,12 +445,25 @@ void frmOrders::build()
 
 void frmOrders::retranslate()
 {
+    //: title of the orders window
     setWindowTitle(tr("Order"));
     const QStringList labels{
-        tr("Order No. :"),        tr("Order date :"), tr("Customer No.:"),  tr("Name:"),
-        tr("Customer's Order#:"), tr("Applicant:"),   tr("Request date :"), tr("Supply date :"),
-        tr("Site No.:"),          tr("Site name:"),   tr("Address:"),       tr("City:"),
-        tr("Contact:"),           tr("Phone:"),       tr("Remarks:"),       tr("Colour:"),
+        /*: worded as on the shop's order form */ tr("Order No. :"),
+        tr("Order date :"),
+        /*: the customer's key */ tr("Customer No.:"),
+        /*: whom the order is addressed to */ tr("Name:"),
+        tr("Customer's Order#:"),
+        tr("Applicant:"),
+        tr("Request date :"),
+        tr("Supply date :"),
+        tr("Site No.:"),
+        tr("Site name:"),
+        tr("Address:"),
+        tr("City:"),
+        tr("Contact:"),
+        tr("Phone:"),
+        tr("Remarks:"),
+        tr("Colour:"),
         tr("Total weight:"),
     };
     for (int i = 0; i < m_labels.size() && i < labels.size(); ++i)
@@ -466,6 +479,7 @@ void frmOrders::retranslate()
     lblSearchList->setText(tr("List locked"));
 
     auto *cmds = commands();
+    //: the state of the form while an order is only shown
     cmds->setStateTexts(tr("Browse"), tr("Edit"), tr("New", "editing state"));
     cmds->setCaptions(tr("State:"), tr("Total Orders"));
     cmds->setUnsavedQuestion(tr("Data been changed without saving, do you want to continue?"));
@@ -475,6 +489,7 @@ void frmOrders::retranslate()
     cmds->button(Command::Search)->setText(tr("Search"));
     cmds->button(Command::Delete)->setText(tr("Delete"));
 
+    //: button, as a command
     PrintsBtn->setText(tr("Print"));
     WeightDocBtn->setText(tr("Loading"));
     WeightDocBtn->setToolTip(tr("Enter the real weight and make a weighing document") + u'\n' +

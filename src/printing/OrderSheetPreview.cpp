@@ -16,6 +16,7 @@ bool showOrderSheet(db::Database &db, const OrderSheetRequest &request, const Ti
 {
     const OrderSheet sheet = OrderSheet::load(db, request, settings, companyName);
     if (sheet.isEmpty()) {
+        //: worded as the order sheet has always said it
         widgets::Messages::information(parent, OrderSheet::tr("No data to display"));
         return false;
     }

@@ -187,8 +187,8 @@ void OrderSheetReport::buildHeader()
     ReportBand &head = r.addBand(BandKind::PageHeader, u"QRBand1"_s, 39);
     head.setEnabled(!h.multiOrder);
     const bool doc = h.loadingDocument;
-    label(head, u"QRTitelNumLbl"_s, mmRect(0, 0, 34, 7), doc ? tr("Weighting doc. No.:") : tr("Order No.:"),
-          10, true);
+    label(head, u"QRTitelNumLbl"_s, mmRect(0, 0, 34, 7),
+          doc ? tr("Weighting doc. No.:") : /*: as printed on the order sheet */ tr("Order No.:"), 10, true);
     label(head, u"QRTitelNum"_s, mmRect(34, 0, 28, 7), h.titleNum, 12, true);
     label(head, u"QRTitelDateLbl"_s, mmRect(0, 7, 34, 5), doc ? tr("Document date:") : tr("Order date:"));
     label(head, u"QRTitelDate"_s, mmRect(34, 7, 28, 5), h.titleDate);
@@ -227,15 +227,18 @@ void OrderSheetReport::buildHeader()
         double left, lblWidth, width;
     };
     const Pair rows[3][3] = {
-        {{"QRCstmrNameLbl", tr("Customer:"), "QRCstmrName", h.customer, 0, 22, 58},
+        {{"QRCstmrNameLbl", /*: whom the order sheet is addressed to */ tr("Customer:"), "QRCstmrName",
+          h.customer, 0, 22, 58},
          {"QROrderManNameLbl", tr("Owner:"), "QROrderManName", h.orderManName, 81, 18, 42},
-         {"QRCstmrOrderNumLbl", tr("Customer order No.:"), "QRCstmrOrderNum", h.cstmrOrderNum, 142, 27, 16}},
-        {{"QRSiteNameLbl", tr("Site:"), "QRSiteName", h.siteName, 0, 22, 58},
+         {"QRCstmrOrderNumLbl", /*: the customer's own (secondary) order number */ tr("Customer order No.:"),
+          "QRCstmrOrderNum", h.cstmrOrderNum, 142, 27, 16}},
+        {{"QRSiteNameLbl", /*: the site's name */ tr("Site:"), "QRSiteName", h.siteName, 0, 22, 58},
          {"QRSiteAddrssLbl", tr("Site address:"), "QRSiteAddrss", h.siteAddrs, 81, 25, 35},
          {"QRSiteCityLbl", tr("Area:"), "QRSiteCity", h.siteCity, 142, 12, 31}},
         {{"QRCstmrSuppDateLbl", tr("Required date:"), "QRCstmrSuppDate", h.cstmrSuppDate, 0, 25, 55},
-         {"QROrderSuppDateLbl", doc ? tr("Contact :") : tr("Supply date :"), "QROrderSuppDate", h.suppDate,
-          81, 25, 35},
+         {"QROrderSuppDateLbl",
+          doc ? tr("Contact :") : /*: as printed on the order sheet */ tr("Supply date :"), "QROrderSuppDate",
+          h.suppDate, 81, 25, 35},
          {"QROrderCstmrPhonLbl", tr("Tel:"), "QROrderCstmrPhon", h.phone, 142, 12, 31}},
     };
     for (int line = 0; line < 3; ++line) {
@@ -274,11 +277,17 @@ void OrderSheetReport::buildColumns()
     columns.setEnabled(m_sheet.rowsShown());
     auto &frame = columns.add<ReportShape>(u"QRBand2Frame"_s, mmRect(0, 0, TableWidth, height));
     frame.setFillColor(QColor(0xee, 0xee, 0xee));
-    const QString titles[ColumnCount] = {
-        tr("No."),   tr("Length"), tr("Amount"),
-        tr("Type"),  tr("Diam'"),  tr("Pro."),
-        tr("Shape"), tr("Weight"), m_sheet.header().multiOrder ? tr("Order#") : tr("Pack#"),
-        tr("Code"),  tr("Remarks")};
+    const QString titles[ColumnCount] = {/*: the line's number */ tr("No."),
+                                         tr("Length"),
+                                         tr("Amount"),
+                                         tr("Type"),
+                                         tr("Diam'"),
+                                         tr("Pro."),
+                                         /*: the column holds the shape's picture */ tr("Shape"),
+                                         tr("Weight"),
+                                         m_sheet.header().multiOrder ? tr("Order#") : tr("Pack#"),
+                                         tr("Code"),
+                                         tr("Remarks")};
     const char *const names[ColumnCount] = {"QRNoLbl",   "QRLengthLbl", "QRAmountLbl", "QRTypeLbl",
                                             "QRDiamLbl", "QRProcLbl",   "QRShapeLbl",  "QRHLabel1",
                                             "QRpkgLbl",  "QRCodeLbl",   "QRRemarksLbl"};

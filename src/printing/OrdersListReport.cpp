@@ -87,6 +87,7 @@ void OrdersListReport::build(const QString &companyName)
     company.setAlignment(Qt::AlignCenter);
     company.setCaption(report::elided(company, companyName.trimmed()));
     auto &credit = header.add<ReportLabel>(u"CreditLbl"_s, mmRect(kTableWidth + 1, 12, 4, 160),
+                                           /*: stays in English on the printed list, in every language */
                                            tr("Issued Using  Bendwright System - Drusk Software"));
     credit.setFont(kFont, 8);
     credit.setRotation(90);
@@ -98,8 +99,14 @@ void OrdersListReport::build(const QString &companyName)
     auto &frame = columns.add<ReportShape>(u"HeadFrame"_s, mmRect(0, 0, kTableWidth, headHeight));
     frame.setFillColor(QColor(0xee, 0xee, 0xee));
     const QString titles[ColumnCount] = {
-        u"#"_s,          tr("Order No."),           tr("Date"),  tr("Name"), tr("Cust. order"),
-        tr("Site name"), sixthColumnTitle(m_sixth), tr("Weight")};
+        u"#"_s,
+        tr("Order No."),
+        tr("Date"),
+        tr("Name"),
+        /*: narrow column: the customer's (secondary) order number, abbreviated */ tr("Cust. order"),
+        /*: column of the printed list, in its short wording */ tr("Site name"),
+        sixthColumnTitle(m_sixth),
+        tr("Weight")};
     for (int c = 0; c < ColumnCount; ++c) {
         const QString name = c == Sixth ? u"QRAdrrT1"_s : QString::fromLatin1(kColumns[c].name) + u"T"_s;
         auto &title = columns.add<ReportLabel>(name, cell(Column(c), 0.5, headHeight - 1), titles[c]);
@@ -165,8 +172,9 @@ void OrdersListReport::build(const QString &companyName)
 
     // Page footer: when it was printed on one side, the page number on the other.
     ReportBand &footer = r.addBand(BandKind::PageFooter, u"PageFooterBand"_s, 7);
-    auto &page = footer.add<ReportSystemData>(u"PageNumber"_s, mmRect(kTableWidth - 60, 1.5, 60, 5),
-                                              ReportSystemData::Kind::PageNumber, tr("Page : "));
+    auto &page = footer.add<ReportSystemData>(
+        u"PageNumber"_s, mmRect(kTableWidth - 60, 1.5, 60, 5), ReportSystemData::Kind::PageNumber,
+        /*: stays in English on the printed list, in every language */ tr("Page : "));
     page.setFont(kFont, 8);
     page.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto &printed =

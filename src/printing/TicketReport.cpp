@@ -397,7 +397,9 @@ void TicketReport::fillTicket(ReportBand &band, int side)
     setFitted(text("QRCstmrName"), m_header.customer, 15);
     setFitted(text("QRSiteName"), m_header.site, 15);
     setFitted(text("LblDate1"), tr("Date:"), 16);
+    //: short label on the ticket
     setFitted(text("LblCstmr1"), tr("Customer:"), 16);
+    //: short label on the ticket
     setFitted(text("LblSite1"), tr("Site:"), 16);
     setFitted(text("LblDiameter1"), tr("Diam."), 13, HeadingMarginMm);
     setFitted(text("LblType1"), tr("Type"), 13, HeadingMarginMm);

@@ -899,6 +899,7 @@ void frmCartPrint::changeEvent(QEvent *event)
 void frmCartPrint::retranslate()
 {
     setWindowTitle(tr("Print wizard for Orders, Tickets"));
+    //: worded as on the shop's cart print window
     OrderNumLbl->setText(tr("Order No.:"));
     OrderNum2Lbl->setText(tr("To:"));
     OrderNum->setToolTip(tr("F9: the first order from a date"));

@@ -165,6 +165,7 @@ void ReportPreview::retranslate()
     m_last->setText(tr("Last"));
     m_zoomOut->setText(tr("Zoom out"));
     m_zoomIn->setText(tr("Zoom in"));
+    //: button, as a command
     m_print->setText(tr("Print"));
     m_pdf->setText(tr("PDF"));
     m_pdf->setToolTip(tr("Save as a PDF file"));

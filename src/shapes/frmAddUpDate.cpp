@@ -114,6 +114,7 @@ void frmAddUpDate::retranslate()
     AfBeGroupBox->setTitle(tr("Location"));
     AfterBtn->setText(tr("After"));
     BeforBtn->setText(tr("Before"));
+    //: button: carry out the change to the lines
     AddLineBtn->setText(tr("Done"));
     CloseBtn->setText(tr("Close"));
 }

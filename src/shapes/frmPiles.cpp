@@ -359,6 +359,7 @@ void frmPiles::retranslate()
     m_captions[DiameterUnit]->setText(tr("(cm)"));
     m_captions[StrengtheningCaption]->setText(tr("Strengthening for:"));
     m_captions[EdgeCaption]->setText(tr("Edge(¬):"));
+    //: as in "spirals along a length of"
     m_captions[LengthCaption]->setText(tr("length:"));
     m_captions[LengthUnit]->setText(tr("(cm)"));
     m_captions[PitchCaption]->setText(tr("Each:"));

@@ -84,7 +84,9 @@ void frmSperalAmounts::retranslate()
     setWindowTitle(tr("Calc the amount of spirals"));
     m_polesCaption->setText(tr("Number of poles:"));
     m_turnsCaption->setText(tr("Turns per pole:"));
+    //: the total number of spiral turns
     m_totalCaption->setText(tr("Total:"));
+    //: button: update the amounts
     btnDone->setText(tr("Done"));
 }
 

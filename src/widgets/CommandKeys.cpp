@@ -29,11 +29,6 @@ namespace {
 constexpr char kKeyProperty[] = "bwCommandKey";
 constexpr int kFocusPen = 2;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("widgets::CommandKeys", text);
-}
-
 // The key's own name, without modifiers: arrows as arrows, the rest as printed on most keyboards.
 QString keyName(int key)
 {
@@ -48,23 +43,23 @@ QString keyName(int key)
         return u"\u2192"_s;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Enter"));
+        return QCoreApplication::translate("widgets::CommandKeys", "Enter");
     case Qt::Key_Escape:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Esc"));
+        return QCoreApplication::translate("widgets::CommandKeys", "Esc");
     case Qt::Key_Delete:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Del"));
+        return QCoreApplication::translate("widgets::CommandKeys", "Del");
     case Qt::Key_Insert:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Ins"));
+        return QCoreApplication::translate("widgets::CommandKeys", "Ins");
     case Qt::Key_PageUp:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "PgUp"));
+        return QCoreApplication::translate("widgets::CommandKeys", "PgUp");
     case Qt::Key_PageDown:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "PgDn"));
+        return QCoreApplication::translate("widgets::CommandKeys", "PgDn");
     case Qt::Key_Home:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Home"));
+        return QCoreApplication::translate("widgets::CommandKeys", "Home");
     case Qt::Key_End:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "End"));
+        return QCoreApplication::translate("widgets::CommandKeys", "End");
     case Qt::Key_Space:
-        return tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Space"));
+        return QCoreApplication::translate("widgets::CommandKeys", "Space");
     default:
         return QKeySequence(key).toString(QKeySequence::PortableText);
     }
@@ -297,11 +292,11 @@ QString CommandKeys::keyText(const QKeySequence &key)
     QStringList parts;
     const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
     if (mods & Qt::ControlModifier)
-        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Ctrl"));
+        parts << QCoreApplication::translate("widgets::CommandKeys", "Ctrl");
     if (mods & Qt::AltModifier)
-        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Alt"));
+        parts << QCoreApplication::translate("widgets::CommandKeys", "Alt");
     if (mods & Qt::ShiftModifier)
-        parts << tr(QT_TRANSLATE_NOOP("widgets::CommandKeys", "Shift"));
+        parts << QCoreApplication::translate("widgets::CommandKeys", "Shift");
     parts << keyName(combination.key());
     return parts.join(u'+');
 }

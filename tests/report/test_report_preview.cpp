@@ -242,7 +242,7 @@ void TestReportPreview::rightToLeftWindow()
     QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
     // The program's Hebrew texts, as the application embeds them.
     QTranslator hebrew;
-    QVERIFY(hebrew.load(u":/i18n/report_he.qm"_s));
+    QVERIFY(hebrew.load(u":/i18n/bendwright_he.qm"_s));
     QCoreApplication::installTranslator(&hebrew);
     DemoReport demo(20);
     demo.report().setLayoutDirection(Qt::RightToLeft);

@@ -418,9 +418,9 @@ void TestPileCalculator::messagesTranslated_data()
     QTest::addColumn<QString>("itemNotFound");
     QTest::addColumn<QString>("incomplete");
 
-    QTest::newRow("Hebrew") << u":/i18n/piles_he.qm"_s << u"מס' מוצר לא קיים"_s
+    QTest::newRow("Hebrew") << u":/i18n/bendwright_he.qm"_s << u"מס' מוצר לא קיים"_s
                             << u"לא ניתן לעדכן , חלוקת הספירלות לאורך הכלונס אינה שלמה!"_s;
-    QTest::newRow("Arabic") << u":/i18n/piles_ar.qm"_s << u"رقم المنتج غير موجود"_s
+    QTest::newRow("Arabic") << u":/i18n/bendwright_ar.qm"_s << u"رقم المنتج غير موجود"_s
                             << u"لا يمكن التحديث، توزيع اللوالب على طول الخازوق غير مكتمل!"_s;
 }
 
