@@ -2,7 +2,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QColor>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using orders::LineColumn;
