@@ -205,18 +205,30 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>app::TicketPrinterSetting</name>
+    <name>app::LoginDialog</name>
     <message>
-        <source>the settings store %1 cannot be written</source>
-        <translation>لا يمكن الكتابة في مخزن الإعدادات %1</translation>
+        <source>Wrong user code or password</source>
+        <translation>رمز المستخدم أو كلمة المرور خاطئة !</translation>
     </message>
     <message>
-        <source>the settings store %1 is damaged</source>
-        <translation>مخزن الإعدادات %1 تالف</translation>
+        <source>Drusk-Bendwright System login.</source>
+        <translation>الدخول إلى نظام Drusk-Bendwright</translation>
+    </message>
+    <message>
+        <source>User Code:</source>
+        <translation>رمز المستخدم:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>دخول</translation>
     </message>
 </context>
 <context>
-    <name>app::frmMainMenu</name>
+    <name>app::MainMenu</name>
     <message>
         <source>This window is not available yet.</source>
         <translation>هذه النافذة غير متاحة بعد.</translation>
@@ -275,22 +287,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>app::frmStartup</name>
-    <message>
-        <source>Please Wait...</source>
-        <translation>يرجى الانتظار...</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>الإصدار </translation>
-    </message>
-    <message>
-        <source>Build</source>
-        <translation>البناء</translation>
-    </message>
-</context>
-<context>
-    <name>app::frmSttings</name>
+    <name>app::SettingsDialog</name>
     <message>
         <source>This window is not available yet.</source>
         <translation>هذه النافذة غير متاحة بعد.</translation>
@@ -381,30 +378,33 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>app::frmUserLogin</name>
+    <name>app::SplashWindow</name>
     <message>
-        <source>Wrong user code or password</source>
-        <translation>رمز المستخدم أو كلمة المرور خاطئة !</translation>
+        <source>Please Wait...</source>
+        <translation>يرجى الانتظار...</translation>
     </message>
     <message>
-        <source>Drusk-Bendwright System login.</source>
-        <translation>الدخول إلى نظام Drusk-Bendwright</translation>
+        <source>Version </source>
+        <translation>الإصدار </translation>
     </message>
     <message>
-        <source>User Code:</source>
-        <translation>رمز المستخدم:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>كلمة المرور:</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>دخول</translation>
+        <source>Build</source>
+        <translation>البناء</translation>
     </message>
 </context>
 <context>
-    <name>app::frmUsers</name>
+    <name>app::TicketPrinterSetting</name>
+    <message>
+        <source>the settings store %1 cannot be written</source>
+        <translation>لا يمكن الكتابة في مخزن الإعدادات %1</translation>
+    </message>
+    <message>
+        <source>the settings store %1 is damaged</source>
+        <translation>مخزن الإعدادات %1 تالف</translation>
+    </message>
+</context>
+<context>
+    <name>app::UsersDialog</name>
     <message>
         <source>You cannot delete the user you are logged in as.</source>
         <translation>لا يمكن حذف المستخدم الذي دخلت به إلى النظام.</translation>
@@ -743,146 +743,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::MailClient</name>
-    <message>
-        <source>The attachment %1 could not be read.</source>
-        <translation>تعذرت قراءة المرفق %1.</translation>
-    </message>
-    <message>
-        <source>connecting to %1</source>
-        <translation>الاتصال بـ %1</translation>
-    </message>
-    <message>
-        <source>setting up the encrypted connection (TLS)</source>
-        <translation>إنشاء الاتصال المشفّر (TLS)</translation>
-    </message>
-    <message>
-        <source>waiting for the server&apos;s greeting</source>
-        <translation>انتظار تحية الخادم</translation>
-    </message>
-    <message>
-        <source>waiting for the answer to the message</source>
-        <translation>انتظار الرد على الرسالة</translation>
-    </message>
-    <message>
-        <source>waiting for the answer to %1</source>
-        <translation>انتظار الرد على %1</translation>
-    </message>
-    <message>
-        <source>The mail took longer than %1 seconds and was stopped while %2.</source>
-        <translation>استغرق إرسال البريد أكثر من %1 ثانية وأُوقف أثناء %2.</translation>
-    </message>
-    <message>
-        <source>The mail server stopped answering: nothing for %1 seconds while %2.</source>
-        <translation>توقف خادم البريد عن الرد: لا شيء خلال %1 ثانية أثناء %2.</translation>
-    </message>
-    <message>
-        <source>The server refused the connection: %1</source>
-        <translation>رفض الخادم الاتصال: %1</translation>
-    </message>
-    <message>
-        <source>%1 refused: %2</source>
-        <translation>رُفض %1: %2</translation>
-    </message>
-    <message>
-        <source>The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server&apos;s TLS port (465) or a server that offers STARTTLS.</source>
-        <translation>لا يوفّر الخادم اتصالًا مشفّرًا (STARTTLS)، وكلمة المرور لا تُرسل أبدًا دون تشفير: لم يُرسل شيء. استخدم منفذ TLS الخاص بالخادم (465) أو خادمًا يوفّر STARTTLS.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::MailSettingsStore</name>
-    <message>
-        <source>The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).</source>
-        <translation>يمكن أن تحتوي كلمة المرور فقط على حروف وأرقام ورموز ترميز العبرية (Windows-1255).</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 32767.</source>
-        <translation>يجب أن يكون المنفذ رقمًا من 1 إلى 32767.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::OrderImport</name>
-    <message>
-        <source>Order %1 does not exist.</source>
-        <translation>الطلبية %1 غير موجودة.</translation>
-    </message>
-    <message>
-        <source>The sender&apos;s order number &quot;%1&quot; is not a whole number, so it cannot become the customer&apos;s order number. Correct it and import again.</source>
-        <translation>رقم طلبية المرسل &quot;%1&quot; ليس عددًا صحيحًا، فلا يمكن أن يصبح رقم طلبية الزبون. صحّحه واستورد مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>line %1 (item %2)</source>
-        <translation>السطر %1 (الصنف %2)</translation>
-    </message>
-    <message>
-        <source>These items are not in the item catalogue; the lines keep the weight they were sent with: %1</source>
-        <translation>هذه الأصناف غير موجودة في قائمة الأصناف؛ تحتفظ الأسطر بالوزن الذي أُرسلت به: %1</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file would weigh %2 kg by this catalogue&apos;s weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.</source>
-        <translation>سيزن السطر %1 في ملف النقل %2 كغ حسب الوزن للمتر في قائمة الأصناف هنا؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.</translation>
-    </message>
-    <message>
-        <source>The transfer file holds no order lines; nothing was imported.</source>
-        <translation>ملف النقل لا يحتوي على أسطر طلبية؛ لم يُستورد شيء.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::TSendMailPros</name>
-    <message>
-        <source>Please Wait ...</source>
-        <translation>يرجى الانتظار ...</translation>
-    </message>
-    <message>
-        <source>Sending Mail to :</source>
-        <translation>إرسال البريد إلى :</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::TransferFile</name>
-    <message>
-        <source>Cann&apos;t find data</source>
-        <translation>لا يمكن العثور على بيانات</translation>
-    </message>
-    <message>
-        <source>The transfer file is damaged: record %1, field %2 holds an impossible value.</source>
-        <translation>ملف النقل تالف: السجل %1، الحقل %2 يحتوي على قيمة غير ممكنة.</translation>
-    </message>
-    <message>
-        <source>No password for transfer files is set (TransferPassword in the settings file).</source>
-        <translation>لم تُحدَّد كلمة مرور لملفات النقل (TransferPassword في ملف الإعدادات).</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written: %2</source>
-        <translation>تعذرت كتابة الملف %1: %2</translation>
-    </message>
-    <message>
-        <source>No temporary folder for reading the file.</source>
-        <translation>لا يوجد مجلد مؤقت لقراءة الملف.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read.</source>
-        <translation>تعذرت قراءة الملف %1.</translation>
-    </message>
-    <message>
-        <source>The transfer file holds more lines than an order can.</source>
-        <translation>ملف النقل يحتوي على أسطر أكثر مما تتسع له الطلبية.</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file is %2 m long; a line&apos;s length is from %3 to %4 m. Nothing was imported.</source>
-        <translation>طول السطر %1 في ملف النقل %2 م؛ طول السطر من %3 إلى %4 م. لم يُستورد شيء.</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file has the amount %2; a line&apos;s amount is from %3 to %4. Nothing was imported.</source>
-        <translation>كمية السطر %1 في ملف النقل %2؛ كمية السطر من %3 إلى %4. لم يُستورد شيء.</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.</source>
-        <translation>وزن السطر %1 في ملف النقل %2 كغ؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::frmEMail</name>
+    <name>exchange::MailAccountDialog</name>
     <message>
         <source>Do you want to save</source>
         <translation>هل تريد الحفظ</translation>
@@ -946,7 +807,76 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::frmOrderExport</name>
+    <name>exchange::MailClient</name>
+    <message>
+        <source>The attachment %1 could not be read.</source>
+        <translation>تعذرت قراءة المرفق %1.</translation>
+    </message>
+    <message>
+        <source>connecting to %1</source>
+        <translation>الاتصال بـ %1</translation>
+    </message>
+    <message>
+        <source>setting up the encrypted connection (TLS)</source>
+        <translation>إنشاء الاتصال المشفّر (TLS)</translation>
+    </message>
+    <message>
+        <source>waiting for the server&apos;s greeting</source>
+        <translation>انتظار تحية الخادم</translation>
+    </message>
+    <message>
+        <source>waiting for the answer to the message</source>
+        <translation>انتظار الرد على الرسالة</translation>
+    </message>
+    <message>
+        <source>waiting for the answer to %1</source>
+        <translation>انتظار الرد على %1</translation>
+    </message>
+    <message>
+        <source>The mail took longer than %1 seconds and was stopped while %2.</source>
+        <translation>استغرق إرسال البريد أكثر من %1 ثانية وأُوقف أثناء %2.</translation>
+    </message>
+    <message>
+        <source>The mail server stopped answering: nothing for %1 seconds while %2.</source>
+        <translation>توقف خادم البريد عن الرد: لا شيء خلال %1 ثانية أثناء %2.</translation>
+    </message>
+    <message>
+        <source>The server refused the connection: %1</source>
+        <translation>رفض الخادم الاتصال: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>رُفض %1: %2</translation>
+    </message>
+    <message>
+        <source>The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server&apos;s TLS port (465) or a server that offers STARTTLS.</source>
+        <translation>لا يوفّر الخادم اتصالًا مشفّرًا (STARTTLS)، وكلمة المرور لا تُرسل أبدًا دون تشفير: لم يُرسل شيء. استخدم منفذ TLS الخاص بالخادم (465) أو خادمًا يوفّر STARTTLS.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::MailProgressWindow</name>
+    <message>
+        <source>Please Wait ...</source>
+        <translation>يرجى الانتظار ...</translation>
+    </message>
+    <message>
+        <source>Sending Mail to :</source>
+        <translation>إرسال البريد إلى :</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::MailSettingsStore</name>
+    <message>
+        <source>The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).</source>
+        <translation>يمكن أن تحتوي كلمة المرور فقط على حروف وأرقام ورموز ترميز العبرية (Windows-1255).</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 32767.</source>
+        <translation>يجب أن يكون المنفذ رقمًا من 1 إلى 32767.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::OrderExportDialog</name>
     <message>
         <source>Save To File.</source>
         <translation>حفظ في ملف.</translation>
@@ -1015,7 +945,34 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::frmOrderImport</name>
+    <name>exchange::OrderImport</name>
+    <message>
+        <source>Order %1 does not exist.</source>
+        <translation>الطلبية %1 غير موجودة.</translation>
+    </message>
+    <message>
+        <source>The sender&apos;s order number &quot;%1&quot; is not a whole number, so it cannot become the customer&apos;s order number. Correct it and import again.</source>
+        <translation>رقم طلبية المرسل &quot;%1&quot; ليس عددًا صحيحًا، فلا يمكن أن يصبح رقم طلبية الزبون. صحّحه واستورد مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>line %1 (item %2)</source>
+        <translation>السطر %1 (الصنف %2)</translation>
+    </message>
+    <message>
+        <source>These items are not in the item catalogue; the lines keep the weight they were sent with: %1</source>
+        <translation>هذه الأصناف غير موجودة في قائمة الأصناف؛ تحتفظ الأسطر بالوزن الذي أُرسلت به: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file would weigh %2 kg by this catalogue&apos;s weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+        <translation>سيزن السطر %1 في ملف النقل %2 كغ حسب الوزن للمتر في قائمة الأصناف هنا؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>The transfer file holds no order lines; nothing was imported.</source>
+        <translation>ملف النقل لا يحتوي على أسطر طلبية؛ لم يُستورد شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::OrderImportDialog</name>
     <message>
         <source>Cann&apos;t find data</source>
         <translation>لا يمكن العثور على بيانات</translation>
@@ -1064,7 +1021,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::frmSendMail</name>
+    <name>exchange::SendMailDialog</name>
     <message>
         <source>E-mail details</source>
         <translation>تفاصيل البريد</translation>
@@ -1134,6 +1091,49 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::TransferFile</name>
+    <message>
+        <source>Cann&apos;t find data</source>
+        <translation>لا يمكن العثور على بيانات</translation>
+    </message>
+    <message>
+        <source>The transfer file is damaged: record %1, field %2 holds an impossible value.</source>
+        <translation>ملف النقل تالف: السجل %1، الحقل %2 يحتوي على قيمة غير ممكنة.</translation>
+    </message>
+    <message>
+        <source>No password for transfer files is set (TransferPassword in the settings file).</source>
+        <translation>لم تُحدَّد كلمة مرور لملفات النقل (TransferPassword في ملف الإعدادات).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>تعذرت كتابة الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>No temporary folder for reading the file.</source>
+        <translation>لا يوجد مجلد مؤقت لقراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>تعذرت قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The transfer file holds more lines than an order can.</source>
+        <translation>ملف النقل يحتوي على أسطر أكثر مما تتسع له الطلبية.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file is %2 m long; a line&apos;s length is from %3 to %4 m. Nothing was imported.</source>
+        <translation>طول السطر %1 في ملف النقل %2 م؛ طول السطر من %3 إلى %4 م. لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file has the amount %2; a line&apos;s amount is from %3 to %4. Nothing was imported.</source>
+        <translation>كمية السطر %1 في ملف النقل %2؛ كمية السطر من %3 إلى %4. لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+        <translation>وزن السطر %1 في ملف النقل %2 كغ؛ وزن السطر من %3 إلى %4 كغ. لم يُستورد شيء.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1298,29 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>masterdata::AccountLookupDialog</name>
+    <message>
+        <source>Acc not found</source>
+        <translation>الحساب غير موجود</translation>
+    </message>
+    <message>
+        <source>Search by - Key / Name</source>
+        <translation>بحث حسب - المفتاح / الاسم</translation>
+    </message>
+    <message>
+        <source>Enter a Key</source>
+        <translation>أدخل مفتاحا</translation>
+    </message>
+    <message>
+        <source>Enter a Name</source>
+        <translation>أدخل اسما</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
     <name>masterdata::InputCheck</name>
     <message>
         <source>%1: a line break cannot be stored here.</source>
@@ -1413,77 +1436,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::ProcurementEditor</name>
-    <message>
-        <source>Name</source>
-        <extracomment>the supplier&apos;s name</extracomment>
-        <translation>اسم المورد</translation>
-    </message>
-    <message>
-        <source>Purchase date</source>
-        <translation>تاريخ الشراء</translation>
-    </message>
-    <message>
-        <source>Delivery date</source>
-        <translation>تاريخ التوريد</translation>
-    </message>
-    <message>
-        <source>Interior order</source>
-        <translation>طلبية داخلية</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>ملاحظات</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::SitesList</name>
-    <message>
-        <source>Site</source>
-        <translation>اسم الموقع</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>العنوان</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>البلدة</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>جهة الاتصال</translation>
-    </message>
-    <message>
-        <source>Tel</source>
-        <translation>الهاتف</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmAccountSearch</name>
-    <message>
-        <source>Acc not found</source>
-        <translation>الحساب غير موجود</translation>
-    </message>
-    <message>
-        <source>Search by - Key / Name</source>
-        <translation>بحث حسب - المفتاح / الاسم</translation>
-    </message>
-    <message>
-        <source>Enter a Key</source>
-        <translation>أدخل مفتاحا</translation>
-    </message>
-    <message>
-        <source>Enter a Name</source>
-        <translation>أدخل اسما</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>موافق</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmItems</name>
+    <name>masterdata::ItemsWindow</name>
     <message>
         <source>This operation will take a while, do you want to continue?</source>
         <translation>قد تستغرق هذه العملية وقتا طويلا، هل تريد المتابعة؟</translation>
@@ -1518,7 +1471,31 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::frmProcurement</name>
+    <name>masterdata::ProcurementEditor</name>
+    <message>
+        <source>Name</source>
+        <extracomment>the supplier&apos;s name</extracomment>
+        <translation>اسم المورد</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>تاريخ الشراء</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>تاريخ التوريد</translation>
+    </message>
+    <message>
+        <source>Interior order</source>
+        <translation>طلبية داخلية</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>ملاحظات</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata::ProcurementWindow</name>
     <message>
         <source>Purchase</source>
         <translation>المشتريات</translation>
@@ -1623,7 +1600,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::frmSiteAddEdit</name>
+    <name>masterdata::SiteDialog</name>
     <message>
         <source>Add / update sites</source>
         <translation>إضافة / تحديث المواقع</translation>
@@ -1656,7 +1633,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::frmSiteSearch</name>
+    <name>masterdata::SiteLookupDialog</name>
     <message>
         <source>Site search</source>
         <translation>بحث عن موقع</translation>
@@ -1664,6 +1641,58 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Site name</source>
         <translation>اسم الموقع</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata::SitesList</name>
+    <message>
+        <source>Site</source>
+        <translation>اسم الموقع</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>البلدة</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>الهاتف</translation>
+    </message>
+</context>
+<context>
+    <name>orders::ChangeWeightDialog</name>
+    <message>
+        <source>Change weight</source>
+        <comment>caption</comment>
+        <translation>تغيير الوزن</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>الوزن:</translation>
+    </message>
+    <message>
+        <source>Change weight</source>
+        <comment>choice</comment>
+        <translation>غيّر الوزن</translation>
+    </message>
+    <message>
+        <source>Change length</source>
+        <translation>غيّر الطول</translation>
+    </message>
+    <message>
+        <source>Change amount</source>
+        <translation>غيّر الكمية</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1682,10 +1711,327 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>orders::CopyLinesDialog</name>
+    <message>
+        <source>You must select at least one row</source>
+        <translation>عليك تحديد سطر واحد على الأقل!</translation>
+    </message>
+    <message>
+        <source>Destination order number not exist !</source>
+        <translation>رقم الطلبية الهدف غير موجود!</translation>
+    </message>
+    <message>
+        <source>  Items been copied to order no. </source>
+        <translation>  أصناف نسخت إلى الطلبية رقم </translation>
+    </message>
+    <message>
+        <source>  Successfully</source>
+        <translation>  بنجاح</translation>
+    </message>
+    <message>
+        <source>Selected: %1 rows  -&gt;  %2 kg</source>
+        <translation>تم تحديد : %1 أسطر  -&gt;  %2 كغم</translation>
+    </message>
+    <message>
+        <source>Copy items to another order</source>
+        <translation>نسخ أصناف إلى طلبية أخرى</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>سطر</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>الطول</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <extracomment>narrow column, abbreviated</extracomment>
+        <translation>المعالجة</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>الوزن</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <extracomment>narrow column, abbreviated</extracomment>
+        <translation>الرزمة</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>الرمز#</translation>
+    </message>
+    <message>
+        <source>Target order No.</source>
+        <translation>رقم الطلبية الهدف</translation>
+    </message>
+    <message>
+        <source>Copy to order</source>
+        <translation>نسخ إلى الطلبية</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>إلغاء التحديد</translation>
+    </message>
+    <message>
+        <source>Auto Unselect</source>
+        <translation>إلغاء التحديد التلقائي</translation>
+    </message>
+    <message>
+        <source>Auto cancel selection</source>
+        <translation>إلغاء التحديد تلقائياً</translation>
+    </message>
+</context>
+<context>
     <name>orders::ItemEntryDialogs</name>
     <message>
         <source>This window is not available yet.</source>
         <translation>هذه النافذة غير متاحة بعد.</translation>
+    </message>
+</context>
+<context>
+    <name>orders::ItemEntryWindow</name>
+    <message>
+        <source>Item:</source>
+        <translation>الصنف:</translation>
+    </message>
+    <message>
+        <source>(metre)</source>
+        <translation>(متر)</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>الكمية:</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>الشكل:</translation>
+    </message>
+    <message>
+        <source>Package:</source>
+        <translation>الرزمة:</translation>
+    </message>
+    <message>
+        <source>M.#:</source>
+        <translation>م#:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>ملاحظات:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <extracomment>the item&apos;s code</extracomment>
+        <translation>رمز الصنف:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>الوزن:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Diam.:</source>
+        <translation>القطر:</translation>
+    </message>
+    <message>
+        <source>Procc.</source>
+        <translation>المعالجة:</translation>
+    </message>
+    <message>
+        <source>Line:</source>
+        <translation>السطر:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>الطول:</translation>
+    </message>
+    <message>
+        <source>Mark for automatic calculation by the shape</source>
+        <translation>حدد للحساب التلقائي حسب الشكل</translation>
+    </message>
+    <message>
+        <source>Allow updating weight to real weight</source>
+        <translation>السماح بموازنة الوزن مع الوزن الفعلي</translation>
+    </message>
+    <message>
+        <source>Next package</source>
+        <translation>الرزمة التالية</translation>
+    </message>
+    <message>
+        <source>Choose the processing code by hand</source>
+        <translation>اختيار رمز المعالجة يدوياً</translation>
+    </message>
+    <message>
+        <source>Shape image</source>
+        <translation>صورة الشكل</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Ticket colour</source>
+        <translation>لون البطاقة</translation>
+    </message>
+    <message>
+        <source>Add / edit Order details</source>
+        <translation>إضافة \ تعديل أصناف الطلبية</translation>
+    </message>
+    <message>
+        <source>Update order items</source>
+        <translation>تحديث أصناف الطلبية</translation>
+    </message>
+    <message>
+        <source>Add items to order</source>
+        <translation>إضافة أصناف إلى الطلبية</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>button: the previous line</extracomment>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Update item</source>
+        <translation>تحديث الصنف</translation>
+    </message>
+    <message>
+        <source>Duplicate current item</source>
+        <translation>تكرار الصنف الحالي</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter: change the weight</source>
+        <translation>Ctrl+Enter: تغيير الوزن</translation>
+    </message>
+</context>
+<context>
+    <name>orders::LoadingDocumentsWindow</name>
+    <message>
+        <source>You must select  at least on row!</source>
+        <translation>عليك تحديد سطر واحد على الأقل!</translation>
+    </message>
+    <message>
+        <source>In all selected row real weight was not modified, do you want to continue?</source>
+        <translation>في جميع الأسطر المحددة لا يمكن إدخال وزن حقيقي، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Weighting Doc No.  </source>
+        <translation>شهادة تحميل\شحن رقم  </translation>
+    </message>
+    <message>
+        <source>Weighting doc was saved, Do you want to print?</source>
+        <translation>تم حفظ شهادة التحميل، هل تريد الطباعة؟</translation>
+    </message>
+    <message>
+        <source>This window is not available yet.</source>
+        <translation>هذه النافذة غير متاحة بعد.</translation>
+    </message>
+    <message>
+        <source>Selected : %1 rows  -&gt;  %2 kg</source>
+        <translation>تم تحديد : %1 أسطر  -&gt;  %2 كغم</translation>
+    </message>
+    <message>
+        <source>Weighting Doc / Change Status</source>
+        <translation>شهادة تحميل \ تغيير الحالة</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation> الحزم</translation>
+    </message>
+    <message>
+        <source>From package:</source>
+        <translation>من رزمة:</translation>
+    </message>
+    <message>
+        <source>To package:</source>
+        <translation>حتى رزمة:</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>إلغاء التحديد</translation>
+    </message>
+    <message>
+        <source>Auto unselect</source>
+        <translation>إلغاء التحديد التلقائي</translation>
+    </message>
+    <message>
+        <source>Auto cancel selection</source>
+        <translation>إلغاء التحديد تلقائياً</translation>
+    </message>
+    <message>
+        <source>Weighting Doc</source>
+        <translation>شهادة تحميل</translation>
+    </message>
+    <message>
+        <source>Show weight details on the document</source>
+        <translation>عرض تفاصيل الوزن عند طباعة الشهادة</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Split the row to:</source>
+        <translation>تقسيم السطر إلى كمية:</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>تقسيم</translation>
     </message>
 </context>
 <context>
@@ -1958,352 +2304,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::OrderSearchModel</name>
-    <message>
-        <source>Order No.</source>
-        <translation>رقم الطلبية</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>اسم الزبون</translation>
-    </message>
-    <message>
-        <source>Cust. Order</source>
-        <translation>طلبية الزبون</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>اسم الموقع</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>العنوان</translation>
-    </message>
-    <message>
-        <source>Loaded</source>
-        <translation>محمل</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>مغلق</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <translation>الوزن</translation>
-    </message>
-</context>
-<context>
-    <name>orders::WeighingDocuments</name>
-    <message>
-        <source>There is no order line %1 (any more); nothing was changed.</source>
-        <translation>سطر الطلبية %1 غير موجود (بعد الآن)؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>Line %1 is not a line of order %2; nothing was changed.</source>
-        <translation>السطر %1 ليس من أسطر الطلبية %2؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>Line %1 is already in loading document %2; nothing was changed.</source>
-        <translation>السطر %1 موجود بالفعل في شهادة التحميل %2؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>You must select  at least on row!</source>
-        <translation>عليك تحديد سطر واحد على الأقل!</translation>
-    </message>
-    <message>
-        <source>The real weight must be above 0; nothing was changed.</source>
-        <translation>يجب أن يكون الوزن الحقيقي أكبر من 0؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>There is no order %1; nothing was changed.</source>
-        <translation>الطلبية %1 غير موجودة؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>The real weight %1 kg is below the %2 kg of the lines whose weight may not change; nothing was changed.</source>
-        <translation>الوزن الحقيقي %1 كغم أقل من %2 كغم للأسطر التي لا يتغير وزنها؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>None of the selected lines may take the real weight: it must be their own weight, %1 kg; nothing was changed.</source>
-        <translation>لا يمكن لأي من الأسطر المحددة أخذ الوزن الحقيقي: يجب أن يكون وزنها نفسه، %1 كغم؛ لم يتغير شيء.</translation>
-    </message>
-    <message>
-        <source>can&apos;nt Split amout &apos;1&apos; !?!?!</source>
-        <translation>لا يمكن تقسيم الكمية 1 !!?!?!</translation>
-    </message>
-    <message>
-        <source>The amout to Split must be : 1 - </source>
-        <translation>الكمية للتقسيم يجب أن تكون : 1 - </translation>
-    </message>
-    <message>
-        <source>The real weight %1 kg is more than a loading document can weigh (%2 kg at most); nothing was changed.</source>
-        <translation>الوزن الحقيقي %1 كغم أكبر مما يمكن أن تزنه شهادة التحميل (%2 كغم على الأكثر)؛ لم يتغير شيء.</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmChngAddItems</name>
-    <message>
-        <source>Change weight</source>
-        <comment>caption</comment>
-        <translation>تغيير الوزن</translation>
-    </message>
-    <message>
-        <source>Weight:</source>
-        <translation>الوزن:</translation>
-    </message>
-    <message>
-        <source>Change weight</source>
-        <comment>choice</comment>
-        <translation>غيّر الوزن</translation>
-    </message>
-    <message>
-        <source>Change length</source>
-        <translation>غيّر الطول</translation>
-    </message>
-    <message>
-        <source>Change amount</source>
-        <translation>غيّر الكمية</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmCopyItems</name>
-    <message>
-        <source>You must select at least one row</source>
-        <translation>عليك تحديد سطر واحد على الأقل!</translation>
-    </message>
-    <message>
-        <source>Destination order number not exist !</source>
-        <translation>رقم الطلبية الهدف غير موجود!</translation>
-    </message>
-    <message>
-        <source>  Items been copied to order no. </source>
-        <translation>  أصناف نسخت إلى الطلبية رقم </translation>
-    </message>
-    <message>
-        <source>  Successfully</source>
-        <translation>  بنجاح</translation>
-    </message>
-    <message>
-        <source>Selected: %1 rows  -&gt;  %2 kg</source>
-        <translation>تم تحديد : %1 أسطر  -&gt;  %2 كغم</translation>
-    </message>
-    <message>
-        <source>Copy items to another order</source>
-        <translation>نسخ أصناف إلى طلبية أخرى</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>سطر</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>الطول</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>الكمية</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <translation>القطر</translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <extracomment>narrow column, abbreviated</extracomment>
-        <translation>المعالجة</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <translation>الوزن</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <extracomment>narrow column, abbreviated</extracomment>
-        <translation>الرزمة</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>ملاحظات</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>الشكل</translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation>الرمز#</translation>
-    </message>
-    <message>
-        <source>Target order No.</source>
-        <translation>رقم الطلبية الهدف</translation>
-    </message>
-    <message>
-        <source>Copy to order</source>
-        <translation>نسخ إلى الطلبية</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>إلغاء التحديد</translation>
-    </message>
-    <message>
-        <source>Auto Unselect</source>
-        <translation>إلغاء التحديد التلقائي</translation>
-    </message>
-    <message>
-        <source>Auto cancel selection</source>
-        <translation>إلغاء التحديد تلقائياً</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmOrderItemsAdd</name>
-    <message>
-        <source>Item:</source>
-        <translation>الصنف:</translation>
-    </message>
-    <message>
-        <source>(metre)</source>
-        <translation>(متر)</translation>
-    </message>
-    <message>
-        <source>Amount:</source>
-        <translation>الكمية:</translation>
-    </message>
-    <message>
-        <source>Shape:</source>
-        <translation>الشكل:</translation>
-    </message>
-    <message>
-        <source>Package:</source>
-        <translation>الرزمة:</translation>
-    </message>
-    <message>
-        <source>M.#:</source>
-        <translation>م#:</translation>
-    </message>
-    <message>
-        <source>Remarks:</source>
-        <translation>ملاحظات:</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <extracomment>the item&apos;s code</extracomment>
-        <translation>رمز الصنف:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>الحالة:</translation>
-    </message>
-    <message>
-        <source>Colour:</source>
-        <translation>اللون:</translation>
-    </message>
-    <message>
-        <source>Weight:</source>
-        <translation>الوزن:</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>النوع:</translation>
-    </message>
-    <message>
-        <source>Diam.:</source>
-        <translation>القطر:</translation>
-    </message>
-    <message>
-        <source>Procc.</source>
-        <translation>المعالجة:</translation>
-    </message>
-    <message>
-        <source>Line:</source>
-        <translation>السطر:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>الطول:</translation>
-    </message>
-    <message>
-        <source>Mark for automatic calculation by the shape</source>
-        <translation>حدد للحساب التلقائي حسب الشكل</translation>
-    </message>
-    <message>
-        <source>Allow updating weight to real weight</source>
-        <translation>السماح بموازنة الوزن مع الوزن الفعلي</translation>
-    </message>
-    <message>
-        <source>Next package</source>
-        <translation>الرزمة التالية</translation>
-    </message>
-    <message>
-        <source>Choose the processing code by hand</source>
-        <translation>اختيار رمز المعالجة يدوياً</translation>
-    </message>
-    <message>
-        <source>Shape image</source>
-        <translation>صورة الشكل</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>تكرار</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>التالي</translation>
-    </message>
-    <message>
-        <source>Ticket colour</source>
-        <translation>لون البطاقة</translation>
-    </message>
-    <message>
-        <source>Add / edit Order details</source>
-        <translation>إضافة \ تعديل أصناف الطلبية</translation>
-    </message>
-    <message>
-        <source>Update order items</source>
-        <translation>تحديث أصناف الطلبية</translation>
-    </message>
-    <message>
-        <source>Add items to order</source>
-        <translation>إضافة أصناف إلى الطلبية</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <extracomment>button: the previous line</extracomment>
-        <translation>السابق</translation>
-    </message>
-    <message>
-        <source>Update item</source>
-        <translation>تحديث الصنف</translation>
-    </message>
-    <message>
-        <source>Duplicate current item</source>
-        <translation>تكرار الصنف الحالي</translation>
-    </message>
-    <message>
-        <source>Ctrl+Enter: change the weight</source>
-        <translation>Ctrl+Enter: تغيير الوزن</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmOrderSearch</name>
+    <name>orders::OrderSearchDialog</name>
     <message>
         <source>Search order</source>
         <translation>البحث عن طلبية</translation>
@@ -2477,7 +2478,46 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::frmOrders</name>
+    <name>orders::OrderSearchModel</name>
+    <message>
+        <source>Order No.</source>
+        <translation>رقم الطلبية</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>اسم الزبون</translation>
+    </message>
+    <message>
+        <source>Cust. Order</source>
+        <translation>طلبية الزبون</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>اسم الموقع</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>محمل</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>الوزن</translation>
+    </message>
+</context>
+<context>
+    <name>orders::OrderWindow</name>
     <message>
         <source>Order</source>
         <extracomment>title of the orders window</extracomment>
@@ -2740,7 +2780,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::frmRealWDoc</name>
+    <name>orders::ScaleWeightDialog</name>
     <message>
         <source>Note that the variance is: </source>
         <translation>انتبه، الانحراف هو : </translation>
@@ -2775,90 +2815,65 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::frmWeightDoc</name>
+    <name>orders::WeighingDocuments</name>
+    <message>
+        <source>There is no order line %1 (any more); nothing was changed.</source>
+        <translation>سطر الطلبية %1 غير موجود (بعد الآن)؛ لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a line of order %2; nothing was changed.</source>
+        <translation>السطر %1 ليس من أسطر الطلبية %2؛ لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Line %1 is already in loading document %2; nothing was changed.</source>
+        <translation>السطر %1 موجود بالفعل في شهادة التحميل %2؛ لم يتغير شيء.</translation>
+    </message>
     <message>
         <source>You must select  at least on row!</source>
         <translation>عليك تحديد سطر واحد على الأقل!</translation>
     </message>
     <message>
-        <source>In all selected row real weight was not modified, do you want to continue?</source>
-        <translation>في جميع الأسطر المحددة لا يمكن إدخال وزن حقيقي، هل تريد المتابعة؟</translation>
+        <source>The real weight must be above 0; nothing was changed.</source>
+        <translation>يجب أن يكون الوزن الحقيقي أكبر من 0؛ لم يتغير شيء.</translation>
     </message>
     <message>
-        <source>Weighting Doc No.  </source>
-        <translation>شهادة تحميل\شحن رقم  </translation>
+        <source>There is no order %1; nothing was changed.</source>
+        <translation>الطلبية %1 غير موجودة؛ لم يتغير شيء.</translation>
     </message>
     <message>
-        <source>Weighting doc was saved, Do you want to print?</source>
-        <translation>تم حفظ شهادة التحميل، هل تريد الطباعة؟</translation>
+        <source>The real weight %1 kg is below the %2 kg of the lines whose weight may not change; nothing was changed.</source>
+        <translation>الوزن الحقيقي %1 كغم أقل من %2 كغم للأسطر التي لا يتغير وزنها؛ لم يتغير شيء.</translation>
     </message>
     <message>
-        <source>This window is not available yet.</source>
-        <translation>هذه النافذة غير متاحة بعد.</translation>
+        <source>None of the selected lines may take the real weight: it must be their own weight, %1 kg; nothing was changed.</source>
+        <translation>لا يمكن لأي من الأسطر المحددة أخذ الوزن الحقيقي: يجب أن يكون وزنها نفسه، %1 كغم؛ لم يتغير شيء.</translation>
     </message>
     <message>
-        <source>Selected : %1 rows  -&gt;  %2 kg</source>
-        <translation>تم تحديد : %1 أسطر  -&gt;  %2 كغم</translation>
+        <source>can&apos;nt Split amout &apos;1&apos; !?!?!</source>
+        <translation>لا يمكن تقسيم الكمية 1 !!?!?!</translation>
     </message>
     <message>
-        <source>Weighting Doc / Change Status</source>
-        <translation>شهادة تحميل \ تغيير الحالة</translation>
+        <source>The amout to Split must be : 1 - </source>
+        <translation>الكمية للتقسيم يجب أن تكون : 1 - </translation>
     </message>
     <message>
-        <source>Packages</source>
-        <translation> الحزم</translation>
+        <source>The real weight %1 kg is more than a loading document can weigh (%2 kg at most); nothing was changed.</source>
+        <translation>الوزن الحقيقي %1 كغم أكبر مما يمكن أن تزنه شهادة التحميل (%2 كغم على الأكثر)؛ لم يتغير شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::DateToOrderNumberDialog</name>
+    <message>
+        <source>No Data</source>
+        <translation>لا توجد بيانات</translation>
     </message>
     <message>
-        <source>From package:</source>
-        <translation>من رزمة:</translation>
+        <source>Date &gt;&gt; document number</source>
+        <translation>تاريخ &gt;&gt; رقم المستند</translation>
     </message>
     <message>
-        <source>To package:</source>
-        <translation>حتى رزمة:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>إلغاء التحديد</translation>
-    </message>
-    <message>
-        <source>Auto unselect</source>
-        <translation>إلغاء التحديد التلقائي</translation>
-    </message>
-    <message>
-        <source>Auto cancel selection</source>
-        <translation>إلغاء التحديد تلقائياً</translation>
-    </message>
-    <message>
-        <source>Weighting Doc</source>
-        <translation>شهادة تحميل</translation>
-    </message>
-    <message>
-        <source>Show weight details on the document</source>
-        <translation>عرض تفاصيل الوزن عند طباعة الشهادة</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>الحالة:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>تغيير</translation>
-    </message>
-    <message>
-        <source>Split the row to:</source>
-        <translation>تقسيم السطر إلى كمية:</translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation>تقسيم</translation>
+        <source>Update</source>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
@@ -3222,139 +3237,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>printing::SummaryReport</name>
-    <message>
-        <source>Summary by process and diameter</source>
-        <translation>ملخص حسب المعالجة والقطر</translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation>المعالجة</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>الوصف</translation>
-    </message>
-    <message>
-        <source>Amount(unit)</source>
-        <translation>الكمية (وحدة)</translation>
-    </message>
-    <message>
-        <source>Weight(kg)</source>
-        <translation>الوزن (كغ)</translation>
-    </message>
-    <message>
-        <source>Diameter</source>
-        <translation>القطر</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>المجموع:</translation>
-    </message>
-    <message>
-        <source>Signature:</source>
-        <translation>توقيع مستلم البضاعة:</translation>
-    </message>
-</context>
-<context>
-    <name>printing::TicketReport</name>
-    <message>
-        <source>The tickets were not written completely.</source>
-        <translation>لم تُكتب البطاقات بالكامل.</translation>
-    </message>
-    <message>
-        <source>Note! This tickets on this order were printed in the past on : </source>
-        <translation>انتبه! بطاقات هذه الطلبية طُبعت في الماضي بتاريخ : </translation>
-    </message>
-    <message>
-        <source> , By : </source>
-        <translation> ، بواسطة : </translation>
-    </message>
-    <message>
-        <source>Do keep printing?</source>
-        <translation>هل تريد متابعة الطباعة؟</translation>
-    </message>
-    <message>
-        <source>Tickets</source>
-        <translation>البطاقات</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>التاريخ:</translation>
-    </message>
-    <message>
-        <source>Customer:</source>
-        <extracomment>short label on the ticket</extracomment>
-        <translation>الزبون:</translation>
-    </message>
-    <message>
-        <source>Site:</source>
-        <extracomment>short label on the ticket</extracomment>
-        <translation>الموقع:</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <translation>القطر</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>الطول</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>الكمية</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>      ملاحظات      </translation>
-    </message>
-    <message>
-        <source>Strength&apos;:</source>
-        <translation>تقوية:</translation>
-    </message>
-    <message>
-        <source>Edge:</source>
-        <translation>الطرف:</translation>
-    </message>
-    <message>
-        <source>bars#:</source>
-        <translation>عدد القضبان : </translation>
-    </message>
-    <message>
-        <source>Spiral: </source>
-        <translation>الحلزون: </translation>
-    </message>
-    <message>
-        <source>, diameter </source>
-        <translation>، القطر </translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation> سم</translation>
-    </message>
-    <message>
-        <source>No machine data: </source>
-        <translation>لا بيانات للآلة: </translation>
-    </message>
-    <message>
-        <source>Issued Using  Bendwright System - Drusk Software</source>
-        <translation>صدر باستخدام نظام Bendwright - Drusk Software</translation>
-    </message>
-    <message>
-        <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>
-        <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: لم تعد في قاعدة البيانات (ربما نقلتها محطة عمل أخرى إلى الأرشيف أو حذفتها في هذه الأثناء).</translation>
-    </message>
-    <message>
-        <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
-        <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: %2 طلبيات تحمل هذا الرقم.</translation>
-    </message>
-</context>
-<context>
-    <name>printing::frmCartPrint</name>
+    <name>printing::PrintDialog</name>
     <message>
         <source>Serial, code</source>
         <translation>رمز# - تسلسلي</translation>
@@ -3694,18 +3577,135 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>printing::frmDateToDocNum</name>
+    <name>printing::SummaryReport</name>
     <message>
-        <source>No Data</source>
-        <translation>لا توجد بيانات</translation>
+        <source>Summary by process and diameter</source>
+        <translation>ملخص حسب المعالجة والقطر</translation>
     </message>
     <message>
-        <source>Date &gt;&gt; document number</source>
-        <translation>تاريخ &gt;&gt; رقم المستند</translation>
+        <source>Process</source>
+        <translation>المعالجة</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>تحديث</translation>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Amount(unit)</source>
+        <translation>الكمية (وحدة)</translation>
+    </message>
+    <message>
+        <source>Weight(kg)</source>
+        <translation>الوزن (كغ)</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>المجموع:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>توقيع مستلم البضاعة:</translation>
+    </message>
+</context>
+<context>
+    <name>printing::TicketReport</name>
+    <message>
+        <source>The tickets were not written completely.</source>
+        <translation>لم تُكتب البطاقات بالكامل.</translation>
+    </message>
+    <message>
+        <source>Note! This tickets on this order were printed in the past on : </source>
+        <translation>انتبه! بطاقات هذه الطلبية طُبعت في الماضي بتاريخ : </translation>
+    </message>
+    <message>
+        <source> , By : </source>
+        <translation> ، بواسطة : </translation>
+    </message>
+    <message>
+        <source>Do keep printing?</source>
+        <translation>هل تريد متابعة الطباعة؟</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>البطاقات</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <extracomment>short label on the ticket</extracomment>
+        <translation>الزبون:</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <extracomment>short label on the ticket</extracomment>
+        <translation>الموقع:</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>الطول</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>      ملاحظات      </translation>
+    </message>
+    <message>
+        <source>Strength&apos;:</source>
+        <translation>تقوية:</translation>
+    </message>
+    <message>
+        <source>Edge:</source>
+        <translation>الطرف:</translation>
+    </message>
+    <message>
+        <source>bars#:</source>
+        <translation>عدد القضبان : </translation>
+    </message>
+    <message>
+        <source>Spiral: </source>
+        <translation>الحلزون: </translation>
+    </message>
+    <message>
+        <source>, diameter </source>
+        <translation>، القطر </translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation> سم</translation>
+    </message>
+    <message>
+        <source>No machine data: </source>
+        <translation>لا بيانات للآلة: </translation>
+    </message>
+    <message>
+        <source>Issued Using  Bendwright System - Drusk Software</source>
+        <translation>صدر باستخدام نظام Bendwright - Drusk Software</translation>
+    </message>
+    <message>
+        <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>
+        <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: لم تعد في قاعدة البيانات (ربما نقلتها محطة عمل أخرى إلى الأرشيف أو حذفتها في هذه الأثناء).</translation>
+    </message>
+    <message>
+        <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
+        <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: %2 طلبيات تحمل هذا الرقم.</translation>
     </message>
 </context>
 <context>
@@ -4040,142 +4040,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::ShapeTypeNames</name>
-    <message>
-        <source>S = Straight</source>
-        <translation>م = مستقيم</translation>
-    </message>
-    <message>
-        <source>BE = Bending</source>
-        <translation>ث = ثني</translation>
-    </message>
-    <message>
-        <source>SP = Spirals</source>
-        <translation>ل = لوالب</translation>
-    </message>
-    <message>
-        <source>M = Welded Mesh</source>
-        <translation>ش = شبكة ملحومة</translation>
-    </message>
-    <message>
-        <source>SS = Single Strrop</source>
-        <translation>ك = كانة مفردة</translation>
-    </message>
-    <message>
-        <source>DS = Double Strrop</source>
-        <translation>كم = كانة مزدوجة</translation>
-    </message>
-    <message>
-        <source>MS = Multi Strrop</source>
-        <translation>كت = كانة متعددة</translation>
-    </message>
-    <message>
-        <source>S? = Conditional Strrop </source>
-        <translation>ك? = كانة مشروطة</translation>
-    </message>
-    <message>
-        <source>CH = Chair</source>
-        <translation>كر = كرسي</translation>
-    </message>
-    <message>
-        <source>E =  Element</source>
-        <translation>ع = عنصر</translation>
-    </message>
-    <message>
-        <source>E? = Conditional  Element</source>
-        <translation>ع? = عنصر مشروط</translation>
-    </message>
-    <message>
-        <source>B = Bird</source>
-        <translation>ط = طائر</translation>
-    </message>
-    <message>
-        <source>DB = Double Bird</source>
-        <translation>طم = طائر مزدوج</translation>
-    </message>
-    <message>
-        <source>SM = Shelters Welded Mesh</source>
-        <translation>شم = شبكة ملاجئ</translation>
-    </message>
-    <message>
-        <source>P = Poles</source>
-        <translation>خ = خوازيق</translation>
-    </message>
-    <message>
-        <source>R = Rings</source>
-        <translation>حل = حلقات</translation>
-    </message>
-</context>
-<context>
-    <name>shapes::frmAddUpDate</name>
-    <message>
-        <source>Add rib</source>
-        <translation>إضافة ضلع</translation>
-    </message>
-    <message>
-        <source>Edit rib</source>
-        <translation>تعديل ضلع</translation>
-    </message>
-    <message>
-        <source>Angle:</source>
-        <translation>الزاوية:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>الطول:</translation>
-    </message>
-    <message>
-        <source>Rib type</source>
-        <translation>نوع الضلع</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>مستقيم</translation>
-    </message>
-    <message>
-        <source>Arc</source>
-        <translation>قوس</translation>
-    </message>
-    <message>
-        <source>Der&apos;:</source>
-        <translation>القطاع:</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>اتجاه القوس</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>يمين</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>يسار</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>After</source>
-        <translation>بعد</translation>
-    </message>
-    <message>
-        <source>Before</source>
-        <translation>قبل</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <extracomment>button: carry out the change to the lines</extracomment>
-        <translation>تنفيذ</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-</context>
-<context>
-    <name>shapes::frmPiles</name>
+    <name>shapes::PilesCalculatorDialog</name>
     <message>
         <source>Poles wizard</source>
         <translation>معالج الخوازيق</translation>
@@ -4259,7 +4124,75 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::frmShapes</name>
+    <name>shapes::RibDialog</name>
+    <message>
+        <source>Add rib</source>
+        <translation>إضافة ضلع</translation>
+    </message>
+    <message>
+        <source>Edit rib</source>
+        <translation>تعديل ضلع</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>الزاوية:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>الطول:</translation>
+    </message>
+    <message>
+        <source>Rib type</source>
+        <translation>نوع الضلع</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>مستقيم</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>قوس</translation>
+    </message>
+    <message>
+        <source>Der&apos;:</source>
+        <translation>القطاع:</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>اتجاه القوس</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>button: carry out the change to the lines</extracomment>
+        <translation>تنفيذ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>shapes::ShapeEditorDialog</name>
     <message>
         <source>Shapes Management</source>
         <translation>إدارة الأشكال</translation>
@@ -4458,7 +4391,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::frmShapesList</name>
+    <name>shapes::ShapePickerDialog</name>
     <message>
         <source>Shapes List</source>
         <translation>قائمة الأشكال</translation>
@@ -4477,7 +4410,74 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::frmSperalAmounts</name>
+    <name>shapes::ShapeTypeNames</name>
+    <message>
+        <source>S = Straight</source>
+        <translation>م = مستقيم</translation>
+    </message>
+    <message>
+        <source>BE = Bending</source>
+        <translation>ث = ثني</translation>
+    </message>
+    <message>
+        <source>SP = Spirals</source>
+        <translation>ل = لوالب</translation>
+    </message>
+    <message>
+        <source>M = Welded Mesh</source>
+        <translation>ش = شبكة ملحومة</translation>
+    </message>
+    <message>
+        <source>SS = Single Strrop</source>
+        <translation>ك = كانة مفردة</translation>
+    </message>
+    <message>
+        <source>DS = Double Strrop</source>
+        <translation>كم = كانة مزدوجة</translation>
+    </message>
+    <message>
+        <source>MS = Multi Strrop</source>
+        <translation>كت = كانة متعددة</translation>
+    </message>
+    <message>
+        <source>S? = Conditional Strrop </source>
+        <translation>ك? = كانة مشروطة</translation>
+    </message>
+    <message>
+        <source>CH = Chair</source>
+        <translation>كر = كرسي</translation>
+    </message>
+    <message>
+        <source>E =  Element</source>
+        <translation>ع = عنصر</translation>
+    </message>
+    <message>
+        <source>E? = Conditional  Element</source>
+        <translation>ع? = عنصر مشروط</translation>
+    </message>
+    <message>
+        <source>B = Bird</source>
+        <translation>ط = طائر</translation>
+    </message>
+    <message>
+        <source>DB = Double Bird</source>
+        <translation>طم = طائر مزدوج</translation>
+    </message>
+    <message>
+        <source>SM = Shelters Welded Mesh</source>
+        <translation>شم = شبكة ملاجئ</translation>
+    </message>
+    <message>
+        <source>P = Poles</source>
+        <translation>خ = خوازيق</translation>
+    </message>
+    <message>
+        <source>R = Rings</source>
+        <translation>حل = حلقات</translation>
+    </message>
+</context>
+<context>
+    <name>shapes::SpiralAmountsDialog</name>
     <message>
         <source>Calc the amount of spirals</source>
         <translation>حساب كمية اللوالب</translation>

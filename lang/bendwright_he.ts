@@ -205,18 +205,30 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>app::TicketPrinterSetting</name>
+    <name>app::LoginDialog</name>
     <message>
-        <source>the settings store %1 cannot be written</source>
-        <translation>לא ניתן לכתוב למאגר ההגדרות %1</translation>
+        <source>Wrong user code or password</source>
+        <translation>קוד משתמש או סיסמה שגויה !</translation>
     </message>
     <message>
-        <source>the settings store %1 is damaged</source>
-        <translation>מאגר ההגדרות %1 פגום</translation>
+        <source>Drusk-Bendwright System login.</source>
+        <translation>כניסה למערכת Drusk-Bendwright</translation>
+    </message>
+    <message>
+        <source>User Code:</source>
+        <translation>קוד משתמש:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>כניסה</translation>
     </message>
 </context>
 <context>
-    <name>app::frmMainMenu</name>
+    <name>app::MainMenu</name>
     <message>
         <source>This window is not available yet.</source>
         <translation>חלון זה עדיין אינו זמין.</translation>
@@ -275,22 +287,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>app::frmStartup</name>
-    <message>
-        <source>Please Wait...</source>
-        <translation>נא להמתין...</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>גרסה </translation>
-    </message>
-    <message>
-        <source>Build</source>
-        <translation>מהדורה</translation>
-    </message>
-</context>
-<context>
-    <name>app::frmSttings</name>
+    <name>app::SettingsDialog</name>
     <message>
         <source>This window is not available yet.</source>
         <translation>חלון זה עדיין אינו זמין.</translation>
@@ -381,30 +378,33 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>app::frmUserLogin</name>
+    <name>app::SplashWindow</name>
     <message>
-        <source>Wrong user code or password</source>
-        <translation>קוד משתמש או סיסמה שגויה !</translation>
+        <source>Please Wait...</source>
+        <translation>נא להמתין...</translation>
     </message>
     <message>
-        <source>Drusk-Bendwright System login.</source>
-        <translation>כניסה למערכת Drusk-Bendwright</translation>
+        <source>Version </source>
+        <translation>גרסה </translation>
     </message>
     <message>
-        <source>User Code:</source>
-        <translation>קוד משתמש:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>סיסמה:</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>כניסה</translation>
+        <source>Build</source>
+        <translation>מהדורה</translation>
     </message>
 </context>
 <context>
-    <name>app::frmUsers</name>
+    <name>app::TicketPrinterSetting</name>
+    <message>
+        <source>the settings store %1 cannot be written</source>
+        <translation>לא ניתן לכתוב למאגר ההגדרות %1</translation>
+    </message>
+    <message>
+        <source>the settings store %1 is damaged</source>
+        <translation>מאגר ההגדרות %1 פגום</translation>
+    </message>
+</context>
+<context>
+    <name>app::UsersDialog</name>
     <message>
         <source>You cannot delete the user you are logged in as.</source>
         <translation>לא ניתן למחוק את המשתמש שאיתו נכנסת למערכת.</translation>
@@ -743,146 +743,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::MailClient</name>
-    <message>
-        <source>The attachment %1 could not be read.</source>
-        <translation>לא ניתן לקרוא את הקובץ המצורף %1.</translation>
-    </message>
-    <message>
-        <source>connecting to %1</source>
-        <translation>התחברות אל %1</translation>
-    </message>
-    <message>
-        <source>setting up the encrypted connection (TLS)</source>
-        <translation>הקמת החיבור המוצפן (TLS)</translation>
-    </message>
-    <message>
-        <source>waiting for the server&apos;s greeting</source>
-        <translation>המתנה לפתיחת השרת</translation>
-    </message>
-    <message>
-        <source>waiting for the answer to the message</source>
-        <translation>המתנה לתשובה על ההודעה</translation>
-    </message>
-    <message>
-        <source>waiting for the answer to %1</source>
-        <translation>המתנה לתשובה ל-%1</translation>
-    </message>
-    <message>
-        <source>The mail took longer than %1 seconds and was stopped while %2.</source>
-        <translation>שליחת הדואר ארכה יותר מ-%1 שניות והופסקה בזמן %2.</translation>
-    </message>
-    <message>
-        <source>The mail server stopped answering: nothing for %1 seconds while %2.</source>
-        <translation>שרת הדואר הפסיק לענות: אין תגובה במשך %1 שניות בזמן %2.</translation>
-    </message>
-    <message>
-        <source>The server refused the connection: %1</source>
-        <translation>השרת דחה את החיבור: %1</translation>
-    </message>
-    <message>
-        <source>%1 refused: %2</source>
-        <translation>%1 נדחה: %2</translation>
-    </message>
-    <message>
-        <source>The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server&apos;s TLS port (465) or a server that offers STARTTLS.</source>
-        <translation>השרת אינו מציע חיבור מוצפן (STARTTLS), והסיסמה לעולם אינה נשלחת ללא הצפנה: דבר לא נשלח. השתמש בפורט ה-TLS של השרת (465) או בשרת המציע STARTTLS.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::MailSettingsStore</name>
-    <message>
-        <source>The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).</source>
-        <translation>הסיסמה יכולה להכיל רק אותיות, ספרות וסימנים של קידוד העברית (Windows-1255).</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 32767.</source>
-        <translation>הפורט חייב להיות מספר בין 1 ל-32767.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::OrderImport</name>
-    <message>
-        <source>Order %1 does not exist.</source>
-        <translation>הזמנה %1 אינה קיימת.</translation>
-    </message>
-    <message>
-        <source>The sender&apos;s order number &quot;%1&quot; is not a whole number, so it cannot become the customer&apos;s order number. Correct it and import again.</source>
-        <translation>מס&apos; ההזמנה של השולח &quot;%1&quot; אינו מספר שלם ולכן אינו יכול לשמש כמס&apos; הזמנת הלקוח. יש לתקן ולייבא שוב.</translation>
-    </message>
-    <message>
-        <source>line %1 (item %2)</source>
-        <translation>שורה %1 (פריט %2)</translation>
-    </message>
-    <message>
-        <source>These items are not in the item catalogue; the lines keep the weight they were sent with: %1</source>
-        <translation>פריטים אלה אינם ברשימת הפריטים; השורות שומרות על המשקל שנשלח: %1</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file would weigh %2 kg by this catalogue&apos;s weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.</source>
-        <translation>שורה %1 בקובץ ההעברה הייתה שוקלת %2 ק&quot;ג לפי המשקל למטר ברשימת הפריטים כאן; משקל שורה הוא בין %3 ל-%4 ק&quot;ג. דבר לא יובא.</translation>
-    </message>
-    <message>
-        <source>The transfer file holds no order lines; nothing was imported.</source>
-        <translation>קובץ ההעברה אינו מכיל שורות הזמנה; דבר לא יובא.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::TSendMailPros</name>
-    <message>
-        <source>Please Wait ...</source>
-        <translation>נא להמתין ...</translation>
-    </message>
-    <message>
-        <source>Sending Mail to :</source>
-        <translation>שולח דואר אל :</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::TransferFile</name>
-    <message>
-        <source>Cann&apos;t find data</source>
-        <translation>לא ניתן לאתר נתונים</translation>
-    </message>
-    <message>
-        <source>The transfer file is damaged: record %1, field %2 holds an impossible value.</source>
-        <translation>קובץ ההעברה פגום: ברשומה %1 השדה %2 מכיל ערך בלתי אפשרי.</translation>
-    </message>
-    <message>
-        <source>No password for transfer files is set (TransferPassword in the settings file).</source>
-        <translation>לא הוגדרה סיסמה לקובצי העברה (TransferPassword בקובץ ההגדרות).</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written: %2</source>
-        <translation>לא ניתן לכתוב את הקובץ %1: %2</translation>
-    </message>
-    <message>
-        <source>No temporary folder for reading the file.</source>
-        <translation>אין תיקייה זמנית לקריאת הקובץ.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read.</source>
-        <translation>לא ניתן לקרוא את הקובץ %1.</translation>
-    </message>
-    <message>
-        <source>The transfer file holds more lines than an order can.</source>
-        <translation>קובץ ההעברה מכיל יותר שורות ממה שהזמנה יכולה להכיל.</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file is %2 m long; a line&apos;s length is from %3 to %4 m. Nothing was imported.</source>
-        <translation>שורה %1 בקובץ ההעברה באורך %2 מ&apos;; אורך שורה הוא בין %3 ל-%4 מ&apos;. דבר לא יובא.</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file has the amount %2; a line&apos;s amount is from %3 to %4. Nothing was imported.</source>
-        <translation>בשורה %1 בקובץ ההעברה הכמות היא %2; כמות בשורה היא בין %3 ל-%4. דבר לא יובא.</translation>
-    </message>
-    <message>
-        <source>Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.</source>
-        <translation>שורה %1 בקובץ ההעברה שוקלת %2 ק&quot;ג; משקל שורה הוא בין %3 ל-%4 ק&quot;ג. דבר לא יובא.</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::frmEMail</name>
+    <name>exchange::MailAccountDialog</name>
     <message>
         <source>Do you want to save</source>
         <translation>האם לשמור</translation>
@@ -946,7 +807,76 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::frmOrderExport</name>
+    <name>exchange::MailClient</name>
+    <message>
+        <source>The attachment %1 could not be read.</source>
+        <translation>לא ניתן לקרוא את הקובץ המצורף %1.</translation>
+    </message>
+    <message>
+        <source>connecting to %1</source>
+        <translation>התחברות אל %1</translation>
+    </message>
+    <message>
+        <source>setting up the encrypted connection (TLS)</source>
+        <translation>הקמת החיבור המוצפן (TLS)</translation>
+    </message>
+    <message>
+        <source>waiting for the server&apos;s greeting</source>
+        <translation>המתנה לפתיחת השרת</translation>
+    </message>
+    <message>
+        <source>waiting for the answer to the message</source>
+        <translation>המתנה לתשובה על ההודעה</translation>
+    </message>
+    <message>
+        <source>waiting for the answer to %1</source>
+        <translation>המתנה לתשובה ל-%1</translation>
+    </message>
+    <message>
+        <source>The mail took longer than %1 seconds and was stopped while %2.</source>
+        <translation>שליחת הדואר ארכה יותר מ-%1 שניות והופסקה בזמן %2.</translation>
+    </message>
+    <message>
+        <source>The mail server stopped answering: nothing for %1 seconds while %2.</source>
+        <translation>שרת הדואר הפסיק לענות: אין תגובה במשך %1 שניות בזמן %2.</translation>
+    </message>
+    <message>
+        <source>The server refused the connection: %1</source>
+        <translation>השרת דחה את החיבור: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 נדחה: %2</translation>
+    </message>
+    <message>
+        <source>The server offers no encrypted connection (STARTTLS), and the password is never sent unencrypted: nothing was sent. Use the server&apos;s TLS port (465) or a server that offers STARTTLS.</source>
+        <translation>השרת אינו מציע חיבור מוצפן (STARTTLS), והסיסמה לעולם אינה נשלחת ללא הצפנה: דבר לא נשלח. השתמש בפורט ה-TLS של השרת (465) או בשרת המציע STARTTLS.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::MailProgressWindow</name>
+    <message>
+        <source>Please Wait ...</source>
+        <translation>נא להמתין ...</translation>
+    </message>
+    <message>
+        <source>Sending Mail to :</source>
+        <translation>שולח דואר אל :</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::MailSettingsStore</name>
+    <message>
+        <source>The password may hold only letters, digits and signs of the Hebrew code page (Windows-1255).</source>
+        <translation>הסיסמה יכולה להכיל רק אותיות, ספרות וסימנים של קידוד העברית (Windows-1255).</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 32767.</source>
+        <translation>הפורט חייב להיות מספר בין 1 ל-32767.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::OrderExportDialog</name>
     <message>
         <source>Save To File.</source>
         <translation>שמירה לקובץ.</translation>
@@ -1015,7 +945,34 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::frmOrderImport</name>
+    <name>exchange::OrderImport</name>
+    <message>
+        <source>Order %1 does not exist.</source>
+        <translation>הזמנה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>The sender&apos;s order number &quot;%1&quot; is not a whole number, so it cannot become the customer&apos;s order number. Correct it and import again.</source>
+        <translation>מס&apos; ההזמנה של השולח &quot;%1&quot; אינו מספר שלם ולכן אינו יכול לשמש כמס&apos; הזמנת הלקוח. יש לתקן ולייבא שוב.</translation>
+    </message>
+    <message>
+        <source>line %1 (item %2)</source>
+        <translation>שורה %1 (פריט %2)</translation>
+    </message>
+    <message>
+        <source>These items are not in the item catalogue; the lines keep the weight they were sent with: %1</source>
+        <translation>פריטים אלה אינם ברשימת הפריטים; השורות שומרות על המשקל שנשלח: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file would weigh %2 kg by this catalogue&apos;s weight per metre; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+        <translation>שורה %1 בקובץ ההעברה הייתה שוקלת %2 ק&quot;ג לפי המשקל למטר ברשימת הפריטים כאן; משקל שורה הוא בין %3 ל-%4 ק&quot;ג. דבר לא יובא.</translation>
+    </message>
+    <message>
+        <source>The transfer file holds no order lines; nothing was imported.</source>
+        <translation>קובץ ההעברה אינו מכיל שורות הזמנה; דבר לא יובא.</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::OrderImportDialog</name>
     <message>
         <source>Cann&apos;t find data</source>
         <translation>לא ניתן לאתר נתונים</translation>
@@ -1064,7 +1021,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>exchange::frmSendMail</name>
+    <name>exchange::SendMailDialog</name>
     <message>
         <source>E-mail details</source>
         <translation>פרטי הדואר</translation>
@@ -1134,6 +1091,49 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::TransferFile</name>
+    <message>
+        <source>Cann&apos;t find data</source>
+        <translation>לא ניתן לאתר נתונים</translation>
+    </message>
+    <message>
+        <source>The transfer file is damaged: record %1, field %2 holds an impossible value.</source>
+        <translation>קובץ ההעברה פגום: ברשומה %1 השדה %2 מכיל ערך בלתי אפשרי.</translation>
+    </message>
+    <message>
+        <source>No password for transfer files is set (TransferPassword in the settings file).</source>
+        <translation>לא הוגדרה סיסמה לקובצי העברה (TransferPassword בקובץ ההגדרות).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>לא ניתן לכתוב את הקובץ %1: %2</translation>
+    </message>
+    <message>
+        <source>No temporary folder for reading the file.</source>
+        <translation>אין תיקייה זמנית לקריאת הקובץ.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>לא ניתן לקרוא את הקובץ %1.</translation>
+    </message>
+    <message>
+        <source>The transfer file holds more lines than an order can.</source>
+        <translation>קובץ ההעברה מכיל יותר שורות ממה שהזמנה יכולה להכיל.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file is %2 m long; a line&apos;s length is from %3 to %4 m. Nothing was imported.</source>
+        <translation>שורה %1 בקובץ ההעברה באורך %2 מ&apos;; אורך שורה הוא בין %3 ל-%4 מ&apos;. דבר לא יובא.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file has the amount %2; a line&apos;s amount is from %3 to %4. Nothing was imported.</source>
+        <translation>בשורה %1 בקובץ ההעברה הכמות היא %2; כמות בשורה היא בין %3 ל-%4. דבר לא יובא.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the transfer file weighs %2 kg; a line weighs from %3 to %4 kg. Nothing was imported.</source>
+        <translation>שורה %1 בקובץ ההעברה שוקלת %2 ק&quot;ג; משקל שורה הוא בין %3 ל-%4 ק&quot;ג. דבר לא יובא.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1298,29 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>masterdata::AccountLookupDialog</name>
+    <message>
+        <source>Acc not found</source>
+        <translation>חשבון לא קיים</translation>
+    </message>
+    <message>
+        <source>Search by - Key / Name</source>
+        <translation>חיפוש לפי - מפתח \ שם</translation>
+    </message>
+    <message>
+        <source>Enter a Key</source>
+        <translation>הקלד מפתח</translation>
+    </message>
+    <message>
+        <source>Enter a Name</source>
+        <translation>הקלד שם</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>אישור</translation>
+    </message>
+</context>
+<context>
     <name>masterdata::InputCheck</name>
     <message>
         <source>%1: a line break cannot be stored here.</source>
@@ -1413,77 +1436,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::ProcurementEditor</name>
-    <message>
-        <source>Name</source>
-        <extracomment>the supplier&apos;s name</extracomment>
-        <translation>שם הספק</translation>
-    </message>
-    <message>
-        <source>Purchase date</source>
-        <translation>תאריך הרכש</translation>
-    </message>
-    <message>
-        <source>Delivery date</source>
-        <translation>תאריך האספקה</translation>
-    </message>
-    <message>
-        <source>Interior order</source>
-        <translation>הזמנה-פנימית</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>הערות</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::SitesList</name>
-    <message>
-        <source>Site</source>
-        <translation>שם האתר</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>כתובת</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>ישוב</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>איש קשר</translation>
-    </message>
-    <message>
-        <source>Tel</source>
-        <translation>טלפון</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmAccountSearch</name>
-    <message>
-        <source>Acc not found</source>
-        <translation>חשבון לא קיים</translation>
-    </message>
-    <message>
-        <source>Search by - Key / Name</source>
-        <translation>חיפוש לפי - מפתח \ שם</translation>
-    </message>
-    <message>
-        <source>Enter a Key</source>
-        <translation>הקלד מפתח</translation>
-    </message>
-    <message>
-        <source>Enter a Name</source>
-        <translation>הקלד שם</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>אישור</translation>
-    </message>
-</context>
-<context>
-    <name>masterdata::frmItems</name>
+    <name>masterdata::ItemsWindow</name>
     <message>
         <source>This operation will take a while, do you want to continue?</source>
         <translation>פעולה זו עלולה להמשך זמן רב , האם להמשיך?</translation>
@@ -1518,7 +1471,31 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::frmProcurement</name>
+    <name>masterdata::ProcurementEditor</name>
+    <message>
+        <source>Name</source>
+        <extracomment>the supplier&apos;s name</extracomment>
+        <translation>שם הספק</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>תאריך הרכש</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>תאריך האספקה</translation>
+    </message>
+    <message>
+        <source>Interior order</source>
+        <translation>הזמנה-פנימית</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>הערות</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata::ProcurementWindow</name>
     <message>
         <source>Purchase</source>
         <translation>רכש</translation>
@@ -1623,7 +1600,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::frmSiteAddEdit</name>
+    <name>masterdata::SiteDialog</name>
     <message>
         <source>Add / update sites</source>
         <translation>הוספה\עדכון אתרים</translation>
@@ -1656,7 +1633,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>masterdata::frmSiteSearch</name>
+    <name>masterdata::SiteLookupDialog</name>
     <message>
         <source>Site search</source>
         <translation>חיפוש אתר</translation>
@@ -1664,6 +1641,58 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Site name</source>
         <translation>שם האתר</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata::SitesList</name>
+    <message>
+        <source>Site</source>
+        <translation>שם האתר</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>ישוב</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>איש קשר</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>טלפון</translation>
+    </message>
+</context>
+<context>
+    <name>orders::ChangeWeightDialog</name>
+    <message>
+        <source>Change weight</source>
+        <comment>caption</comment>
+        <translation>שינוי משקל</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>משקל:</translation>
+    </message>
+    <message>
+        <source>Change weight</source>
+        <comment>choice</comment>
+        <translation>שנה משקל</translation>
+    </message>
+    <message>
+        <source>Change length</source>
+        <translation>שנה אורך</translation>
+    </message>
+    <message>
+        <source>Change amount</source>
+        <translation>שנה כמות</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1682,10 +1711,327 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>orders::CopyLinesDialog</name>
+    <message>
+        <source>You must select at least one row</source>
+        <translation>עליך לבחור שורה אחת לפחות!</translation>
+    </message>
+    <message>
+        <source>Destination order number not exist !</source>
+        <translation>מס&apos; הזמנת היעד לא קיים!</translation>
+    </message>
+    <message>
+        <source>  Items been copied to order no. </source>
+        <translation>  פריטים הועתקו להזמנה מס&apos; </translation>
+    </message>
+    <message>
+        <source>  Successfully</source>
+        <translation>  בהצלחה</translation>
+    </message>
+    <message>
+        <source>Selected: %1 rows  -&gt;  %2 kg</source>
+        <translation>נבחרו : %1 שורות  -&gt;  %2 ק&apos;&apos;ג</translation>
+    </message>
+    <message>
+        <source>Copy items to another order</source>
+        <translation>העתקה פריטים להזמנה אחרת</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>אורך</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>קוטר</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <extracomment>narrow column, abbreviated</extracomment>
+        <translation>&apos;עיב</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>משקל</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <extracomment>narrow column, abbreviated</extracomment>
+        <translation>&apos;חב</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>הערות</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>צורה</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>#קוד</translation>
+    </message>
+    <message>
+        <source>Target order No.</source>
+        <translation>מס&apos; הזמנת היעד</translation>
+    </message>
+    <message>
+        <source>Copy to order</source>
+        <translation>העתק להזמנה</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>בחר הכל</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>בטל בחירה</translation>
+    </message>
+    <message>
+        <source>Auto Unselect</source>
+        <translation>ביטול בחירה אוטומתי</translation>
+    </message>
+    <message>
+        <source>Auto cancel selection</source>
+        <translation>ביטול בחירה אוטומתי</translation>
+    </message>
+</context>
+<context>
     <name>orders::ItemEntryDialogs</name>
     <message>
         <source>This window is not available yet.</source>
         <translation>חלון זה עדיין אינו זמין.</translation>
+    </message>
+</context>
+<context>
+    <name>orders::ItemEntryWindow</name>
+    <message>
+        <source>Item:</source>
+        <translation>פריט:</translation>
+    </message>
+    <message>
+        <source>(metre)</source>
+        <translation>(מטר)</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>כמות:</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>צורה:</translation>
+    </message>
+    <message>
+        <source>Package:</source>
+        <translation>חבילה:</translation>
+    </message>
+    <message>
+        <source>M.#:</source>
+        <translation>מ#:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>הערות:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <extracomment>the item&apos;s code</extracomment>
+        <translation>קוד פריט:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>סטטוס:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>צבע:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>משקל:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>סוג:</translation>
+    </message>
+    <message>
+        <source>Diam.:</source>
+        <translation>קוטר:</translation>
+    </message>
+    <message>
+        <source>Procc.</source>
+        <translation>עיבוד:</translation>
+    </message>
+    <message>
+        <source>Line:</source>
+        <translation>שורה:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>אורך:</translation>
+    </message>
+    <message>
+        <source>Mark for automatic calculation by the shape</source>
+        <translation>סמן לחישוב אוטומטי לפי הצורה</translation>
+    </message>
+    <message>
+        <source>Allow updating weight to real weight</source>
+        <translation>אפשר איזון המשקל למשקל האמיתי</translation>
+    </message>
+    <message>
+        <source>Next package</source>
+        <translation>חבילה הבאה</translation>
+    </message>
+    <message>
+        <source>Choose the processing code by hand</source>
+        <translation>בחירת קוד העיבוד ידנית</translation>
+    </message>
+    <message>
+        <source>Shape image</source>
+        <translation>תמונת הצורה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>שיכפול </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>Ticket colour</source>
+        <translation>צבע כרטיס</translation>
+    </message>
+    <message>
+        <source>Add / edit Order details</source>
+        <translation>הוספה \ עדכון פריטי הזמנה</translation>
+    </message>
+    <message>
+        <source>Update order items</source>
+        <translation>עדכון פריטי ההזמנה</translation>
+    </message>
+    <message>
+        <source>Add items to order</source>
+        <translation>הוספת פריטים להזמנה</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>button: the previous line</extracomment>
+        <translation>קודם</translation>
+    </message>
+    <message>
+        <source>Update item</source>
+        <translation>עדכון פריט</translation>
+    </message>
+    <message>
+        <source>Duplicate current item</source>
+        <translation>שיכפול פריט נוכחי</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter: change the weight</source>
+        <translation>Ctrl+Enter: שינוי המשקל</translation>
+    </message>
+</context>
+<context>
+    <name>orders::LoadingDocumentsWindow</name>
+    <message>
+        <source>You must select  at least on row!</source>
+        <translation>עליך לבחור שורה אחת לפחות!</translation>
+    </message>
+    <message>
+        <source>In all selected row real weight was not modified, do you want to continue?</source>
+        <translation>בכל השורות שנבחרו לא ניתן להזין משקל אמיתי, האם להמשיך?</translation>
+    </message>
+    <message>
+        <source>Weighting Doc No.  </source>
+        <translation>תעודת העמסה\משלוח מס&apos;  </translation>
+    </message>
+    <message>
+        <source>Weighting doc was saved, Do you want to print?</source>
+        <translation>תעודת העמסה נשמרה, האם ברצונך להדפוס?</translation>
+    </message>
+    <message>
+        <source>This window is not available yet.</source>
+        <translation>חלון זה עדיין אינו זמין.</translation>
+    </message>
+    <message>
+        <source>Selected : %1 rows  -&gt;  %2 kg</source>
+        <translation>נבחרו : %1 שורות  -&gt;  %2 ק&apos;&apos;ג</translation>
+    </message>
+    <message>
+        <source>Weighting Doc / Change Status</source>
+        <translation>תעודת העמסה \ שינוי סטטוס</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation> חבילות</translation>
+    </message>
+    <message>
+        <source>From package:</source>
+        <translation>מחבילה:</translation>
+    </message>
+    <message>
+        <source>To package:</source>
+        <translation>עד חבילה:</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>הצג</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>בחר הכל</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>בטל בחירה</translation>
+    </message>
+    <message>
+        <source>Auto unselect</source>
+        <translation>ביטול בחירה אוטומתי</translation>
+    </message>
+    <message>
+        <source>Auto cancel selection</source>
+        <translation>ביטול בחירה אוטומתי</translation>
+    </message>
+    <message>
+        <source>Weighting Doc</source>
+        <translation>תעודת העמסה</translation>
+    </message>
+    <message>
+        <source>Show weight details on the document</source>
+        <translation>הצג פירוט המשקל בהדפסת התעודה</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>סטטוס:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>שנוי</translation>
+    </message>
+    <message>
+        <source>Split the row to:</source>
+        <translation>פיצול שורה לכמות:</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>פצל</translation>
     </message>
 </context>
 <context>
@@ -1958,352 +2304,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::OrderSearchModel</name>
-    <message>
-        <source>Order No.</source>
-        <translation>מס&apos; הזמנה</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>תאריך</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>שם הלקוח</translation>
-    </message>
-    <message>
-        <source>Cust. Order</source>
-        <translation>ה.לקוח</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>שם האתר</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>כתובת</translation>
-    </message>
-    <message>
-        <source>Loaded</source>
-        <translation>הועמס</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>נסגר</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <translation>משקל</translation>
-    </message>
-</context>
-<context>
-    <name>orders::WeighingDocuments</name>
-    <message>
-        <source>There is no order line %1 (any more); nothing was changed.</source>
-        <translation>שורת הזמנה %1 אינה קיימת (עוד); דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>Line %1 is not a line of order %2; nothing was changed.</source>
-        <translation>שורה %1 אינה שורה של הזמנה %2; דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>Line %1 is already in loading document %2; nothing was changed.</source>
-        <translation>שורה %1 כבר נמצאת בתעודת העמסה %2; דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>You must select  at least on row!</source>
-        <translation>עליך לבחור שורה אחת לפחות!</translation>
-    </message>
-    <message>
-        <source>The real weight must be above 0; nothing was changed.</source>
-        <translation>המשקל האמיתי חייב להיות גדול מ-0; דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>There is no order %1; nothing was changed.</source>
-        <translation>הזמנה %1 אינה קיימת; דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>The real weight %1 kg is below the %2 kg of the lines whose weight may not change; nothing was changed.</source>
-        <translation>המשקל האמיתי %1 ק&apos;&apos;ג נמוך מ-%2 ק&apos;&apos;ג של השורות שמשקלן אינו משתנה; דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>None of the selected lines may take the real weight: it must be their own weight, %1 kg; nothing was changed.</source>
-        <translation>אף אחת מהשורות שנבחרו אינה מקבלת משקל אמיתי: המשקל חייב להיות משקלן, %1 ק&apos;&apos;ג; דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>can&apos;nt Split amout &apos;1&apos; !?!?!</source>
-        <translation>לא ניתן לפצל כמות 1 !!?!?!</translation>
-    </message>
-    <message>
-        <source>The amout to Split must be : 1 - </source>
-        <translation>הכמות לפיצול צריכה להיות : 1 - </translation>
-    </message>
-    <message>
-        <source>The real weight %1 kg is more than a loading document can weigh (%2 kg at most); nothing was changed.</source>
-        <translation>המשקל האמיתי %1 ק&apos;&apos;ג גדול ממה שתעודת העמסה יכולה לשקול (%2 ק&apos;&apos;ג לכל היותר); דבר לא שונה.</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmChngAddItems</name>
-    <message>
-        <source>Change weight</source>
-        <comment>caption</comment>
-        <translation>שינוי משקל</translation>
-    </message>
-    <message>
-        <source>Weight:</source>
-        <translation>משקל:</translation>
-    </message>
-    <message>
-        <source>Change weight</source>
-        <comment>choice</comment>
-        <translation>שנה משקל</translation>
-    </message>
-    <message>
-        <source>Change length</source>
-        <translation>שנה אורך</translation>
-    </message>
-    <message>
-        <source>Change amount</source>
-        <translation>שנה כמות</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmCopyItems</name>
-    <message>
-        <source>You must select at least one row</source>
-        <translation>עליך לבחור שורה אחת לפחות!</translation>
-    </message>
-    <message>
-        <source>Destination order number not exist !</source>
-        <translation>מס&apos; הזמנת היעד לא קיים!</translation>
-    </message>
-    <message>
-        <source>  Items been copied to order no. </source>
-        <translation>  פריטים הועתקו להזמנה מס&apos; </translation>
-    </message>
-    <message>
-        <source>  Successfully</source>
-        <translation>  בהצלחה</translation>
-    </message>
-    <message>
-        <source>Selected: %1 rows  -&gt;  %2 kg</source>
-        <translation>נבחרו : %1 שורות  -&gt;  %2 ק&apos;&apos;ג</translation>
-    </message>
-    <message>
-        <source>Copy items to another order</source>
-        <translation>העתקה פריטים להזמנה אחרת</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>שורה</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>אורך</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>כמות</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>סוג</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <translation>קוטר</translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <extracomment>narrow column, abbreviated</extracomment>
-        <translation>&apos;עיב</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <translation>משקל</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <extracomment>narrow column, abbreviated</extracomment>
-        <translation>&apos;חב</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>הערות</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>צורה</translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation>#קוד</translation>
-    </message>
-    <message>
-        <source>Target order No.</source>
-        <translation>מס&apos; הזמנת היעד</translation>
-    </message>
-    <message>
-        <source>Copy to order</source>
-        <translation>העתק להזמנה</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>בחר הכל</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>בטל בחירה</translation>
-    </message>
-    <message>
-        <source>Auto Unselect</source>
-        <translation>ביטול בחירה אוטומתי</translation>
-    </message>
-    <message>
-        <source>Auto cancel selection</source>
-        <translation>ביטול בחירה אוטומתי</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmOrderItemsAdd</name>
-    <message>
-        <source>Item:</source>
-        <translation>פריט:</translation>
-    </message>
-    <message>
-        <source>(metre)</source>
-        <translation>(מטר)</translation>
-    </message>
-    <message>
-        <source>Amount:</source>
-        <translation>כמות:</translation>
-    </message>
-    <message>
-        <source>Shape:</source>
-        <translation>צורה:</translation>
-    </message>
-    <message>
-        <source>Package:</source>
-        <translation>חבילה:</translation>
-    </message>
-    <message>
-        <source>M.#:</source>
-        <translation>מ#:</translation>
-    </message>
-    <message>
-        <source>Remarks:</source>
-        <translation>הערות:</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <extracomment>the item&apos;s code</extracomment>
-        <translation>קוד פריט:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>סטטוס:</translation>
-    </message>
-    <message>
-        <source>Colour:</source>
-        <translation>צבע:</translation>
-    </message>
-    <message>
-        <source>Weight:</source>
-        <translation>משקל:</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>סוג:</translation>
-    </message>
-    <message>
-        <source>Diam.:</source>
-        <translation>קוטר:</translation>
-    </message>
-    <message>
-        <source>Procc.</source>
-        <translation>עיבוד:</translation>
-    </message>
-    <message>
-        <source>Line:</source>
-        <translation>שורה:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>אורך:</translation>
-    </message>
-    <message>
-        <source>Mark for automatic calculation by the shape</source>
-        <translation>סמן לחישוב אוטומטי לפי הצורה</translation>
-    </message>
-    <message>
-        <source>Allow updating weight to real weight</source>
-        <translation>אפשר איזון המשקל למשקל האמיתי</translation>
-    </message>
-    <message>
-        <source>Next package</source>
-        <translation>חבילה הבאה</translation>
-    </message>
-    <message>
-        <source>Choose the processing code by hand</source>
-        <translation>בחירת קוד העיבוד ידנית</translation>
-    </message>
-    <message>
-        <source>Shape image</source>
-        <translation>תמונת הצורה</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>עדכון</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>שיכפול </translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>הבא</translation>
-    </message>
-    <message>
-        <source>Ticket colour</source>
-        <translation>צבע כרטיס</translation>
-    </message>
-    <message>
-        <source>Add / edit Order details</source>
-        <translation>הוספה \ עדכון פריטי הזמנה</translation>
-    </message>
-    <message>
-        <source>Update order items</source>
-        <translation>עדכון פריטי ההזמנה</translation>
-    </message>
-    <message>
-        <source>Add items to order</source>
-        <translation>הוספת פריטים להזמנה</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <extracomment>button: the previous line</extracomment>
-        <translation>קודם</translation>
-    </message>
-    <message>
-        <source>Update item</source>
-        <translation>עדכון פריט</translation>
-    </message>
-    <message>
-        <source>Duplicate current item</source>
-        <translation>שיכפול פריט נוכחי</translation>
-    </message>
-    <message>
-        <source>Ctrl+Enter: change the weight</source>
-        <translation>Ctrl+Enter: שינוי המשקל</translation>
-    </message>
-</context>
-<context>
-    <name>orders::frmOrderSearch</name>
+    <name>orders::OrderSearchDialog</name>
     <message>
         <source>Search order</source>
         <translation>חיפוש הזמנה</translation>
@@ -2477,7 +2478,46 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::frmOrders</name>
+    <name>orders::OrderSearchModel</name>
+    <message>
+        <source>Order No.</source>
+        <translation>מס&apos; הזמנה</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>שם הלקוח</translation>
+    </message>
+    <message>
+        <source>Cust. Order</source>
+        <translation>ה.לקוח</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>שם האתר</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>הועמס</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>נסגר</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>משקל</translation>
+    </message>
+</context>
+<context>
+    <name>orders::OrderWindow</name>
     <message>
         <source>Order</source>
         <extracomment>title of the orders window</extracomment>
@@ -2740,7 +2780,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::frmRealWDoc</name>
+    <name>orders::ScaleWeightDialog</name>
     <message>
         <source>Note that the variance is: </source>
         <translation>שים לב,הסטיה היא : </translation>
@@ -2775,90 +2815,65 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>orders::frmWeightDoc</name>
+    <name>orders::WeighingDocuments</name>
+    <message>
+        <source>There is no order line %1 (any more); nothing was changed.</source>
+        <translation>שורת הזמנה %1 אינה קיימת (עוד); דבר לא שונה.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a line of order %2; nothing was changed.</source>
+        <translation>שורה %1 אינה שורה של הזמנה %2; דבר לא שונה.</translation>
+    </message>
+    <message>
+        <source>Line %1 is already in loading document %2; nothing was changed.</source>
+        <translation>שורה %1 כבר נמצאת בתעודת העמסה %2; דבר לא שונה.</translation>
+    </message>
     <message>
         <source>You must select  at least on row!</source>
         <translation>עליך לבחור שורה אחת לפחות!</translation>
     </message>
     <message>
-        <source>In all selected row real weight was not modified, do you want to continue?</source>
-        <translation>בכל השורות שנבחרו לא ניתן להזין משקל אמיתי, האם להמשיך?</translation>
+        <source>The real weight must be above 0; nothing was changed.</source>
+        <translation>המשקל האמיתי חייב להיות גדול מ-0; דבר לא שונה.</translation>
     </message>
     <message>
-        <source>Weighting Doc No.  </source>
-        <translation>תעודת העמסה\משלוח מס&apos;  </translation>
+        <source>There is no order %1; nothing was changed.</source>
+        <translation>הזמנה %1 אינה קיימת; דבר לא שונה.</translation>
     </message>
     <message>
-        <source>Weighting doc was saved, Do you want to print?</source>
-        <translation>תעודת העמסה נשמרה, האם ברצונך להדפוס?</translation>
+        <source>The real weight %1 kg is below the %2 kg of the lines whose weight may not change; nothing was changed.</source>
+        <translation>המשקל האמיתי %1 ק&apos;&apos;ג נמוך מ-%2 ק&apos;&apos;ג של השורות שמשקלן אינו משתנה; דבר לא שונה.</translation>
     </message>
     <message>
-        <source>This window is not available yet.</source>
-        <translation>חלון זה עדיין אינו זמין.</translation>
+        <source>None of the selected lines may take the real weight: it must be their own weight, %1 kg; nothing was changed.</source>
+        <translation>אף אחת מהשורות שנבחרו אינה מקבלת משקל אמיתי: המשקל חייב להיות משקלן, %1 ק&apos;&apos;ג; דבר לא שונה.</translation>
     </message>
     <message>
-        <source>Selected : %1 rows  -&gt;  %2 kg</source>
-        <translation>נבחרו : %1 שורות  -&gt;  %2 ק&apos;&apos;ג</translation>
+        <source>can&apos;nt Split amout &apos;1&apos; !?!?!</source>
+        <translation>לא ניתן לפצל כמות 1 !!?!?!</translation>
     </message>
     <message>
-        <source>Weighting Doc / Change Status</source>
-        <translation>תעודת העמסה \ שינוי סטטוס</translation>
+        <source>The amout to Split must be : 1 - </source>
+        <translation>הכמות לפיצול צריכה להיות : 1 - </translation>
     </message>
     <message>
-        <source>Packages</source>
-        <translation> חבילות</translation>
+        <source>The real weight %1 kg is more than a loading document can weigh (%2 kg at most); nothing was changed.</source>
+        <translation>המשקל האמיתי %1 ק&apos;&apos;ג גדול ממה שתעודת העמסה יכולה לשקול (%2 ק&apos;&apos;ג לכל היותר); דבר לא שונה.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::DateToOrderNumberDialog</name>
+    <message>
+        <source>No Data</source>
+        <translation>אין נתונים</translation>
     </message>
     <message>
-        <source>From package:</source>
-        <translation>מחבילה:</translation>
+        <source>Date &gt;&gt; document number</source>
+        <translation>תאריך &gt;&gt; מספר מסמך</translation>
     </message>
     <message>
-        <source>To package:</source>
-        <translation>עד חבילה:</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>הצג</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>בחר הכל</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>בטל בחירה</translation>
-    </message>
-    <message>
-        <source>Auto unselect</source>
-        <translation>ביטול בחירה אוטומתי</translation>
-    </message>
-    <message>
-        <source>Auto cancel selection</source>
-        <translation>ביטול בחירה אוטומתי</translation>
-    </message>
-    <message>
-        <source>Weighting Doc</source>
-        <translation>תעודת העמסה</translation>
-    </message>
-    <message>
-        <source>Show weight details on the document</source>
-        <translation>הצג פירוט המשקל בהדפסת התעודה</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>סטטוס:</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>שנוי</translation>
-    </message>
-    <message>
-        <source>Split the row to:</source>
-        <translation>פיצול שורה לכמות:</translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation>פצל</translation>
+        <source>Update</source>
+        <translation>עדכון</translation>
     </message>
 </context>
 <context>
@@ -3222,139 +3237,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>printing::SummaryReport</name>
-    <message>
-        <source>Summary by process and diameter</source>
-        <translation>סיכום לפי עיבוד וקוטר</translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation>עיבוד</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>תיאור</translation>
-    </message>
-    <message>
-        <source>Amount(unit)</source>
-        <translation>כמות(י&quot;ח)</translation>
-    </message>
-    <message>
-        <source>Weight(kg)</source>
-        <translation>משקל(ק&quot;ג)</translation>
-    </message>
-    <message>
-        <source>Diameter</source>
-        <translation>קוטר</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>סה&quot;כ:</translation>
-    </message>
-    <message>
-        <source>Signature:</source>
-        <translation>חתימת מקבל הסחורה:</translation>
-    </message>
-</context>
-<context>
-    <name>printing::TicketReport</name>
-    <message>
-        <source>The tickets were not written completely.</source>
-        <translation>הפתקיות לא נכתבו במלואן.</translation>
-    </message>
-    <message>
-        <source>Note! This tickets on this order were printed in the past on : </source>
-        <translation>שים לב ! פתקיות הזמנה זו הודפסו בעבר בתאריך :</translation>
-    </message>
-    <message>
-        <source> , By : </source>
-        <translation> , ע&quot;י : </translation>
-    </message>
-    <message>
-        <source>Do keep printing?</source>
-        <translation>האם להמשיך בהדפסה ?</translation>
-    </message>
-    <message>
-        <source>Tickets</source>
-        <translation>פתקיות</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>תאריך:</translation>
-    </message>
-    <message>
-        <source>Customer:</source>
-        <extracomment>short label on the ticket</extracomment>
-        <translation>לקוח:</translation>
-    </message>
-    <message>
-        <source>Site:</source>
-        <extracomment>short label on the ticket</extracomment>
-        <translation>אתר:</translation>
-    </message>
-    <message>
-        <source>Diam.</source>
-        <translation>קוטר</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>סוג</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>אורך</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>כמות</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>        הערות       </translation>
-    </message>
-    <message>
-        <source>Strength&apos;:</source>
-        <translation>חיזוק:</translation>
-    </message>
-    <message>
-        <source>Edge:</source>
-        <translation>קצה:</translation>
-    </message>
-    <message>
-        <source>bars#:</source>
-        <translation>מס&apos; מוטות : </translation>
-    </message>
-    <message>
-        <source>Spiral: </source>
-        <translation>ספיראלה: </translation>
-    </message>
-    <message>
-        <source>, diameter </source>
-        <translation>, קוטר </translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation> ס&quot;מ</translation>
-    </message>
-    <message>
-        <source>No machine data: </source>
-        <translation>אין נתוני מכונה: </translation>
-    </message>
-    <message>
-        <source>Issued Using  Bendwright System - Drusk Software</source>
-        <translation>הופק באמצעות מערכת Bendwright - Drusk Software</translation>
-    </message>
-    <message>
-        <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>
-        <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: היא כבר אינה בבסיס הנתונים (ייתכן שעמדה אחרת העבירה אותה לארכיון או מחקה אותה בינתיים).</translation>
-    </message>
-    <message>
-        <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
-        <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: %2 הזמנות נושאות מספר זה.</translation>
-    </message>
-</context>
-<context>
-    <name>printing::frmCartPrint</name>
+    <name>printing::PrintDialog</name>
     <message>
         <source>Serial, code</source>
         <translation>קוד# - סידורי</translation>
@@ -3694,18 +3577,135 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>printing::frmDateToDocNum</name>
+    <name>printing::SummaryReport</name>
     <message>
-        <source>No Data</source>
-        <translation>אין נתונים</translation>
+        <source>Summary by process and diameter</source>
+        <translation>סיכום לפי עיבוד וקוטר</translation>
     </message>
     <message>
-        <source>Date &gt;&gt; document number</source>
-        <translation>תאריך &gt;&gt; מספר מסמך</translation>
+        <source>Process</source>
+        <translation>עיבוד</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>עדכון</translation>
+        <source>Description</source>
+        <translation>תיאור</translation>
+    </message>
+    <message>
+        <source>Amount(unit)</source>
+        <translation>כמות(י&quot;ח)</translation>
+    </message>
+    <message>
+        <source>Weight(kg)</source>
+        <translation>משקל(ק&quot;ג)</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>קוטר</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>סה&quot;כ:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>חתימת מקבל הסחורה:</translation>
+    </message>
+</context>
+<context>
+    <name>printing::TicketReport</name>
+    <message>
+        <source>The tickets were not written completely.</source>
+        <translation>הפתקיות לא נכתבו במלואן.</translation>
+    </message>
+    <message>
+        <source>Note! This tickets on this order were printed in the past on : </source>
+        <translation>שים לב ! פתקיות הזמנה זו הודפסו בעבר בתאריך :</translation>
+    </message>
+    <message>
+        <source> , By : </source>
+        <translation> , ע&quot;י : </translation>
+    </message>
+    <message>
+        <source>Do keep printing?</source>
+        <translation>האם להמשיך בהדפסה ?</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>פתקיות</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <extracomment>short label on the ticket</extracomment>
+        <translation>לקוח:</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <extracomment>short label on the ticket</extracomment>
+        <translation>אתר:</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>קוטר</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>אורך</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>        הערות       </translation>
+    </message>
+    <message>
+        <source>Strength&apos;:</source>
+        <translation>חיזוק:</translation>
+    </message>
+    <message>
+        <source>Edge:</source>
+        <translation>קצה:</translation>
+    </message>
+    <message>
+        <source>bars#:</source>
+        <translation>מס&apos; מוטות : </translation>
+    </message>
+    <message>
+        <source>Spiral: </source>
+        <translation>ספיראלה: </translation>
+    </message>
+    <message>
+        <source>, diameter </source>
+        <translation>, קוטר </translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation> ס&quot;מ</translation>
+    </message>
+    <message>
+        <source>No machine data: </source>
+        <translation>אין נתוני מכונה: </translation>
+    </message>
+    <message>
+        <source>Issued Using  Bendwright System - Drusk Software</source>
+        <translation>הופק באמצעות מערכת Bendwright - Drusk Software</translation>
+    </message>
+    <message>
+        <source>The tickets were made, but order %1 was not stamped as printed: it is no longer in the database (another workstation may have moved it to the archive or deleted it meanwhile).</source>
+        <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: היא כבר אינה בבסיס הנתונים (ייתכן שעמדה אחרת העבירה אותה לארכיון או מחקה אותה בינתיים).</translation>
+    </message>
+    <message>
+        <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
+        <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: %2 הזמנות נושאות מספר זה.</translation>
     </message>
 </context>
 <context>
@@ -4040,142 +4040,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::ShapeTypeNames</name>
-    <message>
-        <source>S = Straight</source>
-        <translation>י = ישר</translation>
-    </message>
-    <message>
-        <source>BE = Bending</source>
-        <translation>כ = כיפוף</translation>
-    </message>
-    <message>
-        <source>SP = Spirals</source>
-        <translation>ס = ספיראלות</translation>
-    </message>
-    <message>
-        <source>M = Welded Mesh</source>
-        <translation>ר = רשת</translation>
-    </message>
-    <message>
-        <source>SS = Single Strrop</source>
-        <translation>ח = חישוק יחיד</translation>
-    </message>
-    <message>
-        <source>DS = Double Strrop</source>
-        <translation>חכ = חישוק כפול</translation>
-    </message>
-    <message>
-        <source>MS = Multi Strrop</source>
-        <translation>חמ = חישוק מולטי</translation>
-    </message>
-    <message>
-        <source>S? = Conditional Strrop </source>
-        <translation>ח? = חישוק מותנה</translation>
-    </message>
-    <message>
-        <source>CH = Chair</source>
-        <translation>כס = כסא</translation>
-    </message>
-    <message>
-        <source>E =  Element</source>
-        <translation>א = אלמנט</translation>
-    </message>
-    <message>
-        <source>E? = Conditional  Element</source>
-        <translation>א? = אלמנט מותנה</translation>
-    </message>
-    <message>
-        <source>B = Bird</source>
-        <translation>צ = צפור</translation>
-    </message>
-    <message>
-        <source>DB = Double Bird</source>
-        <translation>צכ = צפור כפול</translation>
-    </message>
-    <message>
-        <source>SM = Shelters Welded Mesh</source>
-        <translation>רמ = רשת ממ&quot;ד</translation>
-    </message>
-    <message>
-        <source>P = Poles</source>
-        <translation>כל = כלונסאות</translation>
-    </message>
-    <message>
-        <source>R = Rings</source>
-        <translation>טב = טבעות</translation>
-    </message>
-</context>
-<context>
-    <name>shapes::frmAddUpDate</name>
-    <message>
-        <source>Add rib</source>
-        <translation>הוסף צלע</translation>
-    </message>
-    <message>
-        <source>Edit rib</source>
-        <translation>עדכון צלע</translation>
-    </message>
-    <message>
-        <source>Angle:</source>
-        <translation>זוית:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>אורך:</translation>
-    </message>
-    <message>
-        <source>Rib type</source>
-        <translation>סוג הצלע</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>ישר</translation>
-    </message>
-    <message>
-        <source>Arc</source>
-        <translation>עגול</translation>
-    </message>
-    <message>
-        <source>Der&apos;:</source>
-        <translation>גזרת:</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>כיוון העגול</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>ימין</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>שמאל</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>מיקום</translation>
-    </message>
-    <message>
-        <source>After</source>
-        <translation>אחרי</translation>
-    </message>
-    <message>
-        <source>Before</source>
-        <translation>לפני</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <extracomment>button: carry out the change to the lines</extracomment>
-        <translation>בציע</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגור</translation>
-    </message>
-</context>
-<context>
-    <name>shapes::frmPiles</name>
+    <name>shapes::PilesCalculatorDialog</name>
     <message>
         <source>Poles wizard</source>
         <translation>ניהול כלונסאות</translation>
@@ -4259,7 +4124,75 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::frmShapes</name>
+    <name>shapes::RibDialog</name>
+    <message>
+        <source>Add rib</source>
+        <translation>הוסף צלע</translation>
+    </message>
+    <message>
+        <source>Edit rib</source>
+        <translation>עדכון צלע</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>זוית:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>אורך:</translation>
+    </message>
+    <message>
+        <source>Rib type</source>
+        <translation>סוג הצלע</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>ישר</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>עגול</translation>
+    </message>
+    <message>
+        <source>Der&apos;:</source>
+        <translation>גזרת:</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>כיוון העגול</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ימין</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>שמאל</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>מיקום</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>אחרי</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>לפני</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>button: carry out the change to the lines</extracomment>
+        <translation>בציע</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+</context>
+<context>
+    <name>shapes::ShapeEditorDialog</name>
     <message>
         <source>Shapes Management</source>
         <translation>ניהול צורות</translation>
@@ -4458,7 +4391,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::frmShapesList</name>
+    <name>shapes::ShapePickerDialog</name>
     <message>
         <source>Shapes List</source>
         <translation>רשימת הצורות</translation>
@@ -4477,7 +4410,74 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
-    <name>shapes::frmSperalAmounts</name>
+    <name>shapes::ShapeTypeNames</name>
+    <message>
+        <source>S = Straight</source>
+        <translation>י = ישר</translation>
+    </message>
+    <message>
+        <source>BE = Bending</source>
+        <translation>כ = כיפוף</translation>
+    </message>
+    <message>
+        <source>SP = Spirals</source>
+        <translation>ס = ספיראלות</translation>
+    </message>
+    <message>
+        <source>M = Welded Mesh</source>
+        <translation>ר = רשת</translation>
+    </message>
+    <message>
+        <source>SS = Single Strrop</source>
+        <translation>ח = חישוק יחיד</translation>
+    </message>
+    <message>
+        <source>DS = Double Strrop</source>
+        <translation>חכ = חישוק כפול</translation>
+    </message>
+    <message>
+        <source>MS = Multi Strrop</source>
+        <translation>חמ = חישוק מולטי</translation>
+    </message>
+    <message>
+        <source>S? = Conditional Strrop </source>
+        <translation>ח? = חישוק מותנה</translation>
+    </message>
+    <message>
+        <source>CH = Chair</source>
+        <translation>כס = כסא</translation>
+    </message>
+    <message>
+        <source>E =  Element</source>
+        <translation>א = אלמנט</translation>
+    </message>
+    <message>
+        <source>E? = Conditional  Element</source>
+        <translation>א? = אלמנט מותנה</translation>
+    </message>
+    <message>
+        <source>B = Bird</source>
+        <translation>צ = צפור</translation>
+    </message>
+    <message>
+        <source>DB = Double Bird</source>
+        <translation>צכ = צפור כפול</translation>
+    </message>
+    <message>
+        <source>SM = Shelters Welded Mesh</source>
+        <translation>רמ = רשת ממ&quot;ד</translation>
+    </message>
+    <message>
+        <source>P = Poles</source>
+        <translation>כל = כלונסאות</translation>
+    </message>
+    <message>
+        <source>R = Rings</source>
+        <translation>טב = טבעות</translation>
+    </message>
+</context>
+<context>
+    <name>shapes::SpiralAmountsDialog</name>
     <message>
         <source>Calc the amount of spirals</source>
         <translation>חישוב כמות ספיראלות</translation>

@@ -2,6 +2,8 @@
 # Fails when a folder of src/ includes from a folder above it. The order, bottom to top:
 #   base → db → widgets → report → shapes, masterdata → orders → printing → exchange → app
 # A folder may include from its own folder and from any folder of a lower rank.
+# Windows live in a module's ui/ folder; logic (anything outside ui/ and widgets/) never includes a
+# window or a widget, so it stays testable without widgets and usable by bendwright-cli.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +29,13 @@ for dir in src/*/; do
         fi
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$dir" || true)
 done
+while IFS=: read -r file line text; do
+    case "$file" in
+        src/*/ui/* | src/widgets/* | src/app/desktop/*) continue ;;
+    esac
+    echo "$file:$line: logic includes a window or a widget: $text"
+    bad=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([a-z]+/ui/|widgets/)' src || true)
 if [ "$bad" -ne 0 ]; then
     echo "check-includes: includes go against the folder order"
     exit 1

@@ -20,7 +20,7 @@
 #include "db/SettingsConnection.h"
 #include "db/Transaction.h"
 #include "orders/OrderEditor.h"
-#include "orders/frmOrders.h"
+#include "orders/ui/OrderWindow.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
 
     // Stepping: 100 orders back from the last one, then forward again, in the window and in its logic.
     const int steps = 100;
-    orders::frmOrders form([&]() -> db::Database & { return *database; });
+    orders::OrderWindow form([&]() -> db::Database & { return *database; });
     form.resize(1250, 800);
     form.show();
     QCoreApplication::processEvents();
@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
         }
         tx.commit();
     }
-    orders::frmOrders largeForm([&]() -> db::Database & { return *large; });
+    orders::OrderWindow largeForm([&]() -> db::Database & { return *large; });
     largeForm.resize(1250, 800);
     auto *largeGrid = largeForm.findChild<QTableView *>(u"ItemsListGrid"_s);
     std::vector<double> opens, scrolls;

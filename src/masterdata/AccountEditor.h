@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/RecordNavigator.h"
 #include "db/AccountRepository.h"
 #include "masterdata/AccountFields.h"
 #include "masterdata/SitesList.h"
-#include "widgets/RecordNavigator.h"
 
 namespace db {
 class Database;
@@ -11,12 +11,12 @@ class Database;
 
 namespace masterdata {
 
-using widgets::RecordState;
+using base::RecordState;
 
 // The record logic of the customer and supplier forms: browsing in key order, new/edit/save/delete,
 // the key jump of a new customer and the customer's site list. Suppliers differ only in the table,
 // the e-mail width and having no sites and no key jump.
-class AccountEditor final : public widgets::RecordNavigator
+class AccountEditor final : public base::RecordNavigator
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AccountEditor)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/RecordNavigator.h"
 #include "db/ProcurementRepository.h"
-#include "widgets/RecordNavigator.h"
 
 namespace db {
 class Database;
@@ -9,7 +9,7 @@ class Database;
 
 namespace masterdata {
 
-using widgets::RecordState;
+using base::RecordState;
 
 // The header fields of a purchase document as typed.
 struct ProcurementFields
@@ -23,7 +23,7 @@ struct ProcurementFields
 
 // The rules of the purchase form: one document at a time in key order, saved only with a supplier;
 // lines are added and deleted only on a saved document, each with an item of the catalogue.
-class ProcurementEditor final : public widgets::RecordNavigator
+class ProcurementEditor final : public base::RecordNavigator
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProcurementEditor)

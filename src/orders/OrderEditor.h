@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/RecordNavigator.h"
 #include "db/OrderRepository.h"
 #include "masterdata/Site.h"
 #include "orders/OrderFields.h"
-#include "widgets/RecordNavigator.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -17,12 +17,12 @@ class Database;
 
 namespace orders {
 
-using widgets::RecordState;
+using base::RecordState;
 
-// The order form (frmOrders) without its window: one order header at a time in key order (or in the
+// The order form (OrderWindow) without its window: one order header at a time in key order (or in the
 // order of a locked search result), its lines as the grid shows them, the customer and site checks,
 // saving, the totals and the loading-document text, moving lines and removing a loading document.
-class OrderEditor final : public widgets::RecordNavigator
+class OrderEditor final : public base::RecordNavigator
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OrderEditor)

@@ -11,7 +11,7 @@ namespace orders {
 // What the order form hands the windows it opens and reads back. The application wires each to its
 // window; a tool that is not wired says so instead of doing nothing.
 
-// The item entry form (frmOrderItemsAdd).
+// The item entry form (ItemEntryWindow).
 struct ItemEntryCall
 {
     int tag = 0; // 0 add lines, 1 edit the current line
@@ -27,7 +27,7 @@ struct ItemEntryOutcome
     std::optional<qint64> currentLine; // the saved line the form ended on
 };
 
-// The printing dialog (frmCartPrint).
+// The printing dialog (PrintDialog).
 struct PrintCall
 {
     QString orderNum;   // the order number as shown
@@ -40,14 +40,14 @@ struct PrintCall
     QString wDate;
 };
 
-// The weighing-document form (frmWeightDoc).
+// The weighing-document form (LoadingDocumentsWindow).
 struct WeighingCall
 {
     QString orderNum;
     double notLoadedWeight = 0; // the unrounded total less the loaded weight
 };
 
-// The order search (frmOrderSearch): the chosen key (negative: nothing) and, when the list is locked,
+// The order search (OrderSearchDialog): the chosen key (negative: nothing) and, when the list is locked,
 // the keys of the found orders in their order.
 struct SearchOutcome
 {

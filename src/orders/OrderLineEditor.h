@@ -83,7 +83,7 @@ struct ShapePicture
     PictureLabel speralInfo;    // spiral poles and turns
 };
 
-// The order-line editor of the item entry form (frmOrderItemsAdd) without its window: the current line
+// The order-line editor of the item entry form (ItemEntryWindow) without its window: the current line
 // of one order and its state, the field-change handler with its nesting, the look-ups, weights, saving,
 // stepping and duplicating. The window forwards what the user does and shows what this holds.
 class OrderLineEditor final

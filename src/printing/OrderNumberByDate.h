@@ -10,7 +10,7 @@ class Database;
 
 namespace printing {
 
-// What frmDateToDocNum looks for.
+// What DateToOrderNumberDialog looks for.
 enum class DateToNumberMode {
     FirstFrom = 1, // the smallest OrderKey dated on or after the date
     LastUpTo = 2,  // the largest OrderKey dated on or before it

@@ -13,8 +13,8 @@ namespace shapes {
 
 class PileItemLookup;
 
-// The piles calculator (frmPiles) without its window: the inputs as the window's boxes hold them, the
-// section list, the spiral and strengthening computations and the pile text it writes back into an
+// The piles calculator (PilesCalculatorDialog) without its window: the inputs as the window's boxes hold
+// them, the section list, the spiral and strengthening computations and the pile text it writes back into an
 // order line (shape 666). The window forwards each box on leaving or changing and shows what comes back;
 // messages come back as texts with the box that takes the focus.
 class PileCalculator final

@@ -4,7 +4,7 @@
 
 namespace shapes {
 
-// The spiral amounts dialog (frmSperalAmounts) without its window: poles × turns per pole gives the
+// The spiral amounts dialog (SpiralAmountsDialog) without its window: poles × turns per pole gives the
 // amount of a spiral order line (shape 999), and line 1 of its shape text keeps both counts.
 class SpiralAmounts final
 {

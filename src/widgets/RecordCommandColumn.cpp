@@ -17,16 +17,19 @@ namespace widgets {
 namespace {
 struct CommandInfo
 {
-    RecordCommands::Command command;
+    base::RecordCommands::Command command;
     const char16_t *objectName;
     Qt::Key key;
 };
 
 // Top to bottom as the column shows them.
 constexpr CommandInfo kCommands[] = {
-    {RecordCommands::New, u"AcNewBtn", Qt::Key_F1},       {RecordCommands::Save, u"ActSaveBtn", Qt::Key_F10},
-    {RecordCommands::Previous, u"PriorBtn", Qt::Key_F5},  {RecordCommands::Next, u"NextBtn", Qt::Key_F6},
-    {RecordCommands::Search, u"AcSearchBtn", Qt::Key_F7}, {RecordCommands::Delete, u"AcDelBtn", Qt::Key_F8},
+    {base::RecordCommands::New, u"AcNewBtn", Qt::Key_F1},
+    {base::RecordCommands::Save, u"ActSaveBtn", Qt::Key_F10},
+    {base::RecordCommands::Previous, u"PriorBtn", Qt::Key_F5},
+    {base::RecordCommands::Next, u"NextBtn", Qt::Key_F6},
+    {base::RecordCommands::Search, u"AcSearchBtn", Qt::Key_F7},
+    {base::RecordCommands::Delete, u"AcDelBtn", Qt::Key_F8},
 };
 } // namespace
 
@@ -74,7 +77,7 @@ RecordCommandColumn::RecordCommandColumn(QWidget *window) : QWidget(window)
     refresh();
 }
 
-void RecordCommandColumn::setState(RecordState state)
+void RecordCommandColumn::setState(base::RecordState state)
 {
     m_commands.setState(state);
     refresh();
@@ -115,31 +118,31 @@ void RecordCommandColumn::setCaptions(const QString &state, const QString &count
     m_countCaption->setVisible(!count.isEmpty());
 }
 
-void RecordCommandColumn::trigger(RecordCommands::Command command)
+void RecordCommandColumn::trigger(base::RecordCommands::Command command)
 {
     QPushButton *btn = m_buttons[command];
     if (!btn->isEnabled() || !m_commands.isEnabled(command))
         return;
     switch (command) {
-    case RecordCommands::New:
+    case base::RecordCommands::New:
         if (confirmLeave())
             Q_EMIT newRequested();
         break;
-    case RecordCommands::Previous:
+    case base::RecordCommands::Previous:
         if (confirmLeave())
             Q_EMIT previousRequested();
         break;
-    case RecordCommands::Next:
+    case base::RecordCommands::Next:
         if (confirmLeave())
             Q_EMIT nextRequested();
         break;
-    case RecordCommands::Save:
+    case base::RecordCommands::Save:
         Q_EMIT saveRequested();
         break;
-    case RecordCommands::Search:
+    case base::RecordCommands::Search:
         Q_EMIT searchRequested();
         break;
-    case RecordCommands::Delete:
+    case base::RecordCommands::Delete:
         if (ask(m_deleteQuestion))
             Q_EMIT deleteRequested();
         break;
@@ -158,16 +161,16 @@ bool RecordCommandColumn::ask(const QString &question)
 
 void RecordCommandColumn::refresh()
 {
-    for (int c = 0; c < RecordCommands::CommandCount; ++c)
-        m_buttons[c]->setEnabled(m_commands.isEnabled(RecordCommands::Command(c)));
+    for (int c = 0; c < base::RecordCommands::CommandCount; ++c)
+        m_buttons[c]->setEnabled(m_commands.isEnabled(base::RecordCommands::Command(c)));
     switch (m_commands.state()) {
-    case RecordState::Browse:
+    case base::RecordState::Browse:
         StateLbl->setText(m_browseText);
         break;
-    case RecordState::Edit:
+    case base::RecordState::Edit:
         StateLbl->setText(m_editText);
         break;
-    case RecordState::Insert:
+    case base::RecordState::Insert:
         StateLbl->setText(m_insertText);
         break;
     }
@@ -175,18 +178,18 @@ void RecordCommandColumn::refresh()
 
 void RecordCommandColumn::retranslate()
 {
-    m_buttons[RecordCommands::New]->setText(tr("New"));
-    m_buttons[RecordCommands::New]->setToolTip(tr("New - (F1)"));
-    m_buttons[RecordCommands::Save]->setText(tr("Save"));
-    m_buttons[RecordCommands::Save]->setToolTip(tr("Save - (F10)"));
-    m_buttons[RecordCommands::Previous]->setText(tr("Previous"));
-    m_buttons[RecordCommands::Previous]->setToolTip(tr("Previous - (F5)"));
-    m_buttons[RecordCommands::Next]->setText(tr("Next"));
-    m_buttons[RecordCommands::Next]->setToolTip(tr("Next - (F6)"));
-    m_buttons[RecordCommands::Search]->setText(tr("Search"));
-    m_buttons[RecordCommands::Search]->setToolTip(tr("Search - (F7)"));
-    m_buttons[RecordCommands::Delete]->setText(tr("Delete"));
-    m_buttons[RecordCommands::Delete]->setToolTip(tr("Delete - (F8)"));
+    m_buttons[base::RecordCommands::New]->setText(tr("New"));
+    m_buttons[base::RecordCommands::New]->setToolTip(tr("New - (F1)"));
+    m_buttons[base::RecordCommands::Save]->setText(tr("Save"));
+    m_buttons[base::RecordCommands::Save]->setToolTip(tr("Save - (F10)"));
+    m_buttons[base::RecordCommands::Previous]->setText(tr("Previous"));
+    m_buttons[base::RecordCommands::Previous]->setToolTip(tr("Previous - (F5)"));
+    m_buttons[base::RecordCommands::Next]->setText(tr("Next"));
+    m_buttons[base::RecordCommands::Next]->setToolTip(tr("Next - (F6)"));
+    m_buttons[base::RecordCommands::Search]->setText(tr("Search"));
+    m_buttons[base::RecordCommands::Search]->setToolTip(tr("Search - (F7)"));
+    m_buttons[base::RecordCommands::Delete]->setText(tr("Delete"));
+    m_buttons[base::RecordCommands::Delete]->setToolTip(tr("Delete - (F8)"));
     if (!m_ownStateTexts) {
         m_browseText = tr("Browse");
         m_editText = tr("Edit");

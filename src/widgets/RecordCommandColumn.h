@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/RecordCommands.h"
+#include "base/RecordCommands.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,7 +23,7 @@ namespace widgets {
 //   cmds->setDeleteQuestion(tr("Do really want to delete current record?"));
 //   cmds->setReadOnly(right == u'1');                      // New, Save, Delete stay disabled
 //   connect(cmds, &RecordCommandColumn::newRequested, this, &MyForm::addRecord);
-//   ... after every state or data change: cmds->setState(RecordState::Edit); cmds->setCount(n);
+//   ... after every state or data change: cmds->setState(base::RecordState::Edit); cmds->setCount(n);
 //
 // New, Previous and Next ask the unsaved-changes question first while the state is Edit or New;
 // their signal is emitted only when the answer is Yes (the window then drops its pending changes).
@@ -38,8 +38,8 @@ class RecordCommandColumn final : public QWidget
 public:
     explicit RecordCommandColumn(QWidget *window);
 
-    void setState(RecordState state);
-    RecordState state() const { return m_commands.state(); }
+    void setState(base::RecordState state);
+    base::RecordState state() const { return m_commands.state(); }
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_commands.isReadOnly(); }
     void setHasSearch(bool on);
@@ -51,12 +51,12 @@ public:
     void setUnsavedQuestion(const QString &text) { m_unsavedQuestion = text; }
     void setDeleteQuestion(const QString &text) { m_deleteQuestion = text; }
 
-    QPushButton *button(RecordCommands::Command command) const { return m_buttons[command]; }
+    QPushButton *button(base::RecordCommands::Command command) const { return m_buttons[command]; }
     QLabel *stateLabel() const { return StateLbl; }
     QLabel *countLabel() const { return CNM; }
 
     // Runs a command as its button or key would; does nothing while its button is disabled.
-    void trigger(RecordCommands::Command command);
+    void trigger(base::RecordCommands::Command command);
 
     // For windows that ask the same question before their own leaving actions (closing, searching).
     // True when the record may be left: browsing, or the user answered Yes.
@@ -78,8 +78,8 @@ private:
     void retranslate();
     bool ask(const QString &question);
 
-    RecordCommands m_commands;
-    std::array<QPushButton *, RecordCommands::CommandCount> m_buttons{};
+    base::RecordCommands m_commands;
+    std::array<QPushButton *, base::RecordCommands::CommandCount> m_buttons{};
     QLabel *StateLbl = nullptr;
     QLabel *CNM = nullptr;
     QLabel *m_stateCaption = nullptr;

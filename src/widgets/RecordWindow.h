@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/RecordNavigator.h"
+#include "base/RecordNavigator.h"
 
 #include <QDialog>
 #include <QHash>
@@ -41,7 +41,7 @@ protected:
     explicit RecordWindow(QWidget *parent);
 
     // Made afresh on every showing, on the window's database (a failure is shown, the window stays empty).
-    virtual std::unique_ptr<RecordNavigator> createNavigator() = 0;
+    virtual std::unique_ptr<base::RecordNavigator> createNavigator() = 0;
     // Shows the navigator's current record in the controls (typed changes are not watched meanwhile).
     virtual void fillFields() = 0;
     // Enables the controls for the state and rights; called after every change of state or record.
@@ -49,7 +49,7 @@ protected:
     // The first field of a record, where the focus goes after showing, New or a search.
     virtual QWidget *firstField() const = 0;
 
-    RecordNavigator *navigator() const { return m_navigator.get(); }
+    base::RecordNavigator *navigator() const { return m_navigator.get(); }
     bool isLoading() const { return m_loading; }
     // Fields whose typed changes turn Browse into Edit.
     void watchEdits(const QList<QLineEdit *> &edits);
@@ -74,7 +74,7 @@ private:
     void onPrior();
     void onNext();
 
-    std::unique_ptr<RecordNavigator> m_navigator;
+    std::unique_ptr<base::RecordNavigator> m_navigator;
     RecordCommandColumn *m_commands = nullptr;
     QHash<QString, QWidget *> m_fields;
     bool m_readOnly = false;

@@ -16,12 +16,12 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
 
-#include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
-#include "app/WorkingWindows.h"
-#include "app/frmMainMenu.h"
+#include "app/MainConnection.h"
+#include "app/ui/LanguageManager.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/WorkingWindows.h"
 #include "base/Clock.h"
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
@@ -30,19 +30,19 @@
 #include "db/OrderRepository.h"
 #include "db/ShapeRepository.h"
 #include "masterdata/Site.h"
-#include "masterdata/frmAccounts.h"
-#include "masterdata/frmSiteAddEdit.h"
-#include "orders/frmOrderItemsAdd.h"
-#include "orders/frmOrders.h"
-#include "orders/frmRealWDoc.h"
-#include "orders/frmWeightDoc.h"
-#include "printing/frmCartPrint.h"
-#include "report/ReportPreview.h"
+#include "masterdata/ui/CustomersWindow.h"
+#include "masterdata/ui/SiteDialog.h"
+#include "orders/ui/ItemEntryWindow.h"
+#include "orders/ui/LoadingDocumentsWindow.h"
+#include "orders/ui/OrderWindow.h"
+#include "orders/ui/ScaleWeightDialog.h"
+#include "printing/ui/PrintDialog.h"
+#include "report/ui/ReportPreview.h"
 #include "shapes/LineCodes.h"
 #include "shapes/ShapeRib.h"
-#include "shapes/frmPiles.h"
-#include "shapes/frmShapes.h"
-#include "shapes/frmSperalAmounts.h"
+#include "shapes/ui/PilesCalculatorDialog.h"
+#include "shapes/ui/ShapeEditorDialog.h"
+#include "shapes/ui/SpiralAmountsDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
@@ -386,9 +386,9 @@ private:
         const QString name =
             QString::fromLatin1(window->metaObject()->className()) + u'/' + button->objectName();
         static const QHash<QString, QKeySequence> keys{
-            {u"orders::frmOrderItemsAdd/btnDone"_s, QKeySequence(Qt::Key_F2)},
-            {u"shapes::frmPiles/btnDoneBtn"_s, QKeySequence(Qt::Key_F2)},
-            {u"shapes::frmShapes/DoneBtn"_s, QKeySequence(Qt::Key_F2)},
+            {u"orders::ItemEntryWindow/btnDone"_s, QKeySequence(Qt::Key_F2)},
+            {u"shapes::PilesCalculatorDialog/btnDoneBtn"_s, QKeySequence(Qt::Key_F2)},
+            {u"shapes::ShapeEditorDialog/DoneBtn"_s, QKeySequence(Qt::Key_F2)},
         };
         return keys.value(name);
     }
@@ -520,8 +520,8 @@ void TestKeyboardOrder::wholeOrder()
     request.adminPassword = u"pw"_s;
     const app::NewDatabaseResult created = app::DatabaseInitializer::create(options, archive, request);
     const base::Settings settings = base::Settings::fromText(u"CompanyName=Drusk Steel\n"_s);
-    app::DM::instance().configure(settings, options, archive);
-    db::Database &database = app::DM::instance().mainDB();
+    app::MainConnection::instance().configure(settings, options, archive);
+    db::Database &database = app::MainConnection::instance().mainDB();
     db::ItemRepository items(database);
     items.insert({12, u"Bar 12"_s, 0.888, 12, shapes::LineCodes::ribbedBarCode()});
     items.insert({10, u"Spiral 10"_s, 0.617, 10, u"ע"_s});
@@ -534,16 +534,16 @@ void TestKeyboardOrder::wholeOrder()
     app::LoginLogic login([&]() -> db::Database & { return database; });
     QCOMPARE(login.attempt(QString::number(created.adminKey), u"pw"_s), app::LoginLogic::Outcome::LoggedIn);
 
-    auto program = std::make_unique<app::frmMainMenu>();
-    app::frmMainMenu &menu = *program;
+    auto program = std::make_unique<app::MainMenu>();
+    app::MainMenu &menu = *program;
     // The windows go before their database.
     const auto closing = qScopeGuard([&] {
         program.reset();
-        app::DM::instance().closeMain();
+        app::MainConnection::instance().closeMain();
     });
     menu.setBackupFolder(dir.filePath(u"BkDB"_s));
     new app::WorkingWindows(
-        menu, []() -> db::Database & { return app::DM::instance().mainDB(); }, settings);
+        menu, []() -> db::Database & { return app::MainConnection::instance().mainDB(); }, settings);
     menu.setLoginResult(login.result());
     menu.show();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
@@ -557,32 +557,32 @@ void TestKeyboardOrder::wholeOrder()
 
     Keyboard k;
     k.stage(u"customer"_s);
-    k.through<masterdata::frmAccounts>([&] { k.press(&menu, "AccountsBtn"); },
-                                       [&](masterdata::frmAccounts *accounts) {
-                                           k.press(accounts, "AcNewBtn");
-                                           k.typeIn(accounts, "AcKeyEdit", QString::number(customerKey));
-                                           k.key(Qt::Key_Return);
-                                           k.typeIn(accounts, "AcNameEdit", customer);
-                                           k.key(Qt::Key_Return);
-                                           k.typeIn(accounts, "AcPhoneEdit", u"04-8000000"_s);
-                                           k.through<masterdata::frmSiteAddEdit>(
-                                               [&] { k.press(accounts, "AddSiteBtn"); },
-                                               [&](masterdata::frmSiteAddEdit *dialog) {
-                                                   k.typeIn(dialog, "SiteNameEdit", site);
-                                                   k.key(Qt::Key_Return);
-                                                   k.typeIn(dialog, "SiteAddrsEdit", u"Herzl 1"_s);
-                                                   k.key(Qt::Key_Return);
-                                                   k.typeIn(dialog, "SiteCityEdit", city);
-                                                   k.press(dialog, "DoneBtn");
-                                               });
-                                           k.press(accounts, "ActSaveBtn");
-                                           k.escapeFrom(accounts);
-                                       });
+    k.through<masterdata::CustomersWindow>([&] { k.press(&menu, "AccountsBtn"); },
+                                           [&](masterdata::CustomersWindow *accounts) {
+                                               k.press(accounts, "AcNewBtn");
+                                               k.typeIn(accounts, "AcKeyEdit", QString::number(customerKey));
+                                               k.key(Qt::Key_Return);
+                                               k.typeIn(accounts, "AcNameEdit", customer);
+                                               k.key(Qt::Key_Return);
+                                               k.typeIn(accounts, "AcPhoneEdit", u"04-8000000"_s);
+                                               k.through<masterdata::SiteDialog>(
+                                                   [&] { k.press(accounts, "AddSiteBtn"); },
+                                                   [&](masterdata::SiteDialog *dialog) {
+                                                       k.typeIn(dialog, "SiteNameEdit", site);
+                                                       k.key(Qt::Key_Return);
+                                                       k.typeIn(dialog, "SiteAddrsEdit", u"Herzl 1"_s);
+                                                       k.key(Qt::Key_Return);
+                                                       k.typeIn(dialog, "SiteCityEdit", city);
+                                                       k.press(dialog, "DoneBtn");
+                                                   });
+                                               k.press(accounts, "ActSaveBtn");
+                                               k.escapeFrom(accounts);
+                                           });
 
     k.stage(u"order header"_s);
-    k.through<orders::frmOrders>(
+    k.through<orders::OrderWindow>(
         [&] { k.press(&menu, "OrdersBtn"); },
-        [&](orders::frmOrders *form) {
+        [&](orders::OrderWindow *form) {
             k.press(form, "NewBtn");
             k.typeIn(form, "CstmrKeyEdit", QString::number(customerKey));
             k.key(Qt::Key_Return);
@@ -595,9 +595,9 @@ void TestKeyboardOrder::wholeOrder()
             k.typeIn(form, "CstmrOrderNameEdit", applicant);
             k.press(form, "SaveBtn");
 
-            k.through<orders::frmOrderItemsAdd>(
+            k.through<orders::ItemEntryWindow>(
                 [&] { k.press(form, "OrderItemsAddBtn"); },
-                [&](orders::frmOrderItemsAdd *entry) {
+                [&](orders::ItemEntryWindow *entry) {
                     const auto line = [&](const QString &item, const QString &length, const QString &amount) {
                         k.typeIn(entry, "ItemKeyEdit", item);
                         k.key(Qt::Key_Return);
@@ -615,49 +615,52 @@ void TestKeyboardOrder::wholeOrder()
                     k.stage(u"bent bar"_s);
                     line(u"12"_s, u"2"_s, u"4"_s);
                     k.typeIn(entry, "ShapeNumEdit", QString::number(shapeCode));
-                    k.through<shapes::frmShapes>(
+                    k.through<shapes::ShapeEditorDialog>(
                         [&] { k.key(Qt::Key_Return); },
-                        [&](shapes::frmShapes *editor) { k.press(editor, "DoneBtn"); });
+                        [&](shapes::ShapeEditorDialog *editor) { k.press(editor, "DoneBtn"); });
                     k.press(entry, "btnDone");
                     // A pile cage: eight bars of 12 m, a spiral of 10 mm, 60 cm across.
                     k.stage(u"pile cage"_s);
                     line(u"12"_s, u"12"_s, u"1"_s);
                     k.typeIn(entry, "ShapeNumEdit", u"666"_s);
-                    k.through<shapes::frmPiles>([&] { k.key(Qt::Key_Return); },
-                                                [&](shapes::frmPiles *piles) {
-                                                    k.typeIn(piles, "MotsCount", u"8"_s);
-                                                    k.key(Qt::Key_Return);
-                                                    k.typeIn(piles, "SperalTypeDem", u"10"_s);
-                                                    k.key(Qt::Key_Return);
-                                                    k.typeIn(piles, "EditSpralDiameter", u"60"_s);
-                                                    k.key(Qt::Key_Return);
-                                                    // The ring diameter and "for all" as offered.
-                                                    k.expectFocus(piles, "StrengDimBox");
-                                                    k.key(Qt::Key_Return);
-                                                    k.expectFocus(piles, "StrengForAllBox");
-                                                    k.key(Qt::Key_Return);
-                                                    k.typeIn(piles, "KefofEdit", u"0"_s);
-                                                    k.key(Qt::Key_Return);
-                                                    k.typeIn(piles, "LengthInput", u"0"_s);
-                                                    k.key(Qt::Key_Return);
-                                                    k.typeIn(piles, "ForAllLength", u"15"_s);
-                                                    k.key(Qt::Key_Return);
-                                                    k.press(piles, "btnDoneBtn");
-                                                });
+                    k.through<shapes::PilesCalculatorDialog>([&] { k.key(Qt::Key_Return); },
+                                                             [&](shapes::PilesCalculatorDialog *piles) {
+                                                                 k.typeIn(piles, "MotsCount", u"8"_s);
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.typeIn(piles, "SperalTypeDem", u"10"_s);
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.typeIn(piles, "EditSpralDiameter",
+                                                                          u"60"_s);
+                                                                 k.key(Qt::Key_Return);
+                                                                 // The ring diameter and "for all" as
+                                                                 // offered.
+                                                                 k.expectFocus(piles, "StrengDimBox");
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.expectFocus(piles, "StrengForAllBox");
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.typeIn(piles, "KefofEdit", u"0"_s);
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.typeIn(piles, "LengthInput", u"0"_s);
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.typeIn(piles, "ForAllLength", u"15"_s);
+                                                                 k.key(Qt::Key_Return);
+                                                                 k.press(piles, "btnDoneBtn");
+                                                             });
                     k.press(entry, "btnDone");
                     // A spiral 60 cm across: four poles, 25 turns between two, on one line of amount 100.
                     k.stage(u"spiral"_s);
                     line(u"10"_s, u"0.6"_s, u"1"_s);
                     k.typeIn(entry, "ShapeNumEdit", u"999"_s);
                     k.key(Qt::Key_Up);
-                    k.through<shapes::frmSperalAmounts>([&] { k.key(Qt::Key_Return, Qt::ControlModifier); },
-                                                        [&](shapes::frmSperalAmounts *spiral) {
-                                                            k.typeIn(spiral, "AmodemCount", u"4"_s);
-                                                            k.key(Qt::Key_Return);
-                                                            k.typeIn(spiral, "SperalOnAmodCount", u"25"_s);
-                                                            k.key(Qt::Key_Return);
-                                                            k.press(spiral, "btnDone");
-                                                        });
+                    k.through<shapes::SpiralAmountsDialog>(
+                        [&] { k.key(Qt::Key_Return, Qt::ControlModifier); },
+                        [&](shapes::SpiralAmountsDialog *spiral) {
+                            k.typeIn(spiral, "AmodemCount", u"4"_s);
+                            k.key(Qt::Key_Return);
+                            k.typeIn(spiral, "SperalOnAmodCount", u"25"_s);
+                            k.key(Qt::Key_Return);
+                            k.press(spiral, "btnDone");
+                        });
                     k.press(entry, "btnDone");
                     // A mesh and a unit item, by the piece.
                     k.stage(u"mesh and unit item"_s);
@@ -671,22 +674,22 @@ void TestKeyboardOrder::wholeOrder()
                 });
 
             k.stage(u"tickets"_s);
-            k.through<printing::frmCartPrint>([&] { k.press(form, "PrintsBtn"); },
-                                              [&](printing::frmCartPrint *print) {
-                                                  k.through<report::ReportPreview>(
-                                                      [&] { k.press(print, "PrintBtn"); },
-                                                      [&](report::ReportPreview *preview) {
-                                                          previewPages = preview->pageCount();
-                                                          k.through<QFileDialog>(
-                                                              [&] { k.press(preview, "ExportPdfBtn"); },
-                                                              [&](QFileDialog *save) {
-                                                                  k.typeIn(save, "fileNameEdit", pdfName);
-                                                                  k.key(Qt::Key_Return);
-                                                              });
-                                                          k.press(preview, "CloseBtn");
-                                                      });
-                                                  k.escapeFrom(print);
-                                              });
+            k.through<printing::PrintDialog>([&] { k.press(form, "PrintsBtn"); },
+                                             [&](printing::PrintDialog *print) {
+                                                 k.through<report::ReportPreview>(
+                                                     [&] { k.press(print, "PrintBtn"); },
+                                                     [&](report::ReportPreview *preview) {
+                                                         previewPages = preview->pageCount();
+                                                         k.through<QFileDialog>(
+                                                             [&] { k.press(preview, "ExportPdfBtn"); },
+                                                             [&](QFileDialog *save) {
+                                                                 k.typeIn(save, "fileNameEdit", pdfName);
+                                                                 k.key(Qt::Key_Return);
+                                                             });
+                                                         k.press(preview, "CloseBtn");
+                                                     });
+                                                 k.escapeFrom(print);
+                                             });
 
             k.stage(u"loading document"_s);
             // The lines as typed, before the scale's weight is spread over some of them.
@@ -694,9 +697,9 @@ void TestKeyboardOrder::wholeOrder()
                 typed = db::OrderRepository(database).lines(*key);
             // A loading document of the first three lines: Space marks the first, Shift+Down adds the next
             // two; the scale's weight is typed in, and the printout declined.
-            k.through<orders::frmWeightDoc>(
+            k.through<orders::LoadingDocumentsWindow>(
                 [&] { k.press(form, "WeightDocBtn"); },
-                [&](orders::frmWeightDoc *weighing) {
+                [&](orders::LoadingDocumentsWindow *weighing) {
                     k.expectFocus(weighing, "ItemsListGrid");
                     k.key(Qt::Key_Space);
                     k.key(Qt::Key_Down, Qt::ShiftModifier);
@@ -706,9 +709,9 @@ void TestKeyboardOrder::wholeOrder()
                     k.answer(
                         weighing,
                         [&] {
-                            k.through<orders::frmRealWDoc>(
+                            k.through<orders::ScaleWeightDialog>(
                                 [&] { k.press(weighing, "DoneBtn"); },
-                                [&](orders::frmRealWDoc *real) {
+                                [&](orders::ScaleWeightDialog *real) {
                                     realWeight = std::round(1.1 * shownNumber(real, "WSelectedLbl"));
                                     k.typeIn(real, "WInputEdit", QString::number(realWeight));
                                     k.answer(

@@ -6,17 +6,17 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
 
-#include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "app/FirstRunDialog.h"
-#include "app/LanguageManager.h"
+#include "app/MainConnection.h"
 #include "app/SampleData.h"
-#include "app/WorkingWindows.h"
-#include "app/frmMainMenu.h"
-#include "app/frmStartup.h"
-#include "app/frmSttings.h"
-#include "app/frmUserLogin.h"
-#include "app/frmUsers.h"
+#include "app/ui/FirstRunDialog.h"
+#include "app/ui/LanguageManager.h"
+#include "app/ui/LoginDialog.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/SettingsDialog.h"
+#include "app/ui/SplashWindow.h"
+#include "app/ui/UsersDialog.h"
+#include "app/ui/WorkingWindows.h"
 #include "base/CurrentUser.h"
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
@@ -24,40 +24,40 @@
 #include "db/AccountRepository.h"
 #include "db/OrderRepository.h"
 #include "db/ShapeRepository.h"
-#include "exchange/ExchangeWindows.h"
-#include "exchange/TSendMailPros.h"
-#include "exchange/frmEMail.h"
-#include "exchange/frmOrderExport.h"
-#include "exchange/frmOrderImport.h"
-#include "exchange/frmSendMail.h"
-#include "masterdata/MasterDataWindows.h"
+#include "exchange/ui/ExchangeWindows.h"
+#include "exchange/ui/MailAccountDialog.h"
+#include "exchange/ui/MailProgressWindow.h"
+#include "exchange/ui/OrderExportDialog.h"
+#include "exchange/ui/OrderImportDialog.h"
+#include "exchange/ui/SendMailDialog.h"
 #include "masterdata/Site.h"
-#include "masterdata/frmAccountSearch.h"
-#include "masterdata/frmAccounts.h"
-#include "masterdata/frmItems.h"
-#include "masterdata/frmProcurement.h"
-#include "masterdata/frmSiteAddEdit.h"
-#include "masterdata/frmSiteSearch.h"
-#include "masterdata/frmSpaks.h"
-#include "orders/OrderWindows.h"
-#include "orders/frmChngAddItems.h"
-#include "orders/frmCopyItems.h"
-#include "orders/frmOrderItemsAdd.h"
-#include "orders/frmOrderSearch.h"
-#include "orders/frmOrders.h"
-#include "orders/frmRealWDoc.h"
-#include "orders/frmWeightDoc.h"
-#include "printing/frmCartPrint.h"
-#include "printing/frmDateToDocNum.h"
+#include "masterdata/ui/AccountLookupDialog.h"
+#include "masterdata/ui/CustomersWindow.h"
+#include "masterdata/ui/ItemsWindow.h"
+#include "masterdata/ui/MasterDataWindows.h"
+#include "masterdata/ui/ProcurementWindow.h"
+#include "masterdata/ui/SiteDialog.h"
+#include "masterdata/ui/SiteLookupDialog.h"
+#include "masterdata/ui/SuppliersWindow.h"
+#include "orders/ui/ChangeWeightDialog.h"
+#include "orders/ui/CopyLinesDialog.h"
+#include "orders/ui/ItemEntryWindow.h"
+#include "orders/ui/LoadingDocumentsWindow.h"
+#include "orders/ui/OrderSearchDialog.h"
+#include "orders/ui/OrderWindow.h"
+#include "orders/ui/OrderWindows.h"
+#include "orders/ui/ScaleWeightDialog.h"
+#include "printing/ui/DateToOrderNumberDialog.h"
+#include "printing/ui/PrintDialog.h"
 #include "report/DemoReport.h"
-#include "report/ReportPreview.h"
+#include "report/ui/ReportPreview.h"
 #include "shapes/LineCodes.h"
 #include "shapes/ShapeText.h"
-#include "shapes/frmAddUpDate.h"
-#include "shapes/frmPiles.h"
-#include "shapes/frmShapes.h"
-#include "shapes/frmShapesList.h"
-#include "shapes/frmSperalAmounts.h"
+#include "shapes/ui/PilesCalculatorDialog.h"
+#include "shapes/ui/RibDialog.h"
+#include "shapes/ui/ShapeEditorDialog.h"
+#include "shapes/ui/ShapePickerDialog.h"
+#include "shapes/ui/SpiralAmountsDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
@@ -429,7 +429,7 @@ class TestKeyboardWalk final : public QObject
     int m_shape = 0;
     std::unique_ptr<report::DemoReport> m_demoReport;
     // The program as it stands after a login in one language: the menu owns every window.
-    std::unique_ptr<app::frmMainMenu> m_menu;
+    std::unique_ptr<app::MainMenu> m_menu;
     app::WorkingWindows *m_windows = nullptr;
     int m_language = -1;
 
@@ -469,7 +469,7 @@ void TestKeyboardWalk::initTestCase()
     m_db = db::Database::open(m_options);
     app::SampleData::fill(*m_db, app::SampleData::demoSize(), 11);
     m_settings = base::Settings::fromText(u"CompanyName=Drusk Steel\n"_s);
-    app::DM::instance().configure(m_settings, m_options, archive);
+    app::MainConnection::instance().configure(m_settings, m_options, archive);
 
     // An order with lines and a customer with sites, for the windows that show one.
     db::OrderRepository orders(*m_db);
@@ -504,7 +504,7 @@ void TestKeyboardWalk::cleanupTestCase()
 {
     m_menu.reset();
     m_db.reset();
-    app::DM::instance().closeMain();
+    app::MainConnection::instance().closeMain();
     app::LanguageManager::apply(app::Language::English);
 }
 
@@ -515,10 +515,10 @@ void TestKeyboardWalk::buildProgram(app::Language language)
     m_menu.reset();
     app::LanguageManager::apply(language);
     m_language = int(language);
-    m_menu = std::make_unique<app::frmMainMenu>();
+    m_menu = std::make_unique<app::MainMenu>();
     m_menu->setBackupFolder(m_dir.filePath(u"BkDB"_s));
     m_windows = new app::WorkingWindows(
-        *m_menu, []() -> db::Database & { return app::DM::instance().mainDB(); }, m_settings);
+        *m_menu, []() -> db::Database & { return app::MainConnection::instance().mainDB(); }, m_settings);
     m_menu->setLoginResult({u"y"_s, 1, u"Admin"_s, base::UserRights::fullRights()});
 }
 
@@ -545,13 +545,13 @@ const QList<std::pair<QString, TestKeyboardWalk::Opener>> &TestKeyboardWalk::win
         {u"frmMainMenu"_s, [](TestKeyboardWalk &t, Owned &) -> QWidget * { return t.m_menu.get(); }},
         {u"frmStartup"_s,
          [](TestKeyboardWalk &, Owned &owned) -> QWidget * {
-             auto *w = new app::frmStartup;
+             auto *w = new app::SplashWindow;
              owned.emplace_back(w);
              return w;
          }},
         {u"frmUserLogin"_s,
          [](TestKeyboardWalk &t, Owned &owned) -> QWidget * {
-             auto *w = new app::frmUserLogin(t.m_options);
+             auto *w = new app::LoginDialog(t.m_options);
              owned.emplace_back(w);
              return w;
          }},
@@ -645,7 +645,7 @@ const QList<std::pair<QString, TestKeyboardWalk::Opener>> &TestKeyboardWalk::win
          }},
         {u"frmChngAddItems"_s,
          [](TestKeyboardWalk &t, Owned &) -> QWidget * {
-             auto *w = t.m_windows->orderWindows().itemEntry().findChild<orders::frmChngAddItems *>();
+             auto *w = t.m_windows->orderWindows().itemEntry().findChild<orders::ChangeWeightDialog *>();
              w->prepare(u"120"_s, true, true);
              return w;
          }},
@@ -704,7 +704,7 @@ const QList<std::pair<QString, TestKeyboardWalk::Opener>> &TestKeyboardWalk::win
              auto &editor = t.m_windows->shapesEditor();
              editor.setCatalogueMode(false);
              editor.show();
-             auto *w = editor.findChild<shapes::frmAddUpDate *>();
+             auto *w = editor.findChild<shapes::RibDialog *>();
              w->prepareAdd();
              return w;
          }},
@@ -770,7 +770,7 @@ const QList<std::pair<QString, TestKeyboardWalk::Opener>> &TestKeyboardWalk::win
          }},
         {u"TSendMailPros"_s,
          [](TestKeyboardWalk &t, Owned &) -> QWidget * {
-             auto *w = t.m_menu->findChild<exchange::TSendMailPros *>();
+             auto *w = t.m_menu->findChild<exchange::MailProgressWindow *>();
              w->started(u"orders@steel.example"_s);
              w->status(u"220 ready"_s);
              return w;

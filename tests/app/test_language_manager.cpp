@@ -1,4 +1,4 @@
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "db/DbError.h"
 #include "db/SqlCipherDatabase.h"
 

@@ -1,11 +1,11 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
-#include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
-#include "app/frmUserLogin.h"
-#include "app/frmUsers.h"
+#include "app/MainConnection.h"
+#include "app/ui/LanguageManager.h"
+#include "app/ui/LoginDialog.h"
+#include "app/ui/UsersDialog.h"
 #include "base/CurrentUser.h"
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
@@ -46,7 +46,8 @@ struct Fixture
         req.adminPassword = u"secret"_s;
         adminKey =
             app::DatabaseInitializer::create(scratch.options(), scratch.archiveOptions(), req).adminKey;
-        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
+        app::MainConnection::instance().configure(base::Settings(), scratch.options(),
+                                                  scratch.archiveOptions());
         return true;
     }
 
@@ -56,11 +57,11 @@ struct Fixture
         row.userName = name;
         row.userPassword = stored;
         row.userAuth = auth;
-        return db::UserRepository(app::DM::instance().mainDB()).insert(row);
+        return db::UserRepository(app::MainConnection::instance().mainDB()).insert(row);
     }
 };
 
-void typeLogin(app::frmUserLogin &dlg, const QString &code, const QString &password)
+void typeLogin(app::LoginDialog &dlg, const QString &code, const QString &password)
 {
     auto *codeEdit = dlg.findChild<QLineEdit *>(u"CodeEdit"_s);
     auto *pwEdit = dlg.findChild<QLineEdit *>(u"PasswordEdit"_s);
@@ -84,7 +85,7 @@ void clickRadio(QWidget &form, const QString &name)
 namespace {
 db::Database &mainDatabase()
 {
-    return app::DM::instance().mainDB();
+    return app::MainConnection::instance().mainDB();
 }
 } // namespace
 
@@ -102,7 +103,7 @@ private Q_SLOTS:
         widgets::CommandKeys::install(qApp);
     }
     void init() { app::LanguageManager::apply(app::Language::English); }
-    void cleanup() { app::DM::instance().closeMain(); }
+    void cleanup() { app::MainConnection::instance().closeMain(); }
 
     // A creation that fails half-way (here the server refuses a value after the tables are made)
     // leaves nothing: no tables, no archive, and a new attempt succeeds.
@@ -154,7 +155,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::LoginLogic logic([]() -> db::Database & { return app::DM::instance().mainDB(); });
+        app::LoginLogic logic([]() -> db::Database & { return app::MainConnection::instance().mainDB(); });
         app::LoginLogic::Outcome last = app::LoginLogic::Outcome::Wrong;
         for (const QString &t : tries) {
             QString code = t.section(u'/', 0, 0);
@@ -181,15 +182,17 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         const qint64 key = f.addUser(u"Old"_s, u"1234"_s, u"2222222222"_s);
-        app::LoginLogic logic([]() -> db::Database & { return app::DM::instance().mainDB(); });
+        app::LoginLogic logic([]() -> db::Database & { return app::MainConnection::instance().mainDB(); });
         QCOMPARE(logic.attempt(QString::number(key), u"12345"_s), app::LoginLogic::Outcome::Wrong);
-        QCOMPARE(db::UserRepository(app::DM::instance().mainDB()).find(key)->userPassword, u"1234"_s);
+        QCOMPARE(db::UserRepository(app::MainConnection::instance().mainDB()).find(key)->userPassword,
+                 u"1234"_s);
         QCOMPARE(logic.attempt(QString::number(key), u"1234"_s), app::LoginLogic::Outcome::LoggedIn);
-        const QString stored = db::UserRepository(app::DM::instance().mainDB()).find(key)->userPassword;
+        const QString stored =
+            db::UserRepository(app::MainConnection::instance().mainDB()).find(key)->userPassword;
         QVERIFY(base::PasswordHash::looksLikeHash(stored));
         QVERIFY(base::PasswordHash::verify(stored, u"1234"_s));
         // The hash itself is no password.
-        app::LoginLogic again([]() -> db::Database & { return app::DM::instance().mainDB(); });
+        app::LoginLogic again([]() -> db::Database & { return app::MainConnection::instance().mainDB(); });
         QCOMPARE(again.attempt(QString::number(key), stored), app::LoginLogic::Outcome::Wrong);
     }
 
@@ -198,7 +201,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::frmUserLogin dlg(f.scratch.options());
+        app::LoginDialog dlg(f.scratch.options());
         widgets::MessageCatcher messages;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -219,7 +222,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::frmUserLogin dlg(f.scratch.options());
+        app::LoginDialog dlg(f.scratch.options());
         widgets::MessageCatcher messages;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -241,7 +244,7 @@ private Q_SLOTS:
         missing.filePath = dir.filePath(u"Data/Data.ndb"_s);
         missing.password = u"12345678901"_s;
         widgets::MessageCatcher messages;
-        app::frmUserLogin dlg(missing);
+        app::LoginDialog dlg(missing);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         typeLogin(dlg, u"1"_s, u"x"_s);
@@ -261,7 +264,7 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         widgets::MessageCatcher messages;
-        app::frmUsers form(mainDatabase);
+        app::UsersDialog form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *state = form.findChild<QLabel *>(u"StateLbl"_s);
@@ -282,7 +285,8 @@ private Q_SLOTS:
         QTest::keyClick(&form, Qt::Key_F10);
         QCOMPARE(state->text(), u"Browse"_s);
         QCOMPARE(count->text(), u"2"_s);
-        const auto saved = db::UserRepository(app::DM::instance().mainDB()).find(form.currentKey());
+        const auto saved =
+            db::UserRepository(app::MainConnection::instance().mainDB()).find(form.currentKey());
         QVERIFY(saved);
         QCOMPARE(saved->userName, u"Rina"_s);
         QCOMPARE(saved->userAuth, u"21222022222"_s + QString(19, u'2'));
@@ -293,7 +297,8 @@ private Q_SLOTS:
         clickRadio(form, u"RadioGroup1_1"_s);
         QCOMPARE(state->text(), u"Edit"_s);
         QTest::keyClick(&form, Qt::Key_F10);
-        const auto edited = db::UserRepository(app::DM::instance().mainDB()).find(form.currentKey());
+        const auto edited =
+            db::UserRepository(app::MainConnection::instance().mainDB()).find(form.currentKey());
         QCOMPARE(edited->userAuth.left(11), u"11222022222"_s);
         QCOMPARE(edited->userPassword, saved->userPassword);
 
@@ -318,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(widgets::Messages::Kind::Warning),
                  QStringList{u"You cannot delete the user you are logged in as."_s});
         QCOMPARE(count->text(), u"2"_s);
-        QVERIFY(db::UserRepository(app::DM::instance().mainDB()).find(f.adminKey));
+        QVERIFY(db::UserRepository(app::MainConnection::instance().mainDB()).find(f.adminKey));
 
         // Delete asks first; the answer Yes deletes.
         QTest::keyClick(&form, Qt::Key_F6);
@@ -327,7 +332,7 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(widgets::Messages::Kind::Question),
                  QStringList{u"Do really want to delete current record?"_s});
         QCOMPARE(count->text(), u"1"_s);
-        QVERIFY(!db::UserRepository(app::DM::instance().mainDB()).find(edited->uKey));
+        QVERIFY(!db::UserRepository(app::MainConnection::instance().mainDB()).find(edited->uKey));
     }
 
     // F10 is the login button's key, and the button is the dialog's default; Enter in the password still
@@ -337,7 +342,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::frmUserLogin dlg(f.scratch.options());
+        app::LoginDialog dlg(f.scratch.options());
         widgets::MessageCatcher messages;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -364,7 +369,7 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         widgets::MessageCatcher messages;
-        app::frmUsers form(mainDatabase);
+        app::UsersDialog form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(!form.findChild<QPushButton *>(u"AcSearchBtn"_s)->isEnabled());
@@ -394,7 +399,7 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         f.addUser(u"Short"_s, base::PasswordHash::hash(u"a"_s), u"2122"_s);
-        app::frmUsers form(mainDatabase);
+        app::UsersDialog form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.findChild<QRadioButton *>(u"RadioGroup1_2"_s)->isChecked());
@@ -408,7 +413,7 @@ private Q_SLOTS:
         Fixture f;
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
-        app::frmUsers form(mainDatabase);
+        app::UsersDialog form(mainDatabase);
         form.setReadOnly(true);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -421,7 +426,7 @@ private Q_SLOTS:
         QTest::keyClick(&form, Qt::Key_F1);
         QTest::keyClick(&form, Qt::Key_F8);
         QCOMPARE(form.findChild<QLabel *>(u"StateLbl"_s)->text(), u"Browse"_s);
-        QCOMPARE(db::UserRepository(app::DM::instance().mainDB()).count(), 1);
+        QCOMPARE(db::UserRepository(app::MainConnection::instance().mainDB()).count(), 1);
         QTest::keyClicks(form.findChild<QLineEdit *>(u"AcNameEdit"_s), u"zz"_s);
         QCOMPARE(form.findChild<QLabel *>(u"StateLbl"_s)->text(), u"Browse"_s);
     }
@@ -445,7 +450,7 @@ private Q_SLOTS:
         BW_REQUIRE_DB(f.scratch);
         QVERIFY(f.make());
         app::LanguageManager::apply(app::Language(language));
-        app::frmUserLogin dlg(f.scratch.options());
+        app::LoginDialog dlg(f.scratch.options());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.isRightToLeft(), rtl);
@@ -456,7 +461,7 @@ private Q_SLOTS:
         // The label stands at the reading start of its row.
         QCOMPARE(label->geometry().left() > code->geometry().left(), rtl);
 
-        app::frmUsers form(mainDatabase);
+        app::UsersDialog form(mainDatabase);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.isRightToLeft(), rtl);

@@ -1,11 +1,11 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
-#include "app/DM.h"
-#include "app/LanguageManager.h"
-#include "app/StartupSequence.h"
+#include "app/MainConnection.h"
 #include "app/TicketPrinterSetting.h"
-#include "app/WorkingWindows.h"
-#include "app/frmMainMenu.h"
+#include "app/ui/LanguageManager.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/StartupSequence.h"
+#include "app/ui/WorkingWindows.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "db/Database.h"
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, auth);
         QFETCH(QString, enabled);
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         menu.setLoginResult(login(auth));
         menu.show();
@@ -98,7 +98,7 @@ private Q_SLOTS:
     void openersAndMissingWindows()
     {
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         widgets::MessageCatcher messages;
         menu.setLoginResult(login(QString(30, u'2')));
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QKeySequence, key);
         QFETCH(int, right);
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         menu.setLoginResult(login(QString(30, u'2')));
         int opened = 0;
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void everyButtonHasItsOwnKey()
     {
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         menu.setLoginResult(login(QString(30, u'2')));
         menu.show();
@@ -232,16 +232,17 @@ private Q_SLOTS:
             auto old = scratch.open();
             db::SchemaSetup::createMain(*old, db::Layout::BeforeUpgrade);
         }
-        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
+        app::MainConnection::instance().configure(base::Settings(), scratch.options(),
+                                                  scratch.archiveOptions());
         auto hasColumn = [] {
-            return app::DM::instance()
+            return app::MainConnection::instance()
                 .mainDB()
                 .columnNames(u"OrderItems"_s)
                 .contains(u"cFlag"_s, Qt::CaseInsensitive);
         };
         QVERIFY(!hasColumn());
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         menu.setLoginResult(login(QString(30, u'2')));
         menu.show();
@@ -256,7 +257,7 @@ private Q_SLOTS:
         else
             QTest::mouseClick(btn, Qt::LeftButton, Qt::ControlModifier);
         QVERIFY(hasColumn());
-        app::DM::instance().closeMain();
+        app::MainConnection::instance().closeMain();
     }
 
     // Showing the menu makes the day's copy of the embedded database.
@@ -268,10 +269,11 @@ private Q_SLOTS:
             auto fresh = scratch.open();
             db::SchemaSetup::createMain(*fresh);
         }
-        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
+        app::MainConnection::instance().configure(base::Settings(), scratch.options(),
+                                                  scratch.archiveOptions());
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"BkDB"_s);
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(folder);
         menu.setLoginResult(login(QString(30, u'2')));
         menu.show();
@@ -279,7 +281,7 @@ private Q_SLOTS:
         const int weekday = base::Clock::today().dayOfWeek() % 7 + 1;
         QVERIFY(QFile::exists(QDir(folder).filePath(u"Data.bk"_s + QString::number(weekday))));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
-        app::DM::instance().closeMain();
+        app::MainConnection::instance().closeMain();
     }
 
     // A user with "1" at position 6 opens the users window from the menu, view-only; with "2" it edits.
@@ -300,13 +302,14 @@ private Q_SLOTS:
             auto fresh = scratch.open();
             db::SchemaSetup::createMain(*fresh);
         }
-        app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
+        app::MainConnection::instance().configure(base::Settings(), scratch.options(),
+                                                  scratch.archiveOptions());
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         new app::WorkingWindows(
-            menu, []() -> db::Database & { return app::DM::instance().mainDB(); },
-            app::DM::instance().settings());
+            menu, []() -> db::Database & { return app::MainConnection::instance().mainDB(); },
+            app::MainConnection::instance().settings());
         QString auth(30, u'2');
         auth[5] = right;
         menu.setLoginResult(login(auth));
@@ -325,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(seen, 1);
         QCOMPARE(newEnabled, !readOnly);
         menu.setOpener(u"UsersBtn"_s, {});
-        app::DM::instance().closeMain();
+        app::MainConnection::instance().closeMain();
     }
 
     void direction_data()
@@ -345,7 +348,7 @@ private Q_SLOTS:
         QFETCH(QString, orders);
         app::LanguageManager::apply(app::Language(language));
         QTemporaryDir dir;
-        app::frmMainMenu menu;
+        app::MainMenu menu;
         menu.setBackupFolder(dir.filePath(u"BkDB"_s));
         menu.setLoginResult(login(QString(30, u'2')));
         menu.show();

@@ -2,8 +2,8 @@
 #include "ButtonClicks.h"
 #include "TestDatabases.h"
 
-#include "app/DM.h"
-#include "app/frmSttings.h"
+#include "app/MainConnection.h"
+#include "app/ui/SettingsDialog.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "db/Database.h"
@@ -58,7 +58,7 @@ private:
 
 void TestSettingsWindow::cutOffAndRights()
 {
-    app::frmSttings w;
+    app::SettingsDialog w;
     w.setToday(QDate(2025, 8, 15));
     base::CurrentUser::set(1, u"admin"_s, QString(30, u'2'));
     w.show();
@@ -101,9 +101,9 @@ void TestSettingsWindow::reduceCompactRepair()
                            {{u"o"_s, db->lastInsertId()}});
         }
     }
-    app::DM::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
+    app::MainConnection::instance().configure(base::Settings(), scratch.options(), scratch.archiveOptions());
     base::CurrentUser::set(1, u"admin"_s, QString(30, u'2'));
-    app::frmSttings w;
+    app::SettingsDialog w;
     w.setToday(QDate(2025, 8, 15));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -113,7 +113,7 @@ void TestSettingsWindow::reduceCompactRepair()
     messages.answers = {false};
     QTest::keyClick(&w, Qt::Key_F8);
     QCOMPARE(messages.texts(), QStringList{u"Are you sure you want to start reducing data."_s});
-    QCOMPARE(count(app::DM::instance().mainDB(), u"SELECT count(*) FROM \"Order\""_s), 2);
+    QCOMPARE(count(app::MainConnection::instance().mainDB(), u"SELECT count(*) FROM \"Order\""_s), 2);
 
     messages.clear();
     QTest::keyClick(&w, Qt::Key_F8);
@@ -123,7 +123,7 @@ void TestSettingsWindow::reduceCompactRepair()
                  .startsWith(u"Reduction operation was "
                              "successful"_s),
              qPrintable(messages.texts().join(u'|')));
-    auto &db = app::DM::instance().mainDB();
+    auto &db = app::MainConnection::instance().mainDB();
     QCOMPARE(count(db, u"SELECT count(*) FROM \"Order\""_s), 1);
     QCOMPARE(count(db, u"SELECT count(*) FROM OrderItems"_s), 1);
     QCOMPARE(count(*db::Database::open(scratch.archiveOptions()), u"SELECT count(*) FROM OrderItems"_s), 1);
@@ -141,9 +141,9 @@ void TestSettingsWindow::reduceCompactRepair()
     if (scratch.options().engine == db::Engine::SqlCipher)
         QCOMPARE(messages.texts().first(), u"Repair was successful"_s);
     // The program's connection is there afterwards, whatever happened.
-    QVERIFY(app::DM::instance().isMainOpen());
-    QCOMPARE(count(app::DM::instance().mainDB(), u"SELECT count(*) FROM \"Order\""_s), 1);
-    app::DM::instance().closeMain();
+    QVERIFY(app::MainConnection::instance().isMainOpen());
+    QCOMPARE(count(app::MainConnection::instance().mainDB(), u"SELECT count(*) FROM \"Order\""_s), 1);
+    app::MainConnection::instance().closeMain();
 }
 
 void TestSettingsWindow::refusedPrinterStoreKeepsTheChoice()
@@ -152,7 +152,7 @@ void TestSettingsWindow::refusedPrinterStoreKeepsTheChoice()
         QSKIP("no database involved");
     base::CurrentUser::set(1, u"admin"_s, QString(30, u'2'));
     base::CurrentUser::setPrinters({u"Office"_s, u"Labels"_s}, u"Office"_s, 0);
-    app::frmSttings w;
+    app::SettingsDialog w;
     w.show();
     auto *box = w.findChild<QComboBox *>(u"CartPrntComboBox"_s);
     widgets::MessageCatcher messages;
@@ -191,7 +191,7 @@ void TestSettingsWindow::keysOnlyWhileAllowed()
         QSKIP("no database involved");
     QFETCH(QString, button);
     QFETCH(QKeySequence, key);
-    app::frmSttings w;
+    app::SettingsDialog w;
     base::CurrentUser::set(1, u"admin"_s, QString(30, u'2'));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -1,12 +1,12 @@
-#include "app/DM.h"
 #include "app/DatabaseInitializer.h"
-#include "app/FirstRunDialog.h"
-#include "app/LanguageManager.h"
 #include "app/LoginLogic.h"
-#include "app/frmMainMenu.h"
-#include "app/frmStartup.h"
-#include "app/frmUserLogin.h"
-#include "app/frmUsers.h"
+#include "app/MainConnection.h"
+#include "app/ui/FirstRunDialog.h"
+#include "app/ui/LanguageManager.h"
+#include "app/ui/LoginDialog.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/SplashWindow.h"
+#include "app/ui/UsersDialog.h"
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
 #include "db/Database.h"
@@ -93,9 +93,9 @@ private Q_SLOTS:
         req.adminName = u"Admin"_s;
         req.adminPassword = u"pw"_s;
         app::DatabaseInitializer::create(m_options, archive, req);
-        app::DM::instance().configure(base::Settings(), m_options, archive);
+        app::MainConnection::instance().configure(base::Settings(), m_options, archive);
     }
-    void cleanupTestCase() { app::DM::instance().closeMain(); }
+    void cleanupTestCase() { app::MainConnection::instance().closeMain(); }
 
     // The message about a badly typed date shows its pattern whole, day first, with no full stop
     // against it (right to left a stop after the pattern would stand at its left: ".dd/mm/yyyy").
@@ -191,18 +191,18 @@ private Q_SLOTS:
         const QString dir = m_dir.filePath(u"BkDB"_s);
         const db::ConnectionOptions options = m_options;
         const QHash<QString, Maker> makers = {
-            {u"splash"_s, [] { return std::make_unique<app::frmStartup>(); }},
-            {u"login"_s, [options] { return std::make_unique<app::frmUserLogin>(options); }},
+            {u"splash"_s, [] { return std::make_unique<app::SplashWindow>(); }},
+            {u"login"_s, [options] { return std::make_unique<app::LoginDialog>(options); }},
             {u"menu"_s,
              [dir] {
-                 auto m = std::make_unique<app::frmMainMenu>();
+                 auto m = std::make_unique<app::MainMenu>();
                  m->setBackupFolder(dir);
                  return m;
              }},
             {u"users"_s,
              [] {
-                 return std::make_unique<app::frmUsers>(
-                     []() -> db::Database & { return app::DM::instance().mainDB(); });
+                 return std::make_unique<app::UsersDialog>(
+                     []() -> db::Database & { return app::MainConnection::instance().mainDB(); });
              }},
             {u"first run"_s,
              [dir] { return std::make_unique<app::FirstRunDialog>(base::Settings(), dir + u"/x.ini"_s); }},
@@ -233,12 +233,12 @@ private Q_SLOTS:
     {
         QSet<int> seen;
         for (quint32 seed = 0; seed < 60; ++seed) {
-            const int p = app::frmStartup::choosePicture(seed);
+            const int p = app::SplashWindow::choosePicture(seed);
             QVERIFY(p >= 0 && p <= 2);
             seen.insert(p);
         }
         QCOMPARE(seen.size(), 3);
-        app::frmStartup splash;
+        app::SplashWindow splash;
         QCOMPARE(splash.size(), QSize(580, 445));
         QCOMPARE(splash.findChild<QLabel *>(u"VerBlbl"_s)->text(), u"2.025"_s);
         QCOMPARE(splash.findChild<QLabel *>(u"VerNumLbl"_s)->text(), u"2"_s);
@@ -403,8 +403,8 @@ private Q_SLOTS:
     // Every place a password is set or typed takes the same number of characters as the login.
     void onePasswordLimit()
     {
-        app::frmUserLogin login(m_options);
-        app::frmUsers users([]() -> db::Database & { return app::DM::instance().mainDB(); });
+        app::LoginDialog login(m_options);
+        app::UsersDialog users([]() -> db::Database & { return app::MainConnection::instance().mainDB(); });
         QTemporaryDir dir;
         app::FirstRunDialog first(base::Settings(), dir.filePath(u"x.ini"_s));
         const QList<QLineEdit *> edits = {login.findChild<QLineEdit *>(u"PasswordEdit"_s),

@@ -5,7 +5,7 @@
 #include "ButtonClicks.h"
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "db/AccountRepository.h"
@@ -13,15 +13,15 @@
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
-#include "exchange/ExchangeWindows.h"
 #include "exchange/MailSettings.h"
 #include "exchange/OrderImport.h"
-#include "exchange/TSendMailPros.h"
 #include "exchange/TransferFile.h"
-#include "exchange/frmEMail.h"
-#include "exchange/frmOrderExport.h"
-#include "exchange/frmOrderImport.h"
-#include "exchange/frmSendMail.h"
+#include "exchange/ui/ExchangeWindows.h"
+#include "exchange/ui/MailAccountDialog.h"
+#include "exchange/ui/MailProgressWindow.h"
+#include "exchange/ui/OrderExportDialog.h"
+#include "exchange/ui/OrderImportDialog.h"
+#include "exchange/ui/SendMailDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
@@ -278,7 +278,7 @@ void TestExchangeWindows::exportPreparesTheMail()
     dlg.show();
     child<QComboBox>(&dlg, "SpakName")->setCurrentIndex(0);
     QString recipient, subject, message;
-    whenShown<exchange::frmSendMail>([&](exchange::frmSendMail *send) {
+    whenShown<exchange::SendMailDialog>([&](exchange::SendMailDialog *send) {
         recipient = child<QLineEdit>(send, "AddressE")->text();
         subject = child<QLineEdit>(send, "SubjectE")->text();
         message = child<QPlainTextEdit>(send, "MessageM")->toPlainText();
@@ -307,7 +307,7 @@ void TestExchangeWindows::exportMailsTheFile()
                 {u"Drusk Steel"_s, key, temp.path(), u"https://drusk.example"_s, QString()});
     dlg.show();
     child<QComboBox>(&dlg, "SpakName")->setCurrentIndex(0);
-    whenShown<exchange::frmSendMail>([](exchange::frmSendMail *send) { click(send, "SendBtn"); });
+    whenShown<exchange::SendMailDialog>([](exchange::SendMailDialog *send) { click(send, "SendBtn"); });
     widgets::MessageCatcher messages;
     click(&dlg, "DoneBtn");
     QCOMPARE(messages.texts(), QStringList{u"E-mail was sent successfully"_s});
@@ -334,7 +334,7 @@ void TestExchangeWindows::importThroughTheWizard()
     m_windows->setOpenFileChooser([&] { return path; });
     QString site;
     QString customer = u"not read"_s;
-    whenShown<exchange::frmOrderImport>([&](exchange::frmOrderImport *w) {
+    whenShown<exchange::OrderImportDialog>([&](exchange::OrderImportDialog *w) {
         site = child<QLineEdit>(w, "SiteNameEdit")->text();
         customer = child<QLineEdit>(w, "CstmrNumEdit")->text();
         grab(w, u"frmOrderImport_filled"_s);
@@ -390,11 +390,11 @@ void TestExchangeWindows::importRefusals()
                        {{u"s"_s, u"a\r\nb\r\nc\r\n"_s}});
     }
     if (file == u"cancel")
-        whenShown<exchange::frmOrderImport>(
-            [](exchange::frmOrderImport *w) { QTest::keyClick(w, Qt::Key_Escape); });
+        whenShown<exchange::OrderImportDialog>(
+            [](exchange::OrderImportDialog *w) { QTest::keyClick(w, Qt::Key_Escape); });
     // Were the wizard shown for a file without lines, confirming it would fill the order's blank site.
     if (file == u"header only")
-        whenShown<exchange::frmOrderImport>([](exchange::frmOrderImport *w) { click(w, "DoneBtn"); });
+        whenShown<exchange::OrderImportDialog>([](exchange::OrderImportDialog *w) { click(w, "DoneBtn"); });
     m_windows->setOpenFileChooser([&] { return path; });
     db::OrderRepository repo(*m_db);
     const auto before = repo.lines(m_order);
@@ -631,7 +631,7 @@ void TestExchangeWindows::looks()
     for (auto *b : send.findChildren<QPushButton *>())
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     send.hide();
-    exchange::TSendMailPros progress;
+    exchange::MailProgressWindow progress;
     progress.started(u"orders@steel.example"_s);
     progress.status(u"Connected to 127.0.0.1"_s);
     progress.status(u"220 ready"_s);

@@ -4,19 +4,19 @@
 // With BENDWRIGHT_GRAB_DIR set, each window is also saved as a PNG for a look.
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
 #include "db/SchemaSetup.h"
 #include "masterdata/ItemsModel.h"
 #include "masterdata/Site.h"
-#include "masterdata/frmAccountSearch.h"
-#include "masterdata/frmAccounts.h"
-#include "masterdata/frmItems.h"
-#include "masterdata/frmProcurement.h"
-#include "masterdata/frmSiteAddEdit.h"
-#include "masterdata/frmSiteSearch.h"
-#include "masterdata/frmSpaks.h"
+#include "masterdata/ui/AccountLookupDialog.h"
+#include "masterdata/ui/CustomersWindow.h"
+#include "masterdata/ui/ItemsWindow.h"
+#include "masterdata/ui/ProcurementWindow.h"
+#include "masterdata/ui/SiteDialog.h"
+#include "masterdata/ui/SiteLookupDialog.h"
+#include "masterdata/ui/SuppliersWindow.h"
 #include "widgets/CommandKeys.h"
 
 #include <QAbstractButton>
@@ -97,28 +97,28 @@ void TestMasterDataLayout::windows()
 
     std::unique_ptr<QWidget> w;
     if (window == u"frmAccounts")
-        w = std::make_unique<frmAccounts>(source);
+        w = std::make_unique<CustomersWindow>(source);
     else if (window == u"frmSpaks")
-        w = std::make_unique<frmSpaks>(source);
+        w = std::make_unique<SuppliersWindow>(source);
     else if (window == u"frmSiteAddEdit")
-        w = std::make_unique<frmSiteAddEdit>();
+        w = std::make_unique<SiteDialog>();
     else if (window == u"frmAccountSearch")
-        w = std::make_unique<frmAccountSearch>(source);
+        w = std::make_unique<AccountLookupDialog>(source);
     else if (window == u"frmSiteSearch") {
-        auto s = std::make_unique<frmSiteSearch>();
+        auto s = std::make_unique<SiteLookupDialog>();
         s->loadSites(db::AccountRepository(*m_db, db::AccountKind::Customer).find(1001)->siteListInfo);
         w = std::move(s);
     } else if (window.startsWith(u"frmItems"))
-        w = std::make_unique<frmItems>(source);
+        w = std::make_unique<ItemsWindow>(source);
     else
-        w = std::make_unique<frmProcurement>(source);
+        w = std::make_unique<ProcurementWindow>(source);
     // As a first showing does; the items window sets its own size.
     if (!window.startsWith(u"frmItems"))
         w->adjustSize();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     if (window == u"frmItemsStock")
-        static_cast<frmItems *>(w.get())->ShowItems(1);
+        static_cast<ItemsWindow *>(w.get())->ShowItems(1);
     QCoreApplication::processEvents();
 
     const Qt::LayoutDirection expected = lang == app::Language::English ? Qt::LeftToRight : Qt::RightToLeft;
@@ -208,7 +208,7 @@ void TestMasterDataLayout::itemTypesInTheWindowsLanguage()
             QVERIFY2(!refusal.contains(hebrew), qPrintable(refusal));
     }
 
-    frmItems w([this]() -> db::Database & { return *m_db; });
+    ItemsWindow w([this]() -> db::Database & { return *m_db; });
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *grid = w.findChild<QTableView *>(u"ItemsListGrid"_s);

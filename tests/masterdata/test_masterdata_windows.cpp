@@ -2,9 +2,9 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
 
-#include "app/DM.h"
-#include "app/WorkingWindows.h"
-#include "app/frmMainMenu.h"
+#include "app/MainConnection.h"
+#include "app/ui/MainMenu.h"
+#include "app/ui/WorkingWindows.h"
 #include "base/CurrentUser.h"
 #include "db/AccountRepository.h"
 #include "db/ItemRepository.h"
@@ -12,13 +12,13 @@
 #include "db/SchemaSetup.h"
 #include "masterdata/AccountEditor.h"
 #include "masterdata/ProcurementEditor.h"
-#include "masterdata/frmAccountSearch.h"
-#include "masterdata/frmAccounts.h"
-#include "masterdata/frmItems.h"
-#include "masterdata/frmProcurement.h"
-#include "masterdata/frmSiteAddEdit.h"
-#include "masterdata/frmSiteSearch.h"
-#include "masterdata/frmSpaks.h"
+#include "masterdata/ui/AccountLookupDialog.h"
+#include "masterdata/ui/CustomersWindow.h"
+#include "masterdata/ui/ItemsWindow.h"
+#include "masterdata/ui/ProcurementWindow.h"
+#include "masterdata/ui/SiteDialog.h"
+#include "masterdata/ui/SiteLookupDialog.h"
+#include "masterdata/ui/SuppliersWindow.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -156,8 +156,8 @@ void TestMasterDataWindows::cleanup()
 
 void TestMasterDataWindows::newCustomerWithTwoSitesSavedAndReloaded()
 {
-    frmSiteAddEdit siteDialog;
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    SiteDialog siteDialog;
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.setSiteDialog(&siteDialog);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -183,7 +183,7 @@ void TestMasterDataWindows::newCustomerWithTwoSitesSavedAndReloaded()
     const QList<Site> sites{{u"North tower"_s, u"Hanamal 1"_s, u"Haifa"_s, u"Avi"_s, u"04-1111111"_s},
                             {u"South tower"_s, u"Hanamal 9"_s, u"Haifa"_s, u"Rina"_s, u"  04-2222222 "_s}};
     for (const Site &s : sites) {
-        onNextModal<frmSiteAddEdit>([s](frmSiteAddEdit *d) {
+        onNextModal<SiteDialog>([s](SiteDialog *d) {
             QTest::keyClicks(d->findChild<QLineEdit *>(u"SiteNameEdit"_s), s.name);
             QTest::keyClicks(d->findChild<QLineEdit *>(u"SiteAddrsEdit"_s), s.addrs);
             QTest::keyClicks(d->findChild<QLineEdit *>(u"SiteCityEdit"_s), s.city);
@@ -206,7 +206,7 @@ void TestMasterDataWindows::newCustomerWithTwoSitesSavedAndReloaded()
 
     // Reloaded from the database by a fresh window.
     form.hide();
-    frmAccounts again([this]() -> db::Database & { return database(); });
+    CustomersWindow again([this]() -> db::Database & { return database(); });
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.findChild<QLineEdit *>(u"AcKeyEdit"_s)->text(), u"501"_s);
@@ -224,7 +224,7 @@ void TestMasterDataWindows::keyJumpFromTheKeyEdit()
     db::AccountRepository repo(*m_db, db::AccountKind::Customer);
     repo.insert({.key = 7, .name = u"Seven"_s});
     repo.insert({.key = 9, .name = u"Nine"_s});
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key_F1);
@@ -238,7 +238,7 @@ void TestMasterDataWindows::keyJumpFromTheKeyEdit()
 
 void TestMasterDataWindows::badInputShowsMessageAndWritesNothing()
 {
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key_F1);
@@ -258,7 +258,7 @@ void TestMasterDataWindows::badInputShowsMessageAndWritesNothing()
 void TestMasterDataWindows::supplierFormHasNoSitesAndNoSearch()
 {
     db::AccountRepository(*m_db, db::AccountKind::Supplier).insert({.key = 3, .name = u"Steel"_s});
-    frmSpaks form([this]() -> db::Database & { return database(); });
+    SuppliersWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.findChild<QTableView *>(u"SiteListGrid"_s));
@@ -279,10 +279,10 @@ void TestMasterDataWindows::accountSearchCompletesAndResetsTag()
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen Building"_s});
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 41, .name = u"Alon Homes"_s});
     db::AccountRepository(*m_db, db::AccountKind::Supplier).insert({.key = 2, .name = u"Steel Works"_s});
-    frmAccountSearch search([this]() -> db::Database & { return database(); });
+    AccountLookupDialog search([this]() -> db::Database & { return database(); });
 
     search.setTag(1);
-    onNextModal<frmAccountSearch>([](frmAccountSearch *d) {
+    onNextModal<AccountLookupDialog>([](AccountLookupDialog *d) {
         auto *names = d->findChild<QComboBox *>(u"NamesComboBox"_s);
         QCOMPARE(names->count(), 1); // suppliers only
         QTest::keyClicks(names->lineEdit(), u"st"_s);
@@ -297,7 +297,7 @@ void TestMasterDataWindows::accountSearchCompletesAndResetsTag()
     QCOMPARE(search.tag(), 0);
 
     // Opened again without a tag: customers; a key typed selects the name.
-    onNextModal<frmAccountSearch>([](frmAccountSearch *d) {
+    onNextModal<AccountLookupDialog>([](AccountLookupDialog *d) {
         QCOMPARE(d->findChild<QComboBox *>(u"NamesComboBox"_s)->count(), 2);
         auto *keys = d->findChild<QComboBox *>(u"KeysComboBox"_s);
         keys->setFocus();
@@ -313,8 +313,8 @@ void TestMasterDataWindows::accountSearchCompletesAndResetsTag()
 void TestMasterDataWindows::accountSearchNameNotFound()
 {
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen"_s});
-    frmAccountSearch search([this]() -> db::Database & { return database(); });
-    onNextModal<frmAccountSearch>([this](frmAccountSearch *d) {
+    AccountLookupDialog search([this]() -> db::Database & { return database(); });
+    onNextModal<AccountLookupDialog>([this](AccountLookupDialog *d) {
         auto *names = d->findChild<QComboBox *>(u"NamesComboBox"_s);
         QTest::keyClicks(names->lineEdit(), u"Zz"_s);
         QTest::mouseClick(d->findChild<QPushButton *>(u"DoneBtn"_s), Qt::LeftButton);
@@ -338,10 +338,10 @@ void TestMasterDataWindows::siteSearchReturnsPosition_data()
 void TestMasterDataWindows::siteSearchReturnsPosition()
 {
     QFETCH(QString, way);
-    frmSiteSearch search;
+    SiteLookupDialog search;
     search.loadSites(
         SiteLine::writeMemo({{u"A"_s, {}, {}, {}, {}}, {u"B"_s, {}, {}, {}, {}}, {u"C"_s, {}, {}, {}, {}}}));
-    onNextModal<frmSiteSearch>([way](frmSiteSearch *d) {
+    onNextModal<SiteLookupDialog>([way](SiteLookupDialog *d) {
         auto *grid = d->findChild<QTableView *>(u"SiteListGrid"_s);
         QCOMPARE(grid->model()->rowCount(), 3);
         QCOMPARE(QApplication::focusWidget(), grid);
@@ -363,7 +363,7 @@ void TestMasterDataWindows::siteSearchReturnsPosition()
     search.exec();
     QCOMPARE(search.RetSiteNo(), 3);
 
-    onNextModal<frmSiteSearch>([](frmSiteSearch *d) { d->reject(); });
+    onNextModal<SiteLookupDialog>([](SiteLookupDialog *d) { d->reject(); });
     search.exec();
     QCOMPARE(search.RetSiteNo(), -1);
 }
@@ -373,9 +373,9 @@ void TestMasterDataWindows::accountSearchEnterOnTheOpenList()
 {
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen Building"_s});
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 41, .name = u"Alon Homes"_s});
-    frmAccountSearch search([this]() -> db::Database & { return database(); });
+    AccountLookupDialog search([this]() -> db::Database & { return database(); });
     bool opened = false;
-    onNextModal<frmAccountSearch>([&opened](frmAccountSearch *d) {
+    onNextModal<AccountLookupDialog>([&opened](AccountLookupDialog *d) {
         auto *names = d->findChild<QComboBox *>(u"NamesComboBox"_s);
         QVERIFY(names->hasFocus());
         QCOMPARE(widgets::CommandKeys::keyOf(d->findChild<QPushButton *>(u"DoneBtn"_s)),
@@ -399,9 +399,9 @@ void TestMasterDataWindows::pickItemWithEnter()
     db::ItemRepository items(*m_db);
     items.insert({12, u"B12"_s, 0.888, 12, u"ע"_s});
     items.insert({8, u"A08"_s, 0.395, 8, u"ע"_s});
-    frmItems form([this]() -> db::Database & { return database(); });
+    ItemsWindow form([this]() -> db::Database & { return database(); });
     form.setTag(1);
-    onNextModal<frmItems>([](frmItems *d) {
+    onNextModal<ItemsWindow>([](ItemsWindow *d) {
         auto *grid = d->findChild<QTableView *>(u"ItemsListGrid"_s);
         QCOMPARE(grid->model()->rowCount(), 2);
         QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
@@ -412,7 +412,7 @@ void TestMasterDataWindows::pickItemWithEnter()
     form.exec();
     QCOMPARE(form.RetICode(), 12);
 
-    onNextModal<frmItems>([](frmItems *d) { d->reject(); });
+    onNextModal<ItemsWindow>([](ItemsWindow *d) { d->reject(); });
     form.exec();
     QCOMPARE(form.RetICode(), -1);
 }
@@ -421,7 +421,7 @@ void TestMasterDataWindows::catalogueEditPostsOnCloseAndRefusesDuplicate()
 {
     db::ItemRepository items(*m_db);
     items.insert({8, u"Bar 8"_s, 0.395, 8, u"ע"_s});
-    frmItems form([this]() -> db::Database & { return database(); });
+    ItemsWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
@@ -476,7 +476,7 @@ void TestMasterDataWindows::itemsGridByKeyboard()
     items.insert({101, u"Bar 8"_s, 0.395, 8, u"ע"_s});
     items.insert({105, u"Bar 10"_s, 0.617, 10, u"ע"_s});
     items.insert({106, u"Bar 12"_s, 0.888, 12, u"ע"_s});
-    frmItems form([this]() -> db::Database & { return database(); });
+    ItemsWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
@@ -570,7 +570,7 @@ void TestMasterDataWindows::refusedNewItemKeepsTheHighlight()
     db::ItemRepository items(*m_db);
     items.insert({101, u"Bar 8"_s, 0.395, 8, u"ע"_s});
     items.insert({105, u"Bar 10"_s, 0.617, 10, u"ע"_s});
-    frmItems form([this]() -> db::Database & { return database(); });
+    ItemsWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
@@ -610,7 +610,7 @@ void TestMasterDataWindows::refusedNewItemKeepsTheHighlight()
 // An empty catalogue shows how to add an item; a type the catalogue does not know is explained.
 void TestMasterDataWindows::itemsOnANewDatabase()
 {
-    frmItems form([this]() -> db::Database & { return database(); });
+    ItemsWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *grid = form.findChild<QTableView *>(u"ItemsListGrid"_s);
@@ -657,8 +657,8 @@ void TestMasterDataWindows::purchaseLineOnSavedDocument()
 {
     db::ItemRepository(*m_db).insert({12, u"Bar 12"_s, 0.888, 12, u"ע"_s});
     db::AccountRepository(*m_db, db::AccountKind::Supplier).insert({.key = 6, .name = u"Steel Works"_s});
-    frmAccountSearch search([this]() -> db::Database & { return database(); });
-    frmProcurement form([this]() -> db::Database & { return database(); });
+    AccountLookupDialog search([this]() -> db::Database & { return database(); });
+    ProcurementWindow form([this]() -> db::Database & { return database(); });
     form.setAccountSearch(&search);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -673,7 +673,7 @@ void TestMasterDataWindows::purchaseLineOnSavedDocument()
     QCOMPARE(m_notices, QStringList{u"Please insert supplier"_s});
 
     QTest::mouseDClick(supplier, Qt::LeftButton); // the lookup opens once control returns to the loop
-    onNextModal<frmAccountSearch>([](frmAccountSearch *d) {
+    onNextModal<AccountLookupDialog>([](AccountLookupDialog *d) {
         QTest::keyClicks(d->findChild<QComboBox *>(u"NamesComboBox"_s)->lineEdit(), u"Ste"_s);
         QTest::mouseClick(d->findChild<QPushButton *>(u"DoneBtn"_s), Qt::LeftButton);
     });
@@ -710,7 +710,7 @@ void TestMasterDataWindows::purchaseLineOnSavedDocument()
 void TestMasterDataWindows::readOnlyRights()
 {
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 1, .name = u"One"_s});
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.setReadOnly(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -718,7 +718,7 @@ void TestMasterDataWindows::readOnlyRights()
         QVERIFY2(!form.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled(), name);
     QVERIFY(form.findChild<QLineEdit *>(u"AcNameEdit"_s)->isReadOnly());
 
-    frmProcurement purchases([this]() -> db::Database & { return database(); });
+    ProcurementWindow purchases([this]() -> db::Database & { return database(); });
     purchases.setReadOnly(true);
     purchases.show();
     QVERIFY(QTest::qWaitForWindowExposed(&purchases));
@@ -729,13 +729,14 @@ void TestMasterDataWindows::readOnlyRights()
 void TestMasterDataWindows::mainMenuOpensWithRights()
 {
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 1, .name = u"One"_s});
-    app::DM::instance().configure(base::Settings(), m_scratch->options(), m_scratch->archiveOptions());
+    app::MainConnection::instance().configure(base::Settings(), m_scratch->options(),
+                                              m_scratch->archiveOptions());
     // Customers "1" (view only), purchases "2".
     QString auth(30, u'2');
     auth[3] = u'1';
     base::CurrentUser::set(1, u"Tester"_s, auth);
     QTemporaryDir backups;
-    app::frmMainMenu menu;
+    app::MainMenu menu;
     menu.setBackupFolder(backups.path());
     menu.setLoginResult({u"y"_s, 1, u"Tester"_s, auth});
     new app::WorkingWindows(
@@ -746,7 +747,7 @@ void TestMasterDataWindows::mainMenuOpensWithRights()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
 
     bool checked = false;
-    onNextModal<frmAccounts>([&checked](frmAccounts *d) {
+    onNextModal<CustomersWindow>([&checked](CustomersWindow *d) {
         QCOMPARE(d->findChild<QLineEdit *>(u"AcNameEdit"_s)->text(), u"One"_s);
         QVERIFY(d->isReadOnly());
         QVERIFY(!d->findChild<QPushButton *>(u"AcNewBtn"_s)->isEnabled());
@@ -757,14 +758,14 @@ void TestMasterDataWindows::mainMenuOpensWithRights()
     QVERIFY(checked);
 
     checked = false;
-    onNextModal<frmProcurement>([&checked](frmProcurement *d) {
+    onNextModal<ProcurementWindow>([&checked](ProcurementWindow *d) {
         QVERIFY(d->findChild<QPushButton *>(u"NewBtn"_s)->isEnabled());
         checked = true;
         d->reject();
     });
     QTest::mouseClick(menu.findChild<QPushButton *>(u"ProcurementBtn"_s), Qt::LeftButton);
     QVERIFY(checked);
-    app::DM::instance().closeMain();
+    app::MainConnection::instance().closeMain();
 }
 
 // Every validation message of a record window puts the focus into the field it is about.
@@ -781,7 +782,7 @@ void TestMasterDataWindows::validationMessagePutsFocusInItsField()
     QFETCH(QString, edit);
     QFETCH(QString, typed);
     QFETCH(QString, focused);
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F1);
@@ -811,7 +812,7 @@ void TestMasterDataWindows::tabLeavesTheSitesGrid()
     a.siteListInfo = SiteLine::writeMemo(
         {{u"North"_s, u"A"_s, u"B"_s, u"C"_s, u"1"_s}, {u"South"_s, u"A"_s, u"B"_s, u"C"_s, u"2"_s}});
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert(a);
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *grid = form.findChild<QTableView *>(u"SiteListGrid"_s);
@@ -836,12 +837,12 @@ void TestMasterDataWindows::focusAfterSearchIsOnTheRecord()
     db::AccountRepository repo(*m_db, db::AccountKind::Customer);
     repo.insert({.key = 40, .name = u"Cohen Building"_s});
     repo.insert({.key = 41, .name = u"Alon Homes"_s});
-    frmAccountSearch search([this]() -> db::Database & { return database(); });
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    AccountLookupDialog search([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.setAccountSearch(&search);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    onNextModal<frmAccountSearch>([](frmAccountSearch *d) {
+    onNextModal<AccountLookupDialog>([](AccountLookupDialog *d) {
         auto *keys = d->findChild<QComboBox *>(u"KeysComboBox"_s);
         keys->setFocus();
         QTest::keyClicks(keys->lineEdit(), u"40"_s);
@@ -865,7 +866,7 @@ void TestMasterDataWindows::focusAfterSearchIsOnTheRecord()
 void TestMasterDataWindows::escClosesThroughTheUnsavedQuestion()
 {
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert({.key = 40, .name = u"Cohen"_s});
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *name = form.findChild<QLineEdit *>(u"AcNameEdit"_s);
@@ -943,25 +944,25 @@ void TestMasterDataWindows::keysPressTheirButtons()
     // How the window itself disables the button: read-only rights, or the item picker's mode.
     std::function<void()> restrict;
     if (window == u"frmAccounts") {
-        auto *f = new frmAccounts(source);
+        auto *f = new CustomersWindow(source);
         restrict = [f] { f->setReadOnly(true); };
         w.reset(f);
     } else if (window == u"frmItems") {
-        auto *f = new frmItems(source);
+        auto *f = new ItemsWindow(source);
         restrict = [f] { f->setTag(1); };
         w.reset(f);
     } else if (window == u"frmProcurement") {
-        auto *f = new frmProcurement(source);
+        auto *f = new ProcurementWindow(source);
         restrict = [f] { f->setReadOnly(true); };
         w.reset(f);
     } else if (window == u"frmSiteAddEdit") {
-        w = std::make_unique<frmSiteAddEdit>();
+        w = std::make_unique<SiteDialog>();
     } else if (window == u"frmSiteSearch") {
-        auto *f = new frmSiteSearch;
+        auto *f = new SiteLookupDialog;
         f->loadSites(customer.siteListInfo);
         w.reset(f);
     } else {
-        w = std::make_unique<frmAccountSearch>(source);
+        w = std::make_unique<AccountLookupDialog>(source);
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -1017,8 +1018,8 @@ void TestMasterDataWindows::siteOpensForEditing()
     a.siteListInfo = SiteLine::writeMemo(
         {{u"North"_s, u"A"_s, u"B"_s, u"C"_s, u"1"_s}, {u"South"_s, u"D"_s, u"E"_s, u"F"_s, u"2"_s}});
     db::AccountRepository(*m_db, db::AccountKind::Customer).insert(a);
-    frmSiteAddEdit siteDialog;
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    SiteDialog siteDialog;
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.setSiteDialog(&siteDialog);
     form.setReadOnly(readOnly);
     form.show();
@@ -1073,14 +1074,14 @@ void TestMasterDataWindows::sitesAddedAndDeletedByKeys()
     a.siteListInfo = SiteLine::writeMemo({{u"North"_s, {}, {}, {}, {}}, {u"South"_s, {}, {}, {}, {}}});
     db::AccountRepository repo(*m_db, db::AccountKind::Customer);
     repo.insert(a);
-    frmSiteAddEdit siteDialog;
-    frmAccounts form([this]() -> db::Database & { return database(); });
+    SiteDialog siteDialog;
+    CustomersWindow form([this]() -> db::Database & { return database(); });
     form.setSiteDialog(&siteDialog);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *name = form.findChild<QLineEdit *>(u"AcNameEdit"_s);
     name->setFocus();
-    onNextModal<frmSiteAddEdit>([](frmSiteAddEdit *d) {
+    onNextModal<SiteDialog>([](SiteDialog *d) {
         auto *site = d->findChild<QLineEdit *>(u"SiteNameEdit"_s);
         QVERIFY(site->text().isEmpty());
         QTest::keyClicks(site, u"East"_s);
@@ -1140,15 +1141,15 @@ void TestMasterDataWindows::focusBackAfterALookup()
     db::ProcurementRepository(*m_db).insert(
         {.date = base::Clock::today(), .spakNum = 6, .spakName = u"Steel"_s});
     auto source = [this]() -> db::Database & { return database(); };
-    frmAccountSearch search(source);
-    frmItems items(source);
+    AccountLookupDialog search(source);
+    ItemsWindow items(source);
     std::unique_ptr<QDialog> w;
     if (field.startsWith(u"Ac")) {
-        auto *f = new frmAccounts(source);
+        auto *f = new CustomersWindow(source);
         f->setAccountSearch(&search);
         w.reset(f);
     } else {
-        auto *f = new frmProcurement(source);
+        auto *f = new ProcurementWindow(source);
         f->setAccountSearch(&search);
         f->setItemPicker(&items);
         w.reset(f);

@@ -5,12 +5,12 @@
 // a PNG for a look.
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
-#include "orders/frmCopyItems.h"
+#include "orders/ui/CopyLinesDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
@@ -26,7 +26,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using orders::frmCopyItems;
+using orders::CopyLinesDialog;
 using widgets::MultiSelectGrid;
 
 namespace {
@@ -98,7 +98,7 @@ private:
 
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
-    std::unique_ptr<frmCopyItems> m_dialog;
+    std::unique_ptr<CopyLinesDialog> m_dialog;
     qint64 m_source = 0;
     qint64 m_target = 0;
 };
@@ -126,7 +126,7 @@ void TestCopyItemsWindow::init()
     repo.RefreshOrderTotals(m_source);
     repo.RefreshOrderTotals(m_target);
 
-    m_dialog = std::make_unique<frmCopyItems>([this]() -> db::Database & { return *m_db; });
+    m_dialog = std::make_unique<CopyLinesDialog>([this]() -> db::Database & { return *m_db; });
     m_dialog->setSourceOrder(QString::number(m_source));
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -357,7 +357,7 @@ void TestCopyItemsWindow::languages()
     const auto lang = app::Language(language);
     m_dialog.reset();
     app::LanguageManager::apply(lang);
-    m_dialog = std::make_unique<frmCopyItems>([this]() -> db::Database & { return *m_db; });
+    m_dialog = std::make_unique<CopyLinesDialog>([this]() -> db::Database & { return *m_db; });
     m_dialog->setSourceOrder(QString::number(m_source));
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));

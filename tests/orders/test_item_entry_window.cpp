@@ -4,7 +4,7 @@
 // With BENDWRIGHT_GRAB_DIR set, the form and the change-weight dialog are saved as PNGs per language.
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "base/SharedRoutines.h"
@@ -15,13 +15,13 @@
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
 #include "orders/ReservedShapes.h"
-#include "orders/frmChngAddItems.h"
-#include "orders/frmOrderItemsAdd.h"
+#include "orders/ui/ChangeWeightDialog.h"
+#include "orders/ui/ItemEntryWindow.h"
 #include "shapes/LineCodes.h"
 #include "shapes/PileData.h"
 #include "shapes/ShapeRib.h"
 #include "shapes/ShapeText.h"
-#include "shapes/frmShapes.h"
+#include "shapes/ui/ShapeEditorDialog.h"
 #include "widgets/ColourList.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
@@ -127,7 +127,7 @@ private:
     qint64 m_order = 0;
     shapes::MandrelDiameters m_mandrels;
     std::unique_ptr<QWidget> m_anchor;
-    std::unique_ptr<orders::frmOrderItemsAdd> m_form;
+    std::unique_ptr<orders::ItemEntryWindow> m_form;
 };
 
 void TestItemEntryWindow::init()
@@ -153,8 +153,8 @@ void TestItemEntryWindow::init()
 
     m_anchor = std::make_unique<QWidget>();
     m_anchor->setGeometry(80, 60, 1000, 720);
-    m_form = std::make_unique<orders::frmOrderItemsAdd>([this]() -> db::Database & { return database(); },
-                                                        m_mandrels, base::Settings(), m_anchor.get());
+    m_form = std::make_unique<orders::ItemEntryWindow>([this]() -> db::Database & { return database(); },
+                                                       m_mandrels, base::Settings(), m_anchor.get());
     m_form->setAnchor(m_anchor.get());
 }
 
@@ -421,7 +421,7 @@ void TestItemEntryWindow::meshItemAndShapeEditor()
     QCOMPARE(shape->text(), u"17"_s);
 
     // The real shape editor in order mode: F6 opens it with the line's data, OK hands the text back.
-    shapes::frmShapes shapesForm([this]() -> db::Database & { return database(); }, m_mandrels);
+    shapes::ShapeEditorDialog shapesForm([this]() -> db::Database & { return database(); }, m_mandrels);
     orders::ItemEntryOpeners openers;
     shapes::ShapeOrderRequest seen;
     openers.editShape = [&](const shapes::ShapeOrderRequest &r) {
@@ -481,7 +481,7 @@ void TestItemEntryWindow::meshItemAndShapeEditor()
 void TestItemEntryWindow::changeWeight()
 {
     // The dialog alone: confirmed, then shown again and closed without confirming.
-    orders::frmChngAddItems dialog(m_anchor.get());
+    orders::ChangeWeightDialog dialog(m_anchor.get());
     m_anchor->show();
     dialog.prepare(u"120"_s, true, true);
     dialog.show();
@@ -529,7 +529,7 @@ void TestItemEntryWindow::changeWeight()
     enter(child("AmountEdit"));
     QString offered;
     QTimer::singleShot(0, m_form.get(), [&] {
-        auto *d = m_form->findChild<orders::frmChngAddItems *>();
+        auto *d = m_form->findChild<orders::ChangeWeightDialog *>();
         QVERIFY(d && d->isVisible());
         auto *edit = d->findChild<QLineEdit *>(u"WInputEdit"_s);
         offered = edit->text();
@@ -552,7 +552,7 @@ void TestItemEntryWindow::changeWeight()
     bool lengthOffered = true;
     bool amountOffered = false;
     QTimer::singleShot(0, m_form.get(), [&] {
-        auto *d = m_form->findChild<orders::frmChngAddItems *>();
+        auto *d = m_form->findChild<orders::ChangeWeightDialog *>();
         QVERIFY(d && d->isVisible());
         lengthOffered = d->findChild<QRadioButton *>(u"RadioLegth"_s)->isEnabled();
         auto *amount = d->findChild<QRadioButton *>(u"RadioAmount"_s);
@@ -635,8 +635,8 @@ void TestItemEntryWindow::lengthSwitchFromSettings()
 {
     QFETCH(QString, settings);
     QFETCH(bool, checked);
-    orders::frmOrderItemsAdd form([this]() -> db::Database & { return database(); }, m_mandrels,
-                                  base::Settings::fromText(settings));
+    orders::ItemEntryWindow form([this]() -> db::Database & { return database(); }, m_mandrels,
+                                 base::Settings::fromText(settings));
     QCOMPARE(form.findChild<QCheckBox *>(u"LenghtItemsChck"_s)->isChecked(), checked);
     form.setOrder(m_order);
     QCOMPARE(form.editor().lengthFromShape(), checked);
@@ -815,7 +815,7 @@ void TestItemEntryWindow::languages()
             QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->objectName()));
     }
 
-    auto *dialog = m_form->findChild<orders::frmChngAddItems *>();
+    auto *dialog = m_form->findChild<orders::ChangeWeightDialog *>();
     dialog->prepare(u"7"_s, true, true);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -12,7 +12,7 @@
 #include "masterdata/Site.h"
 #include "orders/OrderEditor.h"
 #include "orders/OrderLinesModel.h"
-#include "orders/frmOrders.h"
+#include "orders/ui/OrderWindow.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
@@ -199,7 +199,7 @@ void TestOrderForm::newOrderWithCustomerAndSite()
 {
     Fixture &f = *m_f;
 
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(child<QLabel>(&form, "OrederNumDBText")->text(), QString::number(f.second));
@@ -290,7 +290,7 @@ void TestOrderForm::linesGrid()
 {
     Fixture &f = *m_f;
 
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageCatcher messages;
@@ -364,7 +364,7 @@ void TestOrderForm::loadingDocument()
 {
     Fixture &f = *m_f;
 
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageCatcher messages;
@@ -401,7 +401,7 @@ void TestOrderForm::readOnlyRight()
     base::CurrentUser::set(7, u"viewer"_s,
                            base::UserRights::withRight(base::UserRights::fullRights(), 1, u'1'));
 
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.setReadOnly(true);
     int opened = 0;
     orders::OrderFormTools tools;
@@ -435,7 +435,7 @@ void TestOrderForm::lockedSearchList()
     Fixture &f = *m_f;
     const qint64 third = db::OrderRepository(*f.db).insert(db::OrderHeader{});
 
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     orders::OrderFormTools tools;
     tools.search = [&] { return orders::SearchOutcome{third, true, {third, f.first}}; };
     form.setTools(tools);
@@ -487,7 +487,7 @@ void TestOrderForm::lockedSearchList()
 void TestOrderForm::importRefreshesHeader()
 {
     Fixture &f = *m_f;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     orders::OrderFormTools tools;
     tools.importOrder = [&](qint64 key) {
         db::Query::run(*f.db, u"UPDATE \"Order\" SET SiteAddrs = 'From the sender' WHERE OrderKey = :k"_s,
@@ -517,7 +517,7 @@ void TestOrderForm::unsavedChangesAsk()
 {
     Fixture &f = *m_f;
 
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageCatcher messages(false);
@@ -551,7 +551,7 @@ void TestOrderForm::currentLineStays()
 {
     QFETCH(Qt::LayoutDirection, direction);
     Fixture &f = *m_f;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.setLayoutDirection(direction);
     std::optional<qint64> entryEndsOn;
     orders::OrderFormTools tools;
@@ -611,7 +611,7 @@ void TestOrderForm::currentLineStays()
 void TestOrderForm::searchAsksBeforeLeaving()
 {
     Fixture &f = *m_f;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     int searches = 0;
     orders::OrderFormTools tools;
     tools.search = [&] {
@@ -704,7 +704,7 @@ void TestOrderForm::saveChecksWhatWasTyped()
 
     // Before the window: a refused key still in its box is checked again as the window goes.
     MessageCatcher messages;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (newOrder)
@@ -747,7 +747,7 @@ void TestOrderForm::saveChecksWhatWasTyped()
 void TestOrderForm::lookupsByF9()
 {
     Fixture &f = *m_f;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     QString sitesOffered;
     orders::OrderFormTools tools;
     tools.pickCustomer = [] { return qint64(501); };
@@ -803,7 +803,7 @@ void TestOrderForm::commandKeys()
     QFETCH(QKeySequence, key);
     QFETCH(QString, tool);
     Fixture &f = *m_f;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     QStringList opened;
     // Each tool is a real modal window, as in the program, closed at once.
     const auto open = [&](const QString &name) {
@@ -871,7 +871,7 @@ void TestOrderForm::commandKeys()
 void TestOrderForm::lineKeysFromTheGrid()
 {
     Fixture &f = *m_f;
-    orders::frmOrders form([&]() -> db::Database & { return *f.db; });
+    orders::OrderWindow form([&]() -> db::Database & { return *f.db; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageCatcher messages;

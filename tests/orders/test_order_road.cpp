@@ -13,20 +13,20 @@
 #include "db/OrderRepository.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
-#include "masterdata/MasterDataWindows.h"
 #include "masterdata/Site.h"
-#include "masterdata/frmSiteSearch.h"
-#include "orders/OrderWindows.h"
-#include "orders/frmChngAddItems.h"
-#include "orders/frmCopyItems.h"
-#include "orders/frmOrderItemsAdd.h"
-#include "orders/frmOrders.h"
+#include "masterdata/ui/MasterDataWindows.h"
+#include "masterdata/ui/SiteLookupDialog.h"
+#include "orders/ui/ChangeWeightDialog.h"
+#include "orders/ui/CopyLinesDialog.h"
+#include "orders/ui/ItemEntryWindow.h"
+#include "orders/ui/OrderWindow.h"
+#include "orders/ui/OrderWindows.h"
 #include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeRib.h"
-#include "shapes/frmPiles.h"
-#include "shapes/frmShapes.h"
-#include "shapes/frmShapesList.h"
-#include "shapes/frmSperalAmounts.h"
+#include "shapes/ui/PilesCalculatorDialog.h"
+#include "shapes/ui/ShapeEditorDialog.h"
+#include "shapes/ui/ShapePickerDialog.h"
+#include "shapes/ui/SpiralAmountsDialog.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
@@ -145,11 +145,11 @@ void TestOrderRoad::road()
     base::Settings settings;
     settings.set(base::setting::MakerWebSite, u"https://maker.example"_s);
     masterdata::MasterDataWindows masterData(source, &parent);
-    auto *shapeEditor = new shapes::frmShapes(source, mandrels, &parent);
+    auto *shapeEditor = new shapes::ShapeEditorDialog(source, mandrels, &parent);
     orders::OrderWindows windows(source, masterData, *shapeEditor, mandrels, settings, &parent);
     // The printed shapes catalogue carries the maker's address in its imprint.
     QCOMPARE(windows.shapesList().makerWebSite(), u"https://maker.example"_s);
-    orders::frmOrders &form = windows.orders();
+    orders::OrderWindow &form = windows.orders();
     widgets::MessageCatcher messages;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -158,7 +158,7 @@ void TestOrderRoad::road()
     QTest::keyClick(&form, Qt::Key_F1);
     typeEnter(&form, "CstmrKeyEdit", u"501"_s);
     QCOMPARE(child(&form, "CstmrNameEdit")->text(), u"בוני הגליל"_s);
-    whenShown<masterdata::frmSiteSearch>([](masterdata::frmSiteSearch *lookup) {
+    whenShown<masterdata::SiteLookupDialog>([](masterdata::SiteLookupDialog *lookup) {
         auto *grid = lookup->findChild<QTableView *>();
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -175,7 +175,7 @@ void TestOrderRoad::road()
     QCOMPARE(orders.find(order)->siteName, u"גשר"_s);
 
     // Three lines by keyboard: a straight bar, shape 17 through the shape editor, a mesh item.
-    whenShown<orders::frmOrderItemsAdd>([](orders::frmOrderItemsAdd *entry) {
+    whenShown<orders::ItemEntryWindow>([](orders::ItemEntryWindow *entry) {
         typeEnter(entry, "ItemKeyEdit", u"12"_s);
         typeEnter(entry, "LenghtItemsEdit", u"6"_s);
         typeEnter(entry, "AmountEdit", u"10"_s);
@@ -184,8 +184,8 @@ void TestOrderRoad::road()
         typeEnter(entry, "ItemKeyEdit", u"12"_s);
         typeEnter(entry, "LenghtItemsEdit", u"2"_s);
         typeEnter(entry, "AmountEdit", u"4"_s);
-        whenShown<shapes::frmShapes>(
-            [](shapes::frmShapes *editor) { QTest::mouseClick(editor->DoneBtn, Qt::LeftButton); });
+        whenShown<shapes::ShapeEditorDialog>(
+            [](shapes::ShapeEditorDialog *editor) { QTest::mouseClick(editor->DoneBtn, Qt::LeftButton); });
         typeEnter(entry, "ShapeNumEdit", u"17"_s);
         backTo(entry);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -227,7 +227,7 @@ void TestOrderRoad::road()
     // Duplicating the first line (edit mode, F4, F2 closes), then deleting the copy.
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 0));
-    whenShown<orders::frmOrderItemsAdd>([](orders::frmOrderItemsAdd *entry) {
+    whenShown<orders::ItemEntryWindow>([](orders::ItemEntryWindow *entry) {
         QTest::keyClick(child(entry, "ItemKeyEdit"), Qt::Key_F4);
         QTest::keyClick(child(entry, "ItemKeyEdit"), Qt::Key_F2);
     });
@@ -244,7 +244,7 @@ void TestOrderRoad::road()
 
     // Two lines copied to the other order: its total is recomputed from its lines, rounded as every
     // writer rounds it.
-    whenShown<orders::frmCopyItems>([&](orders::frmCopyItems *copy) {
+    whenShown<orders::CopyLinesDialog>([&](orders::CopyLinesDialog *copy) {
         auto *lineGrid = child<QTableView>(copy, "ItemsListGrid");
         const auto centre = [&](int row) {
             return lineGrid->visualRect(lineGrid->model()->index(row, 1)).center();
@@ -266,8 +266,8 @@ void TestOrderRoad::road()
     // The first line's weight typed as 100 kg, its length following.
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 0));
-    whenShown<orders::frmOrderItemsAdd>([](orders::frmOrderItemsAdd *entry) {
-        whenShown<orders::frmChngAddItems>([](orders::frmChngAddItems *dialog) {
+    whenShown<orders::ItemEntryWindow>([](orders::ItemEntryWindow *entry) {
+        whenShown<orders::ChangeWeightDialog>([](orders::ChangeWeightDialog *dialog) {
             child<QRadioButton>(dialog, "RadioLegth")->click();
             typeInto(child(dialog, "WInputEdit"), u"100"_s);
             child<QPushButton>(dialog, "DoneBtn")->click();
@@ -284,11 +284,11 @@ void TestOrderRoad::road()
     QCOMPARE(changed.amount, 10.0);
 
     // A pile through the calculator, and a spiral through the amounts dialog.
-    whenShown<orders::frmOrderItemsAdd>([](orders::frmOrderItemsAdd *entry) {
+    whenShown<orders::ItemEntryWindow>([](orders::ItemEntryWindow *entry) {
         typeEnter(entry, "ItemKeyEdit", u"12"_s);
         typeEnter(entry, "LenghtItemsEdit", u"12"_s);
         typeEnter(entry, "AmountEdit", u"1"_s);
-        whenShown<shapes::frmPiles>([](shapes::frmPiles *piles) {
+        whenShown<shapes::PilesCalculatorDialog>([](shapes::PilesCalculatorDialog *piles) {
             typeEnter(piles, "MotsCount", u"8"_s);
             typeEnter(piles, "SperalTypeDem", u"10"_s);
             typeEnter(piles, "EditSpralDiameter", u"60"_s);
@@ -305,7 +305,7 @@ void TestOrderRoad::road()
         typeEnter(entry, "LenghtItemsEdit", u"0.6"_s);
         typeEnter(entry, "AmountEdit", u"1"_s);
         typeEnter(entry, "ShapeNumEdit", u"999"_s);
-        whenShown<shapes::frmSperalAmounts>([](shapes::frmSperalAmounts *spiral) {
+        whenShown<shapes::SpiralAmountsDialog>([](shapes::SpiralAmountsDialog *spiral) {
             typeEnter(spiral, "AmodemCount", u"4"_s);
             typeEnter(spiral, "SperalOnAmodCount", u"25"_s);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

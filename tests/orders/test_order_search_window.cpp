@@ -5,13 +5,13 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/UserRights.h"
 #include "db/OrderRepository.h"
 #include "db/SchemaSetup.h"
-#include "orders/frmOrderSearch.h"
-#include "orders/frmOrders.h"
+#include "orders/ui/OrderSearchDialog.h"
+#include "orders/ui/OrderWindow.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
@@ -31,7 +31,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-using orders::frmOrderSearch;
+using orders::OrderSearchDialog;
 using widgets::MessageCatcher;
 
 namespace {
@@ -173,7 +173,7 @@ void TestOrderSearchWindow::init()
 void TestOrderSearchWindow::defaultsWhenShown()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     // Whatever was typed before, showing an unlocked window starts over.
     child<QLineEdit>(&w, "SiteNameEdit")->setText(u"x"_s);
     child<QRadioButton>(&w, "SiteIncRadio")->setChecked(true);
@@ -214,7 +214,7 @@ void TestOrderSearchWindow::defaultsWhenShown()
 void TestOrderSearchWindow::searchByKeyboard()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *grid = child<QTableView>(&w, "OrdersListGrid");
@@ -250,7 +250,7 @@ void TestOrderSearchWindow::searchByKeyboard()
 void TestOrderSearchWindow::customerLookup()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     qint64 answer = 30;
     int asked = 0;
     w.setPickCustomer([&] {
@@ -278,7 +278,7 @@ void TestOrderSearchWindow::customerLookup()
 void TestOrderSearchWindow::weightSwitch()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *grid = child<QTableView>(&w, "OrdersListGrid");
@@ -316,7 +316,7 @@ void TestOrderSearchWindow::weightSwitch()
 void TestOrderSearchWindow::byLoadingDocument()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *grid = child<QTableView>(&w, "OrdersListGrid");
@@ -345,8 +345,8 @@ void TestOrderSearchWindow::byLoadingDocument()
 void TestOrderSearchWindow::lockedListWalkedByOrderForm()
 {
     Fixture &f = *m_f;
-    frmOrderSearch search(f.source());
-    orders::frmOrders form(f.source());
+    OrderSearchDialog search(f.source());
+    orders::OrderWindow form(f.source());
     orders::OrderFormTools tools;
     tools.search = [&] {
         search.exec();
@@ -420,7 +420,7 @@ void TestOrderSearchWindow::lockedListWalkedByOrderForm()
 void TestOrderSearchWindow::selectionModeAndPrint()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     MessageCatcher messages;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -488,7 +488,7 @@ void TestOrderSearchWindow::chooseByKeyboard()
     QFETCH(QString, found);
     Fixture &f = *m_f;
     const qint64 expected = found == u"a" ? f.a : found == u"b" ? f.b : f.c;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The window's keys act while it has the keyboard.
@@ -514,7 +514,7 @@ void TestOrderSearchWindow::chooseByKeyboard()
 void TestOrderSearchWindow::buttonKeys()
 {
     Fixture &f = *m_f;
-    frmOrderSearch w(f.source());
+    OrderSearchDialog w(f.source());
     QList<orders::OrderListRow> printed;
     w.setPrintList([&](const QList<orders::OrderListRow> &rows, const orders::OrderSearchCriteria &) {
         printed = rows;
@@ -620,7 +620,7 @@ void TestOrderSearchWindow::languages()
     app::LanguageManager::apply(lang);
     const bool english = lang == app::Language::English;
     {
-        frmOrderSearch w(m_f->source());
+        OrderSearchDialog w(m_f->source());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();

@@ -4,20 +4,20 @@
 // With BENDWRIGHT_GRAB_DIR set, each window is also saved as a PNG for a look.
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
 #include "app/SampleData.h"
+#include "app/ui/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "base/UserRights.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
-#include "orders/frmChngAddItems.h"
-#include "orders/frmCopyItems.h"
-#include "orders/frmOrderItemsAdd.h"
-#include "orders/frmOrderSearch.h"
-#include "orders/frmOrders.h"
-#include "orders/frmRealWDoc.h"
-#include "orders/frmWeightDoc.h"
+#include "orders/ui/ChangeWeightDialog.h"
+#include "orders/ui/CopyLinesDialog.h"
+#include "orders/ui/ItemEntryWindow.h"
+#include "orders/ui/LoadingDocumentsWindow.h"
+#include "orders/ui/OrderSearchDialog.h"
+#include "orders/ui/OrderWindow.h"
+#include "orders/ui/ScaleWeightDialog.h"
 #include "shapes/MandrelDiameters.h"
 #include "widgets/CommandKeys.h"
 
@@ -92,29 +92,29 @@ void TestOrdersLayout::windows()
 
     std::unique_ptr<QWidget> w;
     if (window == u"frmOrders") {
-        auto form = std::make_unique<orders::frmOrders>(source);
+        auto form = std::make_unique<orders::OrderWindow>(source);
         form->resize(1250, 800);
         w = std::move(form);
     } else if (window == u"frmOrderSearch") {
-        w = std::make_unique<orders::frmOrderSearch>(source);
+        w = std::make_unique<orders::OrderSearchDialog>(source);
     } else if (window == u"frmOrderItemsAdd") {
-        auto form = std::make_unique<orders::frmOrderItemsAdd>(source, m_mandrels, base::Settings());
+        auto form = std::make_unique<orders::ItemEntryWindow>(source, m_mandrels, base::Settings());
         form->setOrder(m_order);
         w = std::move(form);
     } else if (window == u"frmChngAddItems") {
-        auto dialog = std::make_unique<orders::frmChngAddItems>();
+        auto dialog = std::make_unique<orders::ChangeWeightDialog>();
         dialog->prepare(u"120"_s, true, true);
         w = std::move(dialog);
     } else if (window == u"frmWeightDoc") {
-        auto weighing = std::make_unique<orders::frmWeightDoc>(source);
+        auto weighing = std::make_unique<orders::LoadingDocumentsWindow>(source);
         weighing->setOrder({QString::number(m_order), 0});
         w = std::move(weighing);
     } else if (window == u"frmRealWDoc") {
-        auto dialog = std::make_unique<orders::frmRealWDoc>();
+        auto dialog = std::make_unique<orders::ScaleWeightDialog>();
         dialog->prepare(u"Doc"_s, 3, u"1,250"_s, 1250, true);
         w = std::move(dialog);
     } else if (window == u"frmCopyItems") {
-        auto copy = std::make_unique<orders::frmCopyItems>(source);
+        auto copy = std::make_unique<orders::CopyLinesDialog>(source);
         copy->setSourceOrder(QString::number(m_order));
         w = std::move(copy);
     }

@@ -5,21 +5,21 @@
 #include "TestClock.h"
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "db/OrderRepository.h"
 #include "db/Query.h"
 #include "db/SchemaSetup.h"
-#include "masterdata/MasterDataWindows.h"
+#include "masterdata/ui/MasterDataWindows.h"
 #include "orders/OrderLinesModel.h"
-#include "orders/OrderWindows.h"
 #include "orders/WeighingDocuments.h"
-#include "orders/frmOrders.h"
-#include "orders/frmRealWDoc.h"
-#include "orders/frmWeightDoc.h"
+#include "orders/ui/LoadingDocumentsWindow.h"
+#include "orders/ui/OrderWindow.h"
+#include "orders/ui/OrderWindows.h"
+#include "orders/ui/ScaleWeightDialog.h"
 #include "shapes/MandrelDiameters.h"
-#include "shapes/frmShapes.h"
+#include "shapes/ui/ShapeEditorDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 #include "widgets/MultiSelectGrid.h"
@@ -41,8 +41,8 @@
 #include <tuple>
 
 using namespace Qt::StringLiterals;
-using orders::frmRealWDoc;
-using orders::frmWeightDoc;
+using orders::LoadingDocumentsWindow;
+using orders::ScaleWeightDialog;
 using widgets::MultiSelectGrid;
 
 namespace {
@@ -114,12 +114,12 @@ private:
     void openWindow();
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Clicks "Weighting Doc"; when the real-weight dialog comes up, `answer` works it.
-    void createDocument(const std::function<void(frmRealWDoc &)> &answer);
+    void createDocument(const std::function<void(ScaleWeightDialog &)> &answer);
 
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
-    std::unique_ptr<frmWeightDoc> m_window;
-    frmWeightDoc *m_current = nullptr; // the window the helpers work on
+    std::unique_ptr<LoadingDocumentsWindow> m_window;
+    LoadingDocumentsWindow *m_current = nullptr; // the window the helpers work on
     qint64 m_order = 0;
     QList<qint64> m_keys; // 100 kg, 300 kg balanceable; 50 kg fixed; 5 pieces 50 kg in package 7
     qint64 m_loaded = 0;  // already in document 1
@@ -165,7 +165,7 @@ void TestWeighingWindows::cleanup()
 
 void TestWeighingWindows::openWindow()
 {
-    m_window = std::make_unique<frmWeightDoc>([this]() -> db::Database & { return *m_db; });
+    m_window = std::make_unique<LoadingDocumentsWindow>([this]() -> db::Database & { return *m_db; });
     m_window->setCompanyName(u"Steel Works"_s);
     m_window->setPrintDocument([this](const orders::PrintCall &call) { m_printed << call; });
     m_window->setOrder({QString::number(m_order), 0});
@@ -184,9 +184,9 @@ void TestWeighingWindows::clickRow(int row, Qt::KeyboardModifiers modifiers)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, r.center());
 }
 
-void TestWeighingWindows::createDocument(const std::function<void(frmRealWDoc &)> &answer)
+void TestWeighingWindows::createDocument(const std::function<void(ScaleWeightDialog &)> &answer)
 {
-    frmRealWDoc *dialog = &m_current->realWeightDialog();
+    ScaleWeightDialog *dialog = &m_current->realWeightDialog();
     // The dialog runs its own loop: work it once it is up.
     QTimer poll;
     poll.setInterval(20);
@@ -220,7 +220,7 @@ void TestWeighingWindows::deviation()
 {
     QFETCH(QString, real);
     QFETCH(QString, question);
-    frmRealWDoc dlg;
+    ScaleWeightDialog dlg;
     dlg.prepare(u"Weighting Doc No.  12"_s, 3, u"1,000"_s, 1000, true);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -248,7 +248,7 @@ void TestWeighingWindows::deviation()
 
 void TestWeighingWindows::additionAndZero()
 {
-    frmRealWDoc dlg;
+    ScaleWeightDialog dlg;
     dlg.prepare(u"x"_s, 1, u"1,000"_s, 1000, true);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -319,7 +319,7 @@ void TestWeighingWindows::createByMouse()
     messages.messages.clear();
     messages.answers = {true, true}; // 20 kg is 4.3% of 470: go on; then print
     QString caption, computed, rows;
-    createDocument([&](frmRealWDoc &dlg) {
+    createDocument([&](ScaleWeightDialog &dlg) {
         caption = dlg.windowTitle();
         computed = child<QLineEdit>(&dlg, "WInputEdit")->text();
         rows = child<QLabel>(&dlg, "SelectedLbl")->text();
@@ -375,7 +375,7 @@ void TestWeighingWindows::onlyFixedLines()
     widgets::MessageCatcher messages;
     messages.answers = {goOn, false};
     bool editable = true;
-    createDocument([&](frmRealWDoc &dlg) {
+    createDocument([&](ScaleWeightDialog &dlg) {
         editable = child<QLineEdit>(&dlg, "WInputEdit")->isEnabled();
         QTest::mouseClick(child<QPushButton>(&dlg, "DoneBtn"), Qt::LeftButton);
     });
@@ -404,7 +404,7 @@ void TestWeighingWindows::lineTakenMeanwhile()
     clickRow(0);
     clickRow(1, Qt::ControlModifier);
     widgets::MessageCatcher messages;
-    createDocument([&](frmRealWDoc &dlg) {
+    createDocument([&](ScaleWeightDialog &dlg) {
         orders::WeighingDocuments(*m_db).create({m_order, {m_keys[1]}, 310, 4, 9, {}});
         typeInto(child<QLineEdit>(&dlg, "WInputEdit"), u"410"_s);
         QTest::mouseClick(child<QPushButton>(&dlg, "DoneBtn"), Qt::LeftButton);
@@ -478,9 +478,9 @@ void TestWeighingWindows::fromOrderForm()
     const shapes::MandrelDiameters mandrels;
     const base::Settings settings;
     masterdata::MasterDataWindows masterData(source, &parent);
-    auto *shapeEditor = new shapes::frmShapes(source, mandrels, &parent);
+    auto *shapeEditor = new shapes::ShapeEditorDialog(source, mandrels, &parent);
     orders::OrderWindows windows(source, masterData, *shapeEditor, mandrels, settings, &parent);
-    orders::frmOrders &form = windows.orders();
+    orders::OrderWindow &form = windows.orders();
     widgets::MessageCatcher messages;
     messages.answers = {true}; // print
     form.show();
@@ -489,7 +489,7 @@ void TestWeighingWindows::fromOrderForm()
     auto *button = child<QPushButton>(&form, "WeightDocBtn");
     QVERIFY(button->isEnabled());
 
-    frmWeightDoc &weighing = windows.weightDoc();
+    LoadingDocumentsWindow &weighing = windows.weightDoc();
     QString listed;
     QTimer poll;
     poll.setInterval(20);
@@ -501,7 +501,7 @@ void TestWeighingWindows::fromOrderForm()
         listed = QString::number(child<MultiSelectGrid>(&weighing, "ItemsListGrid")->model()->rowCount());
         clickRow(0);
         clickRow(1, Qt::ControlModifier);
-        createDocument([](frmRealWDoc &dlg) {
+        createDocument([](ScaleWeightDialog &dlg) {
             typeInto(child<QLineEdit>(&dlg, "WInputEdit"), u"410"_s);
             QTest::mouseClick(child<QPushButton>(&dlg, "DoneBtn"), Qt::LeftButton);
         });
@@ -543,7 +543,7 @@ void TestWeighingWindows::buttonKeys()
     QFETCH(QString, window);
     QFETCH(QString, button);
     QFETCH(QKeySequence, key);
-    frmWeightDoc weighing([this]() -> db::Database & { return *m_db; });
+    LoadingDocumentsWindow weighing([this]() -> db::Database & { return *m_db; });
     QWidget *top =
         window == u"frmRealWDoc" ? static_cast<QWidget *>(&weighing.realWeightDialog()) : &weighing;
     QList<QPushButton *> found;
@@ -607,7 +607,7 @@ void TestWeighingWindows::selectAndCreateByKeyboard()
     QCOMPARE(selected->text(), u"Selected : 2 rows  ->  400 kg"_s);
     widgets::MessageCatcher messages;
     messages.answers = {false}; // no printing
-    frmRealWDoc *dialog = &m_window->realWeightDialog();
+    ScaleWeightDialog *dialog = &m_window->realWeightDialog();
     QString typed;
     QTimer::singleShot(0, this, [&] {
         QVERIFY(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
@@ -673,7 +673,7 @@ void TestWeighingWindows::languages()
     QCOMPARE(m_window->layoutDirection(), english ? Qt::LeftToRight : Qt::RightToLeft);
     clickRow(0);
     clickRow(1, Qt::ControlModifier);
-    frmRealWDoc &dlg = m_window->realWeightDialog();
+    ScaleWeightDialog &dlg = m_window->realWeightDialog();
     dlg.prepare(u"x"_s, 2, u"400"_s, 400, true);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -2,13 +2,13 @@
 // modes with and without its sum, running numbers over several pages with the page footer, the empty
 // list, right to left in Hebrew, and the file put in place only when complete.
 // With BENDWRIGHT_GRAB_DIR set, the pages are also saved as PNGs for a look.
-#include "app/LanguageManager.h"
-#include "printing/OrdersListPreview.h"
+#include "app/ui/LanguageManager.h"
 #include "printing/OrdersListReport.h"
+#include "printing/ui/OrdersListPreview.h"
 #include "report/PageCollector.h"
 #include "report/PagePainter.h"
 #include "report/ReportLabel.h"
-#include "report/ReportPreview.h"
+#include "report/ui/ReportPreview.h"
 
 #include <QApplication>
 #include <QDir>

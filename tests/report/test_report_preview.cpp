@@ -1,8 +1,8 @@
 // The preview window under the offscreen platform: pages, navigation, zoom, the Print switch, export,
 // and the keys of its buttons.
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "report/DemoReport.h"
-#include "report/ReportPreview.h"
+#include "report/ui/ReportPreview.h"
 #include "widgets/CommandKeys.h"
 
 #include <QApplication>

@@ -3,14 +3,14 @@
 // each language for a look.
 #include "TestDatabases.h"
 
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "base/SharedRoutines.h"
 #include "db/ItemRepository.h"
 #include "db/SchemaSetup.h"
 #include "shapes/PileData.h"
 #include "shapes/ShapeText.h"
-#include "shapes/frmPiles.h"
-#include "shapes/frmSperalAmounts.h"
+#include "shapes/ui/PilesCalculatorDialog.h"
+#include "shapes/ui/SpiralAmountsDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
@@ -109,7 +109,7 @@ private:
         return [this]() -> db::Database & { return *m_db; };
     }
     // Opens the calculator on a pile of `barCm` and waits until it has the focus on the bar count.
-    bool open(shapes::frmPiles &form, double barCm, const QString &memo);
+    bool open(shapes::PilesCalculatorDialog &form, double barCm, const QString &memo);
 
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
@@ -132,7 +132,7 @@ void TestPileWindows::cleanup()
     m_scratch.reset();
 }
 
-bool TestPileWindows::open(shapes::frmPiles &form, double barCm, const QString &memo)
+bool TestPileWindows::open(shapes::PilesCalculatorDialog &form, double barCm, const QString &memo)
 {
     form.prepare(barCm, memo, u"666"_s);
     form.show();
@@ -142,7 +142,7 @@ bool TestPileWindows::open(shapes::frmPiles &form, double barCm, const QString &
 void TestPileWindows::pileByKeyboard()
 {
     widgets::MessageCatcher messages;
-    shapes::frmPiles form(source());
+    shapes::PilesCalculatorDialog form(source());
     QVERIFY(open(form, 1200, shapes::ShapeText::newPileShapeText()));
     QCOMPARE(form.windowTitle(), u"Poles wizard"_s);
     QCOMPARE(text(form, "ShapeCodeEdit"), u"666"_s);
@@ -276,8 +276,8 @@ void TestPileWindows::digitLimits()
     QFETCH(QString, box);
     QFETCH(int, digits);
     widgets::MessageCatcher messages;
-    shapes::frmPiles piles(source());
-    shapes::frmSperalAmounts amounts;
+    shapes::PilesCalculatorDialog piles(source());
+    shapes::SpiralAmountsDialog amounts;
     auto *edit = piles.findChild<QLineEdit *>(box);
     if (!edit)
         edit = amounts.findChild<QLineEdit *>(box);
@@ -291,7 +291,7 @@ void TestPileWindows::digitLimits()
 void TestPileWindows::acceptNamesWhatIsMissing()
 {
     widgets::MessageCatcher messages;
-    shapes::frmPiles form(source());
+    shapes::PilesCalculatorDialog form(source());
     QVERIFY(open(form, 600, QString()));
 
     // Each F2 names the first thing missing and puts the focus on it.
@@ -320,7 +320,7 @@ void TestPileWindows::acceptNamesWhatIsMissing()
 void TestPileWindows::unknownSpiralLeftByTabOrF2()
 {
     widgets::MessageCatcher messages;
-    shapes::frmPiles form(source());
+    shapes::PilesCalculatorDialog form(source());
     QVERIFY(open(form, 600, QString()));
     key(Qt::Key_Return);
 
@@ -366,7 +366,7 @@ void TestPileWindows::reopenCopyBackAndClose()
     const QString memo = base::SaveLinesToMemo(lines);
 
     widgets::MessageCatcher messages;
-    shapes::frmPiles form(source());
+    shapes::PilesCalculatorDialog form(source());
     QVERIFY(open(form, 1200, memo));
     QCOMPARE(text(form, "MotsCount"), u"8"_s);
     QCOMPARE(text(form, "SperalTypeDem"), u"10"_s);
@@ -421,7 +421,7 @@ void TestPileWindows::reopenCopyBackAndClose()
 
 void TestPileWindows::spiralAmounts()
 {
-    shapes::frmSperalAmounts form;
+    shapes::SpiralAmountsDialog form;
     form.prepare(0, 0);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -498,7 +498,7 @@ void TestPileWindows::languages()
     const bool english = lang == app::Language::English;
 
     widgets::MessageCatcher messages;
-    shapes::frmPiles piles(source());
+    shapes::PilesCalculatorDialog piles(source());
     shapes::PileData d;
     d.barCount = u"8"_s;
     d.spiralItemCode = u"10"_s;
@@ -511,7 +511,7 @@ void TestPileWindows::languages()
     QStringList lines = base::LoadLinesFromMemo(shapes::ShapeText::newPileShapeText());
     lines << d.write() << QString() << u"15    @300 "_s << u"25    @600 "_s << u"--    @300 "_s;
     piles.prepare(1200, base::SaveLinesToMemo(lines), u"666"_s);
-    shapes::frmSperalAmounts amounts;
+    shapes::SpiralAmountsDialog amounts;
     amounts.prepare(4, 25);
 
     for (QDialog *w : std::initializer_list<QDialog *>{&piles, &amounts}) {
@@ -588,7 +588,7 @@ void TestPileWindows::sectionKeys()
     d.spiralDiameter = u"60"_s;
     lines << d.write() << u"|280@15| "_s << u"15    @280 "_s;
     widgets::MessageCatcher messages;
-    shapes::frmPiles form(source());
+    shapes::PilesCalculatorDialog form(source());
     QVERIFY(open(form, 1200, base::SaveLinesToMemo(lines)));
     auto *b = child<QAbstractButton>(form, qPrintable(button));
     QCOMPARE(widgets::CommandKeys::keyOf(b), key);

@@ -1,26 +1,26 @@
 // The shape editor, its rib dialog and the catalogue list as a user drives them, on a real database.
 #include "TestDatabases.h"
 
-#include "app/DM.h"
-#include "app/LanguageManager.h"
+#include "app/MainConnection.h"
+#include "app/ui/LanguageManager.h"
 #include "base/Settings.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
 #include "db/Transaction.h"
 #include "report/PdfExport.h"
-#include "report/ReportPreview.h"
-#include "shapes/ShapeCardDelegate.h"
+#include "report/ui/ReportPreview.h"
 #include "shapes/ShapeCardSheet.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ShapeListModel.h"
 #include "shapes/ShapeText.h"
-#include "shapes/frmAddUpDate.h"
-#include "shapes/frmShapes.h"
-#include "shapes/frmShapesList.h"
+#include "shapes/ui/RibDialog.h"
+#include "shapes/ui/ShapeCardDelegate.h"
+#include "shapes/ui/ShapeEditorDialog.h"
+#include "shapes/ui/ShapePickerDialog.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
-#include "shapes/ShapePicture.h"
+#include "shapes/ui/ShapePicture.h"
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
@@ -46,7 +46,7 @@ namespace {
 
 db::Database &mainDatabase()
 {
-    return app::DM::instance().mainDB();
+    return app::MainConnection::instance().mainDB();
 }
 
 QString ribsText(const QList<QPair<int, int>> &ribs, int type = 1)
@@ -97,7 +97,7 @@ private slots:
     void languages();
 
 private:
-    db::ShapeRepository repo() { return db::ShapeRepository(app::DM::instance().mainDB()); }
+    db::ShapeRepository repo() { return db::ShapeRepository(app::MainConnection::instance().mainDB()); }
 
     std::unique_ptr<testing::ScratchDatabase> m_scratch;
 };
@@ -110,12 +110,13 @@ void TestShapeWindows::init()
         auto db = m_scratch->open();
         db::SchemaSetup::createMain(*db);
     }
-    app::DM::instance().configure(base::Settings(), m_scratch->options(), m_scratch->archiveOptions());
+    app::MainConnection::instance().configure(base::Settings(), m_scratch->options(),
+                                              m_scratch->archiveOptions());
 }
 
 void TestShapeWindows::cleanup()
 {
-    app::DM::instance().closeMain();
+    app::MainConnection::instance().closeMain();
     m_scratch.reset();
 }
 
@@ -123,8 +124,8 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{100, 0}, {40, 90}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -147,7 +148,7 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
     // Two more ribs through the dialog, which stays open between them.
     bool dialogSeen = false;
     QTimer::singleShot(0, [&] {
-        auto *dlg = form.findChild<shapes::frmAddUpDate *>();
+        auto *dlg = form.findChild<shapes::RibDialog *>();
         QVERIFY(dlg && dlg->isVisible());
         dialogSeen = true;
         QCOMPARE(dlg->LengthInput->text(), u"10"_s);
@@ -203,8 +204,8 @@ void TestShapeWindows::buildThreeRibShapeSaveAndGoTo()
 
 void TestShapeWindows::ribDialogUpdateAndBefore()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     shapes::ShapeOrderRequest req;
     QStringList lines = shapes::ShapeText::fromMemo(ribsText({{100, 0}, {50, 90}})).lines();
     ShapeRib arc = *ShapeRib::read(lines.at(2));
@@ -214,7 +215,7 @@ void TestShapeWindows::ribDialogUpdateAndBefore()
     lines[2] = arc.write();
     form.setCatalogueMode(false);
     form.editor().load(lines.join(u"\r\n"_s));
-    auto *dlg = form.findChild<shapes::frmAddUpDate *>();
+    auto *dlg = form.findChild<shapes::RibDialog *>();
     QVERIFY(dlg);
 
     // Update shows the arc as stored; straight and back resets it to 180 and right.
@@ -266,8 +267,8 @@ void TestShapeWindows::ribDialogUpdateAndBefore()
 void TestShapeWindows::duplicateNumberStopsNavigation()
 {
     repo().insert({5, ribsText({{100, 0}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QTest::mouseClick(form.TableNewBtn, Qt::LeftButton);
@@ -285,8 +286,8 @@ void TestShapeWindows::deleteAsksTwice()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     {
@@ -308,8 +309,8 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 {
     repo().insert({1, ribsText({{100, 0}})});
     repo().insert({2, ribsText({{200, 0}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     form.setCatalogueMode(true);
     form.show();
     for (QWidget *w : {static_cast<QWidget *>(form.TableNewBtn), static_cast<QWidget *>(form.CopyBtn),
@@ -327,8 +328,8 @@ void TestShapeWindows::viewOnlyRightBrowsesOnly()
 
 void TestShapeWindows::orderModeCompletesAndChecksLength()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
@@ -397,8 +398,8 @@ void TestShapeWindows::orderModeCompletesAndChecksLength()
 
 void TestShapeWindows::orderModeCarriesTypedLength()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}, {50, 90}});
     req.barLengthM = u"2.60"_s;
@@ -418,8 +419,8 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
 {
     const QString damaged = u"TT0  0  50 1\r\nF180TTabcd110 T0  0  F0  0  T0  0  FT0  0  FT0  0  "_s;
     repo().insert({9, damaged});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(form.ProblemLabel->isVisible());
@@ -449,7 +450,7 @@ void TestShapeWindows::damagedTextIsShownNotSaved()
 void TestShapeWindows::catalogueListPicksWithEnter()
 {
     shapes::MandrelDiameters mandrels;
-    shapes::frmShapesList list(mainDatabase, mandrels);
+    shapes::ShapePickerDialog list(mainDatabase, mandrels);
     list.show();
     QCOMPARE(list.model()->rowCount(), 0);
     QTest::keyClick(list.ShapeListGrid, Qt::Key_Escape);
@@ -482,7 +483,7 @@ void TestShapeWindows::catalogueListPicksWithEnter()
 void TestShapeWindows::catalogueListDrawsOnlyVisibleCards()
 {
     {
-        auto &db = app::DM::instance().mainDB();
+        auto &db = app::MainConnection::instance().mainDB();
         db::ShapeRepository r(db);
         // One transaction: a thousand separate commits cost seconds on the encrypted file.
         db::Transaction tx(db);
@@ -491,7 +492,7 @@ void TestShapeWindows::catalogueListDrawsOnlyVisibleCards()
         tx.commit();
     }
     shapes::MandrelDiameters mandrels;
-    shapes::frmShapesList list(mainDatabase, mandrels);
+    shapes::ShapePickerDialog list(mainDatabase, mandrels);
     list.resize(240, 600);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -579,8 +580,8 @@ void TestShapeWindows::buttonKeys()
     QFETCH(int, clicks);
     repo().insert({1, ribsText({{100, 0}, {40, 90}})});
     repo().insert({2, ribsText({{100, 0}, {40, 90}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     if (mode == 2) {
         shapes::ShapeOrderRequest req;
         req.text = ribsText({{100, 0}, {40, 90}});
@@ -599,14 +600,14 @@ void TestShapeWindows::buttonKeys()
     QSignalSpy clicked(b, &QPushButton::clicked);
     // The rib dialog opened by Add and Update is closed again at once.
     QTimer::singleShot(0, &form, [] {
-        if (auto *dialog = qobject_cast<shapes::frmAddUpDate *>(QApplication::activeModalWidget()))
+        if (auto *dialog = qobject_cast<shapes::RibDialog *>(QApplication::activeModalWidget()))
             dialog->reject();
     });
     form.LengthInput->setFocus();
     QTest::keySequence(form.LengthInput, key);
     QCOMPARE(clicked.count(), clicks);
     QCoreApplication::processEvents();
-    QVERIFY(!form.findChild<shapes::frmAddUpDate *>()->isVisible());
+    QVERIFY(!form.findChild<shapes::RibDialog *>()->isVisible());
     form.reject();
 }
 
@@ -614,8 +615,8 @@ void TestShapeWindows::buttonKeys()
 // Enter there updates the line.
 void TestShapeWindows::enterOnFocusedUpdate()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     shapes::ShapeOrderRequest req;
     req.text = ribsText({{100, 0}, {50, 90}});
     req.barLengthM = u"1.80"_s;
@@ -644,14 +645,14 @@ void TestShapeWindows::enterOnFocusedUpdate()
 // the selected rib; Ctrl+D deletes it.
 void TestShapeWindows::ribsByKeyboard()
 {
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     repo().insert({1, ribsText({{100, 0}, {50, 90}})});
     form.setCatalogueMode(false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::setActiveWindow(&form);
-    auto *dlg = form.findChild<shapes::frmAddUpDate *>();
+    auto *dlg = form.findChild<shapes::RibDialog *>();
     QCOMPARE(widgets::CommandKeys::keyOf(dlg->AddLineBtn), QKeySequence(Qt::Key_F10));
     QCOMPARE(widgets::CommandKeys::keyOf(dlg->CloseBtn), QKeySequence(Qt::Key_Escape));
     QVERIFY(dlg->AddLineBtn->isDefault());
@@ -709,7 +710,7 @@ void TestShapeWindows::catalogueListPrintsWithF12()
 {
     repo().insert({3, ribsText({{100, 0}, {40, 90}})});
     shapes::MandrelDiameters mandrels;
-    shapes::frmShapesList list(mainDatabase, mandrels);
+    shapes::ShapePickerDialog list(mainDatabase, mandrels);
     QCOMPARE(widgets::CommandKeys::keyOf(list.PrintBtn), QKeySequence(Qt::Key_F12));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -752,11 +753,11 @@ void TestShapeWindows::languages()
         ~Restore() { app::LanguageManager::apply(app::Language::English); }
     } restore;
     repo().insert({1, ribsText({{100, 0}, {40, 90}})});
-    shapes::frmShapes form(mainDatabase,
-                           shapes::MandrelDiameters::fromSettings(app::DM::instance().settings()));
+    shapes::ShapeEditorDialog form(
+        mainDatabase, shapes::MandrelDiameters::fromSettings(app::MainConnection::instance().settings()));
     shapes::MandrelDiameters mandrels;
-    shapes::frmShapesList list(mainDatabase, mandrels);
-    auto *ribs = form.findChild<shapes::frmAddUpDate *>();
+    shapes::ShapePickerDialog list(mainDatabase, mandrels);
+    auto *ribs = form.findChild<shapes::RibDialog *>();
     const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
     const auto look = [&](QDialog &w, const QString &name) {
         w.show();

@@ -1,4 +1,4 @@
-#include "app/LanguageManager.h"
+#include "app/ui/LanguageManager.h"
 #include "widgets/Messages.h"
 #include "widgets/RecordCommandColumn.h"
 
@@ -13,9 +13,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using base::RecordCommands;
+using base::RecordState;
 using widgets::RecordCommandColumn;
-using widgets::RecordCommands;
-using widgets::RecordState;
 
 namespace {
 // A record window as the real ones build it: an edit and the column.
@@ -56,28 +56,28 @@ private Q_SLOTS:
     void keysActOnlyWhileEnabled_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<RecordState>("state");
+        QTest::addColumn<base::RecordState>("state");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("acts");
 
-        QTest::newRow("F1 browse") << int(Qt::Key_F1) << RecordState::Browse << false << true;
-        QTest::newRow("F1 insert") << int(Qt::Key_F1) << RecordState::Insert << false << false;
-        QTest::newRow("F1 read-only") << int(Qt::Key_F1) << RecordState::Browse << true << false;
-        QTest::newRow("F10 browse") << int(Qt::Key_F10) << RecordState::Browse << false << false;
-        QTest::newRow("F10 edit") << int(Qt::Key_F10) << RecordState::Edit << false << true;
-        QTest::newRow("F10 read-only edit") << int(Qt::Key_F10) << RecordState::Edit << true << false;
-        QTest::newRow("F8 browse") << int(Qt::Key_F8) << RecordState::Browse << false << true;
-        QTest::newRow("F8 insert") << int(Qt::Key_F8) << RecordState::Insert << false << false;
-        QTest::newRow("F8 read-only") << int(Qt::Key_F8) << RecordState::Browse << true << false;
-        QTest::newRow("F5 read-only") << int(Qt::Key_F5) << RecordState::Browse << true << true;
-        QTest::newRow("F6 browse") << int(Qt::Key_F6) << RecordState::Browse << false << true;
-        QTest::newRow("F7 browse") << int(Qt::Key_F7) << RecordState::Browse << false << true;
+        QTest::newRow("F1 browse") << int(Qt::Key_F1) << base::RecordState::Browse << false << true;
+        QTest::newRow("F1 insert") << int(Qt::Key_F1) << base::RecordState::Insert << false << false;
+        QTest::newRow("F1 read-only") << int(Qt::Key_F1) << base::RecordState::Browse << true << false;
+        QTest::newRow("F10 browse") << int(Qt::Key_F10) << base::RecordState::Browse << false << false;
+        QTest::newRow("F10 edit") << int(Qt::Key_F10) << base::RecordState::Edit << false << true;
+        QTest::newRow("F10 read-only edit") << int(Qt::Key_F10) << base::RecordState::Edit << true << false;
+        QTest::newRow("F8 browse") << int(Qt::Key_F8) << base::RecordState::Browse << false << true;
+        QTest::newRow("F8 insert") << int(Qt::Key_F8) << base::RecordState::Insert << false << false;
+        QTest::newRow("F8 read-only") << int(Qt::Key_F8) << base::RecordState::Browse << true << false;
+        QTest::newRow("F5 read-only") << int(Qt::Key_F5) << base::RecordState::Browse << true << true;
+        QTest::newRow("F6 browse") << int(Qt::Key_F6) << base::RecordState::Browse << false << true;
+        QTest::newRow("F7 browse") << int(Qt::Key_F7) << base::RecordState::Browse << false << true;
     }
 
     void keysActOnlyWhileEnabled()
     {
         QFETCH(int, key);
-        QFETCH(RecordState, state);
+        QFETCH(base::RecordState, state);
         QFETCH(bool, readOnly);
         QFETCH(bool, acts);
         Window w;
@@ -116,24 +116,24 @@ private Q_SLOTS:
         QSignalSpy f(w.column, &RecordCommandColumn::searchRequested);
         QTest::keyClick(w.edit, Qt::Key_F7);
         QCOMPARE(f.count(), 0);
-        QVERIFY(!w.column->button(RecordCommands::Search)->isEnabled());
+        QVERIFY(!w.column->button(base::RecordCommands::Search)->isEnabled());
     }
 
     void leavingAnEditedRecordAsks_data()
     {
-        QTest::addColumn<RecordState>("state");
+        QTest::addColumn<base::RecordState>("state");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("moves");
-        QTest::newRow("browse: no question") << RecordState::Browse << false << 0 << 1;
-        QTest::newRow("edit, yes") << RecordState::Edit << true << 1 << 1;
-        QTest::newRow("edit, no") << RecordState::Edit << false << 1 << 0;
-        QTest::newRow("insert, no") << RecordState::Insert << false << 1 << 0;
+        QTest::newRow("browse: no question") << base::RecordState::Browse << false << 0 << 1;
+        QTest::newRow("edit, yes") << base::RecordState::Edit << true << 1 << 1;
+        QTest::newRow("edit, no") << base::RecordState::Edit << false << 1 << 0;
+        QTest::newRow("insert, no") << base::RecordState::Insert << false << 1 << 0;
     }
 
     void leavingAnEditedRecordAsks()
     {
-        QFETCH(RecordState, state);
+        QFETCH(base::RecordState, state);
         QFETCH(bool, answer);
         QFETCH(int, questions);
         QFETCH(int, moves);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         w.answer = answer;
         w.column->setState(state);
         QSignalSpy x(w.column, &RecordCommandColumn::nextRequested);
-        QTest::mouseClick(w.column->button(RecordCommands::Next), Qt::LeftButton);
+        QTest::mouseClick(w.column->button(base::RecordCommands::Next), Qt::LeftButton);
         QCOMPARE(w.questions.size(), questions);
         if (questions)
             QCOMPARE(w.questions.first(), u"unsaved?"_s);
@@ -174,9 +174,9 @@ private Q_SLOTS:
         auto *count = w.dialog.findChild<QLabel *>(u"CNM"_s);
         QVERIFY(label && count);
         QCOMPARE(label->text(), u"B"_s);
-        w.column->setState(RecordState::Insert);
+        w.column->setState(base::RecordState::Insert);
         QCOMPARE(label->text(), u"N"_s);
-        w.column->setState(RecordState::Edit);
+        w.column->setState(base::RecordState::Edit);
         QCOMPARE(label->text(), u"E"_s);
         w.column->setCount(12);
         QCOMPARE(count->text(), u"12"_s);

@@ -1,4 +1,4 @@
-#include "app/StartupSequence.h"
+#include "app/ui/StartupSequence.h"
 
 int main(int argc, char **argv)
 {
