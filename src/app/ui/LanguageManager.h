@@ -8,8 +8,8 @@
 namespace app {
 
 // Puts the whole program into one language: installs Qt's own translation of the standard buttons
-// (qtbase_he / qtbase_ar) and every translation the program embeds for that language
-// (":/i18n/<name>_he.qm", ...), sets the layout direction from the language's locale and makes
+// (qtbase_he / qtbase_ar) and the program's own translation for that language
+// (":/i18n/bendwright_he.qm" or "_ar.qm"), sets the layout direction from the language's locale and makes
 // LanguageChoice::numberLocale the default locale, so that every number is written in Latin digits.
 class LanguageManager final
 {
