@@ -93,7 +93,12 @@ frmShapes::frmShapes(db::DatabaseSource database, const MandrelDiameters &mandre
     applyMode();
 }
 
-frmShapes::~frmShapes() = default;
+frmShapes::~frmShapes()
+{
+    // QDialog's destructor hides the window; the field losing the focus then reports
+    // editingFinished to a window whose members are already gone.
+    LengthInput->disconnect(this);
+}
 
 void frmShapes::buildControls()
 {
