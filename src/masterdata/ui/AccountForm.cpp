@@ -36,7 +36,12 @@ AccountForm::AccountForm(db::AccountKind kind, DatabaseSource database, QWidget 
     retranslate();
 }
 
-AccountForm::~AccountForm() = default;
+AccountForm::~AccountForm()
+{
+    // QDialog's destructor hides the window; the field losing the focus then reports
+    // editingFinished to a form whose members are already gone.
+    AcKeyEdit->disconnect(this);
+}
 
 void AccountForm::build()
 {

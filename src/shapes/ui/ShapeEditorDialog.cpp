@@ -94,7 +94,12 @@ ShapeEditorDialog::ShapeEditorDialog(db::DatabaseSource database, const MandrelD
     applyMode();
 }
 
-ShapeEditorDialog::~ShapeEditorDialog() = default;
+ShapeEditorDialog::~ShapeEditorDialog()
+{
+    // QDialog's destructor hides the window; the field losing the focus then reports
+    // editingFinished to a window whose members are already gone.
+    LengthInput->disconnect(this);
+}
 
 void ShapeEditorDialog::buildControls()
 {
