@@ -43,14 +43,21 @@ int runStock(CliContext &ctx)
     return 0;
 }
 
+// An item's code (ICode): the refusal names what is wanted, not only a range of numbers.
+ValueCheck itemNumber()
+{
+    ValueCheck check = wholeNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    check.takes = u"an item number (a whole number)"_s;
+    return check;
+}
+
 } // namespace
 
 void registerStockCommands(CliCommandList &commands)
 {
     commands << CliCommand{u"stock"_s,
                            u"stock balance in kg, one tab-separated line per item: ICode, IName, balance"_s,
-                           {{u"item"_s, u"N"_s, u"only this item"_s, false, false,
-                             wholeNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())}},
+                           {{u"item"_s, u"N"_s, u"only this item"_s, false, false, itemNumber()}},
                            {},
                            runStock};
 }
