@@ -468,7 +468,10 @@ double DrawShape(const QStringList &lines, QPainter &painter, int barDiameter, c
                 painter.drawPolyline(arcPoints);
             xe = lastX;
             ye = lastY;
-            I = (I - layout.baseDirection) * (S / 180) + layout.baseDirection;
+            // Whole half-turns on purpose: a 180° arc keeps the chord's direction, a 90° arc goes
+            // back to the previous rib's, a 360° arc turns by twice the rib's angle.
+            I = (I - layout.baseDirection) * (S / 180) +
+                layout.baseDirection; // NOLINT(bugprone-integer-division)
         }
 
         layout.x = xe;
