@@ -322,7 +322,8 @@ void TestCuttingPlanWindow::languages()
     show(w);
     QTest::keyClick(&w, Qt::Key_F5);
     QCOMPARE(w.layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    // The stock lengths read left to right also in Hebrew and Arabic.
+    // The scope starts on the reading side; the stock lengths read left to right in every language.
+    QCOMPARE(child<QLabel>(w, "ScopeLabel")->text().isRightToLeft(), rtl);
     QCOMPARE(child<QLineEdit>(w, "StockLengthsEdit")->layoutDirection(), Qt::LeftToRight);
 
     // Every caption in the language, and the keys shown on the buttons.
