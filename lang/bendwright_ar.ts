@@ -725,6 +725,10 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (تابع)</translation>
+    </message>
 </context>
 <context>
     <name>cutting::CuttingPlanWindow</name>

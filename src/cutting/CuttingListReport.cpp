@@ -22,6 +22,8 @@ const QString kFont = u"DejaVu Sans"_s;
 constexpr double kFontSize = 8.5;
 constexpr double kWidth = 190;
 constexpr double kPad = 1.0;
+constexpr double kHeadHeight = 18; // an item's heading and its table's titles
+constexpr double kPieceHeight = 5; // one piece
 
 // The pieces' table, laid out left to right; right to left mirrors it. The first five columns belong to
 // the pattern and are filled on its first piece only.
@@ -168,6 +170,7 @@ void CuttingListReport::build(const QString &companyName, const QString &scopeTe
     scope.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     scope.setCaption(report::elided(scope, scopeText.trimmed()));
     header.add<ReportShape>(u"HeaderLine"_s, mmRect(0, 15.5, kWidth, 1), ReportShape::Kind::HorizontalLine);
+    addContinuedBand(header);
 
     // The detail band only carries its children: one stands in for each kind of row.
     ReportBand &detail = r.addBand(BandKind::Detail, u"DetailBand"_s, 0);
@@ -190,10 +193,9 @@ void CuttingListReport::build(const QString &companyName, const QString &scopeTe
     printed.setTextDirection(Qt::LeftToRight);
 }
 
-void CuttingListReport::addItemBands(ReportBand &detail)
+void CuttingListReport::addTableHead(ReportBand &band)
 {
     // The item's heading, then the titles of its pieces' table.
-    ReportBand &band = detail.addChild(u"ItemBand"_s, 18);
     label(band, u"ItemTitle"_s, mmRect(0, 1.5, kWidth, 6.5), 11, true);
     constexpr double top = 8.5, height = 9;
     auto &frame = band.add<ReportShape>(u"ItemHeadFrame"_s, mmRect(0, top, kWidth, height));
@@ -216,42 +218,90 @@ void CuttingListReport::addItemBands(ReportBand &detail)
         auto &t = label(band, name, cell(kColumns[c], top + 0.5, height - 1), 8, true);
         title(t, titles[c], Qt::AlignCenter, true);
     }
-    band.setBeforePrint([this](ReportBand &b, bool &) {
-        const ItemPlan &item = m_plan.items[size_t(m_rows[size_t(m_current)].item)];
-        const QString name = item.itemName.trimmed();
-        const QString text = name.isEmpty() ? tr("Diameter %1 mm").arg(item.diameter)
-                                            : tr("Diameter %1 mm: %2").arg(item.diameter).arg(name);
-        setText(b, u"ItemTitle"_s, text);
+}
+
+void CuttingListReport::setItemTitle(ReportBand &band, bool continued) const
+{
+    const ItemPlan &item = m_plan.items[size_t(m_rows[size_t(m_current)].item)];
+    const QString name = item.itemName.trimmed();
+    QString text = name.isEmpty() ? tr("Diameter %1 mm").arg(item.diameter)
+                                  : tr("Diameter %1 mm: %2").arg(item.diameter).arg(name);
+    if (continued)
+        text = tr("%1 (continued)").arg(text);
+    setText(band, u"ItemTitle"_s, text);
+}
+
+void CuttingListReport::addPieceCells(ReportBand &band, double top, bool patternOnly)
+{
+    for (int c = 0; c < (patternOnly ? int(CutNo) : int(ColumnCount)); ++c) {
+        const ColumnPlace &place = kColumns[c];
+        auto &l = label(band, QString::fromLatin1(place.name), cell(place, top + 0.3, kPieceHeight - 0.6));
+        l.setAlignment((place.number ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (place.number)
+            l.setTextDirection(Qt::LeftToRight);
+    }
+}
+
+void CuttingListReport::setPatternCells(ReportBand &band, bool shown) const
+{
+    const Row &row = m_rows[size_t(m_current)];
+    const PlanPattern &pattern = m_plan.items[size_t(row.item)].patterns[size_t(row.pattern)];
+    const auto set = [&band](Column c, const QString &text) {
+        setText(band, QString::fromLatin1(kColumns[c].name), text);
+    };
+    set(PatternNo, shown ? QString::number(row.pattern + 1) : QString());
+    set(Count, shown ? QString::number(pattern.count) : QString());
+    set(Stock, shown ? QString::number(pattern.stockLength) : QString());
+    set(From, !shown ? QString() : pattern.remnantKey != 0 ? tr("remnant") : tr("new bar"));
+    set(Offcut, shown ? QString::number(pattern.offcut) : QString());
+    set(Kept, !shown || pattern.offcut <= 0 ? QString() : pattern.kept ? tr("kept") : tr("scrap"));
+}
+
+void CuttingListReport::addItemBands(ReportBand &detail)
+{
+    ReportBand &band = detail.addChild(u"ItemBand"_s, kHeadHeight);
+    addTableHead(band);
+    band.setBeforePrint([this](ReportBand &b, bool &) { setItemTitle(b, false); });
+}
+
+void CuttingListReport::addContinuedBand(ReportBand &pageHeader)
+{
+    // A page that starts inside an item repeats its heading and the titles; one that starts inside a
+    // pattern also repeats the pattern's figures, so every piece is read with its bar.
+    ReportBand &band = pageHeader.addChild(u"ContinuedBand"_s, kHeadHeight);
+    addTableHead(band);
+    addPieceCells(band, kHeadHeight, true);
+    band.setBeforePrint([this](ReportBand &b, bool &print) {
+        const Row &row = m_rows[size_t(m_current)];
+        print = m_report.currentPage() > 1 && (row.kind == RowKind::Piece || row.kind == RowKind::ItemTotals);
+        if (!print)
+            return;
+        setItemTitle(b, true);
+        const bool inPattern = row.kind == RowKind::Piece && row.piece > 0;
+        for (int c = 0; c < int(CutNo); ++c)
+            b.element(QString::fromLatin1(kColumns[c].name))->setEnabled(inPattern);
+        if (inPattern)
+            setPatternCells(b, true);
+        b.setHeight(kHeadHeight + (inPattern ? kPieceHeight : 0));
     });
 }
 
 void CuttingListReport::addPieceBand(ReportBand &detail)
 {
-    constexpr double height = 5;
-    ReportBand &band = detail.addChild(u"PieceBand"_s, height);
+    ReportBand &band = detail.addChild(u"PieceBand"_s, kPieceHeight);
     // A line above each pattern's first piece keeps the patterns apart.
     band.add<ReportShape>(u"PatternLine"_s, mmRect(0, 0, kWidth, 0.3), ReportShape::Kind::HorizontalLine);
-    for (const ColumnPlace &c : kColumns) {
-        auto &l = label(band, QString::fromLatin1(c.name), cell(c, 0.3, height - 0.6));
-        l.setAlignment((c.number ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        if (c.number)
-            l.setTextDirection(Qt::LeftToRight);
-    }
+    addPieceCells(band, 0, false);
     band.setBeforePrint([this](ReportBand &b, bool &) {
         const Row &row = m_rows[size_t(m_current)];
-        const PlanPattern &pattern = m_plan.items[size_t(row.item)].patterns[size_t(row.pattern)];
-        const PlanPiece &piece = pattern.pieces[size_t(row.piece)];
+        const PlanPiece &piece =
+            m_plan.items[size_t(row.item)].patterns[size_t(row.pattern)].pieces[size_t(row.piece)];
         const bool first = row.piece == 0;
         b.element(u"PatternLine"_s)->setEnabled(first);
+        setPatternCells(b, first);
         const auto set = [&b](Column c, const QString &text) {
             setText(b, QString::fromLatin1(kColumns[c].name), text);
         };
-        set(PatternNo, first ? QString::number(row.pattern + 1) : QString());
-        set(Count, first ? QString::number(pattern.count) : QString());
-        set(Stock, first ? QString::number(pattern.stockLength) : QString());
-        set(From, !first ? QString() : pattern.remnantKey != 0 ? tr("remnant") : tr("new bar"));
-        set(Offcut, first ? QString::number(pattern.offcut) : QString());
-        set(Kept, !first || pattern.offcut <= 0 ? QString() : pattern.kept ? tr("kept") : tr("scrap"));
         set(CutNo, QString::number(row.piece + 1));
         set(Length, QString::number(piece.length));
         set(Order, QString::number(piece.orderNum));

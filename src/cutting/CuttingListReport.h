@@ -57,7 +57,12 @@ public:
 
 private:
     void build(const QString &companyName, const QString &scopeText);
+    void addTableHead(report::ReportBand &band);
+    void addPieceCells(report::ReportBand &band, double top, bool patternOnly);
+    void setItemTitle(report::ReportBand &band, bool continued) const;
+    void setPatternCells(report::ReportBand &band, bool shown) const;
     void addItemBands(report::ReportBand &detail);
+    void addContinuedBand(report::ReportBand &pageHeader);
     void addPieceBand(report::ReportBand &detail);
     void addTotalsBands(report::ReportBand &detail);
     void addSkippedBands(report::ReportBand &detail);

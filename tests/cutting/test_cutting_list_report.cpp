@@ -47,6 +47,16 @@ QStringList pdfLines(const QString &pdf, int page)
     return out;
 }
 
+// With BENDWRIGHT_GRAB_DIR set, the PDF's pages as PNGs for a look.
+void grab(const QString &pdf, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"110"_s, pdf, dir + u'/' + name});
+}
+
 std::vector<report::ReportPage> layOut(CuttingListReport &list)
 {
     report::PageCollector pages;
@@ -294,6 +304,32 @@ void TestCuttingListReport::severalPages()
         }
     }
     QVERIFY(pages.back().find(u"TotalsBand"_s));
+
+    // A page that starts inside the item repeats its heading; inside a pattern, also the pattern's
+    // figures, so that every piece on the page is read with its bar.
+    int seen = 0; // pieces on the pages before
+    for (const auto &page : pages) {
+        const auto *continued = page.find(u"ContinuedBand"_s);
+        QCOMPARE(continued != nullptr, page.number > 1);
+        const int first = seen;
+        seen += page.count(u"PieceBand"_s);
+        if (!continued)
+            continue;
+        QCOMPARE(textOf(*continued, u"ItemTitle"_s), u"Diameter 10 mm: B500 10 (continued)"_s);
+        QCOMPARE(textOf(*continued, u"LengthT"_s).simplified(), u"Length (mm)"_s);
+        const bool inPattern = first % 5 != 0;
+        QCOMPARE(textOf(*continued, u"PatternNo"_s), inPattern ? QString::number(first / 5 + 1) : u"-"_s);
+        QCOMPARE(textOf(*page.find(u"PieceBand"_s), u"PatternNo"_s),
+                 inPattern ? QString() : QString::number(first / 5 + 1));
+    }
+    QCOMPARE(seen, 150);
+
+    if (!qEnvironmentVariableIsEmpty("BENDWRIGHT_GRAB_DIR")) {
+        app::LanguageManager::apply(app::Language::Hebrew);
+        const QString pdf = m_dir.filePath(u"pages.pdf"_s);
+        QVERIFY(CuttingListReport::writePdf(plan, u"Co"_s, u"7000-7029"_s, pdf));
+        grab(pdf, u"cutting_list_pages"_s);
+    }
 }
 
 void TestCuttingListReport::emptyPlan()
@@ -346,12 +382,7 @@ void TestCuttingListReport::pdf()
     // The remnant pattern and the ticket of its one piece.
     QVERIFY2(l.join(u'\n').contains(u"5002-1"_s), qPrintable(l.join(u'\n')));
 
-    const QString dir = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"110"_s, pdf,
-                            dir + u"/cutting_list_"_s + QString::fromLatin1(QTest::currentDataTag())});
-    }
+    grab(pdf, u"cutting_list_"_s + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void TestCuttingListReport::fileOnlyWhenComplete()
