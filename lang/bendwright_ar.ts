@@ -567,6 +567,111 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>cutting::CuttingPlanner</name>
+    <message>
+        <source>already in a loading document</source>
+        <translation>موجود في مستند تحميل</translation>
+    </message>
+    <message>
+        <source>mesh</source>
+        <translation>شبكة</translation>
+    </message>
+    <message>
+        <source>unit item</source>
+        <translation>صنف وحدة</translation>
+    </message>
+    <message>
+        <source>spiral, made from coil</source>
+        <translation>حلزون، يصنع من لفة</translation>
+    </message>
+    <message>
+        <source>pile cage</source>
+        <translation>قفص خازوق</translation>
+    </message>
+    <message>
+        <source>sold at stock length, not cut</source>
+        <translation>يباع بطول المخزون، بلا قص</translation>
+    </message>
+    <message>
+        <source>longer than the longest stock bar: needs a lap or a special bar</source>
+        <translation>أطول من أطول قضيب في المخزون: يحتاج إلى تراكب أو قضيب خاص</translation>
+    </message>
+    <message>
+        <source>no length</source>
+        <translation>لا طول</translation>
+    </message>
+    <message>
+        <source>Order %1, line %2: the amount %3 is not whole; %4 pieces are planned.</source>
+        <translation>الطلبية %1، السطر %2: الكمية %3 ليست عددًا صحيحًا؛ خُطط لـ %4 قطع.</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::RemnantStock</name>
+    <message>
+        <source>The length is in whole millimetres, from 1 to %1.</source>
+        <translation>الطول بالمليمترات الصحيحة، من 1 إلى %1.</translation>
+    </message>
+    <message>
+        <source>The count is a whole number from 0 to %1.</source>
+        <translation>العدد رقم صحيح من 0 إلى %1.</translation>
+    </message>
+    <message>
+        <source>This offcut is no longer in the remnant stock; the list was read again.</source>
+        <translation>هذه البقية لم تعد في مخزون البقايا؛ أعيدت قراءة القائمة.</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::RemnantsWindow</name>
+    <message>
+        <source>%1 offcuts, %2 m in all</source>
+        <translation>%1 بقايا، %2 م في المجموع</translation>
+    </message>
+    <message>
+        <source>Remove the offcuts of %1 mm from the remnant stock?</source>
+        <translation>هل تزيل البقايا بطول %1 مم من مخزون البقايا؟</translation>
+    </message>
+    <message>
+        <source>Remnant stock</source>
+        <translation>مخزون البقايا</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>الطول (مم)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>From order</source>
+        <translation>من الطلبية</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>db</name>
     <message>
         <source>The database server %1 could not be reached or refused the connection.</source>
@@ -718,6 +823,13 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Putting the repaired file in place</source>
         <translation>جارٍ وضع الملف المُصلح في مكانه</translation>
+    </message>
+</context>
+<context>
+    <name>db::RemnantRepository</name>
+    <message>
+        <source>A kept offcut of %1 mm that the plan uses was taken or changed at another workstation meanwhile; nothing was written. Make the plan again.</source>
+        <translation>بقية بطول %1 مم تستخدمها الخطة أُخذت أو تغيّرت في جهاز آخر في الأثناء؛ لم يُكتب شيء. أعد إعداد الخطة.</translation>
     </message>
 </context>
 <context>
