@@ -45,7 +45,9 @@ RemnantsWindow::RemnantsWindow(db::DatabaseSource database, QWidget *parent)
     grdRemnants->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     grdRemnants->verticalHeader()->hide();
-    grdRemnants->horizontalHeader()->setStretchLastSection(true);
+    // The item's name takes the room left; the figures keep to their width.
+    grdRemnants->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdRemnants->horizontalHeader()->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
     connect(grdRemnants, &QTableWidget::itemChanged, this, &RemnantsWindow::cellEdited);
 
     lblTotal = new QLabel(this);
@@ -132,7 +134,6 @@ void RemnantsWindow::reload()
     btnRemove->setEnabled(!rows.isEmpty());
     lblTotal->setText(
         tr("%1 offcuts, %2 m in all").arg(pieces).arg(QLocale().toString(total / 1000.0, 'f', 2)));
-    grdRemnants->resizeColumnsToContents();
 }
 
 void RemnantsWindow::cellEdited(QTableWidgetItem *item)
@@ -143,13 +144,20 @@ void RemnantsWindow::cellEdited(QTableWidgetItem *item)
     bool okLength = false, okCount = false;
     const int length = grdRemnants->item(row, LengthColumn)->data(Qt::DisplayRole).toInt(&okLength);
     const int count = grdRemnants->item(row, CountColumn)->data(Qt::DisplayRole).toInt(&okCount);
-    QString problem = okLength && okCount ? QString() : RemnantStock::check(-1, -1);
-    if (problem.isEmpty())
-        widgets::Messages::guard(
-            this, [&] { problem = RemnantStock(m_database()).correct(keyOfRow(row), length, count); });
-    if (!problem.isEmpty())
-        widgets::Messages::warning(this, problem);
-    reload();
+    const qint64 key = keyOfRow(row);
+    // The list is read again afterwards, which replaces the cell being edited: not inside its own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, length, count, valid = okLength && okCount] {
+            QString problem = valid ? QString() : RemnantStock::check(-1, -1);
+            if (problem.isEmpty())
+                widgets::Messages::guard(
+                    this, [&] { problem = RemnantStock(m_database()).correct(key, length, count); });
+            if (!problem.isEmpty())
+                widgets::Messages::warning(this, problem);
+            reload();
+        },
+        Qt::QueuedConnection);
 }
 
 void RemnantsWindow::removeSelected()
