@@ -65,7 +65,7 @@ bool sameLength(double a, double b)
 }
 
 // What keeps a line out of the plan, before its length is known; nullopt when it is cut.
-std::optional<SkipReason> kindReason(const db::OrderLine &line, const PlanSettings &settings)
+std::optional<SkipReason> kindReason(const db::OrderLine &line)
 {
     namespace R = shapes::ReservedShapeNumbers;
     if (line.inLoadingDocument())
@@ -79,21 +79,17 @@ std::optional<SkipReason> kindReason(const db::OrderLine &line, const PlanSettin
         return SkipReason::Spiral;
     if (line.shapeNum == R::Pile || is(line.shapeType, Piles))
         return SkipReason::Pile;
-    if (std::any_of(settings.soldWhole.cbegin(), settings.soldWhole.cend(),
-                    [&](double l) { return sameLength(line.length, l); }))
-        return SkipReason::SoldWhole;
     return std::nullopt;
 }
 
-// The cut length in whole mm: the developed length of the shape, or the line's length for a bar
-// without bends.
-int cutLength(const db::OrderLine &line, const shapes::MandrelDiameters &mandrels)
+// The developed length of the line's shape in whole mm; 0 for a bar without bends.
+int developedLength(const db::OrderLine &line, const shapes::MandrelDiameters &mandrels)
 {
-    const QStringList lines = shapes::ShapeText::fromMemo(line.shapeInfo).lines();
-    const double developedCm =
-        line.shapeInfo.trimmed().isEmpty() ? -1.0 : shapes::DevelopedLength(lines, line.diameter, mandrels);
-    const double mm = developedCm > 0 ? developedCm * 10.0 : line.length * 1000.0;
-    return int(std::lround(mm));
+    if (line.shapeInfo.trimmed().isEmpty())
+        return 0;
+    const double cm =
+        shapes::DevelopedLength(shapes::ShapeText::fromMemo(line.shapeInfo).lines(), line.diameter, mandrels);
+    return cm > 0 ? int(std::lround(cm * 10.0)) : 0;
 }
 
 struct ScopeLine
@@ -107,10 +103,19 @@ std::vector<ScopeLine> scopeLines(db::Database &db, const PlanScope &scope)
     db::OrderRepository orders(db);
     std::vector<ScopeLine> out;
     if (scope.lineKeys) {
+        // Each order's lines read once: the line numbers are positions among all of them.
+        std::map<qint64, QList<db::OrderLine>> byOrder;
         for (const qint64 key : *scope.lineKeys) {
             const auto line = orders.line(key);
-            if (line)
-                out.push_back({*line, orders.lineNumber(line->orderNum, key)});
+            if (!line)
+                continue;
+            auto it = byOrder.find(line->orderNum);
+            if (it == byOrder.end())
+                it = byOrder.emplace(line->orderNum, orders.lines(line->orderNum)).first;
+            for (int i = 0; i < it->second.size(); ++i) {
+                if (it->second.at(i).ordrItemsKey == key)
+                    out.push_back({it->second.at(i), i + 1});
+            }
         }
         return out;
     }
@@ -344,11 +349,19 @@ CuttingPlan CuttingPlanner::makePlan(db::Database &db, const PlanScope &scope, c
 
     for (const ScopeLine &s : scopeLines(db, scope)) {
         const db::OrderLine &line = s.line;
-        if (const auto reason = kindReason(line, settings)) {
+        if (const auto reason = kindReason(line)) {
             skip(s, *reason);
             continue;
         }
-        const int length = cutLength(line, mandrels);
+        // A bent bar is cut to its developed length; a straight one is its line's length, unless that
+        // is a length sold as it comes.
+        const int developed = developedLength(line, mandrels);
+        if (developed == 0 && std::any_of(settings.soldWhole.cbegin(), settings.soldWhole.cend(),
+                                          [&](double l) { return sameLength(line.length, l); })) {
+            skip(s, SkipReason::SoldWhole);
+            continue;
+        }
+        const int length = developed > 0 ? developed : int(std::lround(line.length * 1000.0));
         if (length <= 0 || line.itemKey == 0) {
             skip(s, SkipReason::NoLength);
             continue;

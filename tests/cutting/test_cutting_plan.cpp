@@ -200,6 +200,8 @@ void TestCuttingPlan::pieceAccounting_data()
     QTest::newRow("multiplicity") << 2.5 << 3.0 << 2 << false << 6 << false;
     QTest::newRow("fraction rounded up") << 2.0 << 2.5 << 1 << false << 3 << true;
     QTest::newRow("bent: developed length") << 9.99 << 2.0 << 1 << true << 2 << false;
+    // 12 m is sold whole as a straight bar, not as the length of a bent one.
+    QTest::newRow("bent of a whole length") << 12.0 << 1.0 << 1 << true << 1 << false;
 }
 
 void TestCuttingPlan::pieceAccounting()
