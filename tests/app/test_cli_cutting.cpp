@@ -103,6 +103,7 @@ private slots:
     void stockOptions();
     void keepsOnlyWhenAsked();
     void refusals();
+    void upgradeAddsTheTable();
 };
 
 void TestCliCutting::textOutput()
@@ -250,6 +251,28 @@ void TestCliCutting::refusals()
     r = cli({u"--config"_s, f.ini, u"cutting-plan"_s, u"--order"_s, QString::number(f.order + 100)});
     QCOMPARE(r.code, 1);
     QCOMPARE(f.remnants(), 0);
+}
+
+void TestCliCutting::upgradeAddsTheTable()
+{
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    {
+        auto db = scratch.open();
+        db::SchemaSetup::createMain(*db, db::Layout::BeforeUpgrade);
+        QVERIFY(!db->tableExists(u"Remnants"_s));
+    }
+    QTemporaryDir dir;
+    const QString ini = writeSettings(scratch, dir);
+    auto r = cli({u"--config"_s, ini, u"check"_s});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(u"table Remnants"_s) || r.err.contains(u"table Remnants"_s), qPrintable(r.out));
+    r = cli({u"--config"_s, ini, u"upgrade"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.out.contains(u"table Remnants added"_s));
+    auto db = scratch.open();
+    QVERIFY(db->tableExists(u"Remnants"_s));
+    QVERIFY(db::SchemaSetup::missingParts(*db).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCliCutting)
