@@ -569,38 +569,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
 <context>
     <name>cutting::CuttingListReport</name>
     <message>
-        <source>already in a loading document</source>
-        <translation>موجود في مستند تحميل</translation>
-    </message>
-    <message>
-        <source>mesh: sold whole</source>
-        <translation>شبكة: تباع كاملة</translation>
-    </message>
-    <message>
-        <source>unit item: not cut</source>
-        <translation>صنف بالوحدة: لا يقص</translation>
-    </message>
-    <message>
-        <source>spiral: made from coil</source>
-        <translation>حلزون: يصنع من لفة</translation>
-    </message>
-    <message>
-        <source>pile: planned as a whole</source>
-        <translation>خازوق: يخطط ككل</translation>
-    </message>
-    <message>
-        <source>sold whole at this length</source>
-        <translation>يباع كاملاً بهذا الطول</translation>
-    </message>
-    <message>
-        <source>longer than the longest stock bar: needs a lap or a special bar</source>
-        <translation>أطول من أطول قضيب في المخزون: يحتاج إلى تراكب أو قضيب خاص</translation>
-    </message>
-    <message>
-        <source>no length to cut</source>
-        <translation>لا طول للقص</translation>
-    </message>
-    <message>
         <source>Cutting list</source>
         <translation>قائمة القص</translation>
     </message>
@@ -662,7 +630,7 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>remnant</source>
-        <translation>فضلة</translation>
+        <translation>بقية</translation>
     </message>
     <message>
         <source>new bar</source>
@@ -678,11 +646,11 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Remnants used</source>
-        <translation>فضلات مستعملة</translation>
+        <translation>بقايا مستعملة</translation>
     </message>
     <message>
         <source>Remnants made</source>
-        <translation>فضلات ناتجة</translation>
+        <translation>بقايا ناتجة</translation>
     </message>
     <message>
         <source>Scrap (mm)</source>
@@ -729,6 +697,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>%1 (continued)</source>
         <translation>%1 (تابع)</translation>
     </message>
+    <message>
+        <source>Order %1</source>
+        <translation>الطلبية %1</translation>
+    </message>
+    <message>
+        <source>Orders %1-%2</source>
+        <translation>الطلبيات %1-%2</translation>
+    </message>
 </context>
 <context>
     <name>cutting::CuttingPlanWindow</name>
@@ -738,15 +714,15 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>This plan neither makes nor uses a remnant.</source>
-        <translation>هذه الخطة لا تنتج فضلات ولا تستعمل فضلات.</translation>
+        <translation>هذه الخطة لا تنتج بقايا ولا تستعمل بقايا.</translation>
     </message>
     <message>
         <source>Keep the %1 offcuts this plan makes as remnants and take the %2 remnants it uses from the remnant stock?</source>
-        <translation>هل تحفظ %1 من القطع المتبقية التي تنتجها هذه الخطة كفضلات وتسحب %2 من الفضلات التي تستعملها من مخزون الفضلات؟</translation>
+        <translation>هل تحفظ %1 من القطع المتبقية التي تنتجها هذه الخطة كبقايا وتسحب %2 من البقايا التي تستعملها من مخزون البقايا؟</translation>
     </message>
     <message>
         <source>The remnants were recorded.</source>
-        <translation>تم تسجيل الفضلات.</translation>
+        <translation>تم تسجيل البقايا.</translation>
     </message>
     <message>
         <source>Total</source>
@@ -766,11 +742,11 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Keep long offcuts as remnants</source>
-        <translation>حفظ القطع المتبقية الطويلة كفضلات</translation>
+        <translation>حفظ القطع المتبقية الطويلة كبقايا</translation>
     </message>
     <message>
         <source>Cut from remnants first</source>
-        <translation>القص من الفضلات أولاً</translation>
+        <translation>القص من البقايا أولاً</translation>
     </message>
     <message>
         <source>Diameter</source>
@@ -786,11 +762,11 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Remnants used</source>
-        <translation>فضلات مستعملة</translation>
+        <translation>بقايا مستعملة</translation>
     </message>
     <message>
         <source>Remnants made</source>
-        <translation>فضلات ناتجة</translation>
+        <translation>بقايا ناتجة</translation>
     </message>
     <message>
         <source>Scrap (mm)</source>
@@ -830,7 +806,116 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
     <message>
         <source>Keep remnants</source>
-        <translation>حفظ الفضلات</translation>
+        <translation>حفظ البقايا</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Remnant stock</source>
+        <translation>مخزون البقايا</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::CuttingPlanner</name>
+    <message>
+        <source>already in a loading document</source>
+        <translation>موجود في مستند تحميل</translation>
+    </message>
+    <message>
+        <source>longer than the longest stock bar: needs a lap or a special bar</source>
+        <translation>أطول من أطول قضيب في المخزون: يحتاج إلى تراكب أو قضيب خاص</translation>
+    </message>
+    <message>
+        <source>Order %1, line %2: the amount %3 is not whole; %4 pieces are planned.</source>
+        <translation>الطلبية %1، السطر %2: الكمية %3 ليست عددًا صحيحًا؛ خُطط لـ %4 قطع.</translation>
+    </message>
+    <message>
+        <source>mesh: sold whole</source>
+        <translation>شبكة: تباع كاملة</translation>
+    </message>
+    <message>
+        <source>unit item: not cut</source>
+        <translation>صنف بالوحدة: لا يقص</translation>
+    </message>
+    <message>
+        <source>spiral: made from coil</source>
+        <translation>حلزون: يصنع من لفة</translation>
+    </message>
+    <message>
+        <source>pile: planned as a whole</source>
+        <translation>خازوق: يخطط ككل</translation>
+    </message>
+    <message>
+        <source>sold whole at this length</source>
+        <translation>يباع كاملاً بهذا الطول</translation>
+    </message>
+    <message>
+        <source>no length to cut</source>
+        <translation>لا طول للقص</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::RemnantStock</name>
+    <message>
+        <source>The length is in whole millimetres, from 1 to %1.</source>
+        <translation>الطول بالمليمترات الصحيحة، من 1 إلى %1.</translation>
+    </message>
+    <message>
+        <source>The count is a whole number from 0 to %1.</source>
+        <translation>العدد رقم صحيح من 0 إلى %1.</translation>
+    </message>
+    <message>
+        <source>This offcut is no longer in the remnant stock; the list was read again.</source>
+        <translation>هذه البقية لم تعد في مخزون البقايا؛ أعيدت قراءة القائمة.</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::RemnantsWindow</name>
+    <message>
+        <source>%1 offcuts, %2 m in all</source>
+        <translation>%1 بقايا، %2 م في المجموع</translation>
+    </message>
+    <message>
+        <source>Remove the offcuts of %1 mm from the remnant stock?</source>
+        <translation>هل تزيل البقايا بطول %1 مم من مخزون البقايا؟</translation>
+    </message>
+    <message>
+        <source>Remnant stock</source>
+        <translation>مخزون البقايا</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>الطول (مم)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>From order</source>
+        <translation>من الطلبية</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Close</source>
@@ -989,6 +1074,13 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Putting the repaired file in place</source>
         <translation>جارٍ وضع الملف المُصلح في مكانه</translation>
+    </message>
+</context>
+<context>
+    <name>db::RemnantRepository</name>
+    <message>
+        <source>A kept offcut of %1 mm that the plan uses was taken or changed at another workstation meanwhile; nothing was written. Make the plan again.</source>
+        <translation>بقية بطول %1 مم تستخدمها الخطة أُخذت أو تغيّرت في جهاز آخر في الأثناء؛ لم يُكتب شيء. أعد إعداد الخطة.</translation>
     </message>
 </context>
 <context>
@@ -3845,6 +3937,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>F9: the last order up to a date</source>
         <translation>F9: آخر طلبية حتى تاريخ</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>خطة القص</translation>
+    </message>
+    <message>
+        <source>The bars to cut the selected lines from, with the least waste</source>
+        <translation>القضبان التي تقص منها الأسطر المختارة بأقل هالك</translation>
     </message>
 </context>
 <context>

@@ -569,38 +569,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
 <context>
     <name>cutting::CuttingListReport</name>
     <message>
-        <source>already in a loading document</source>
-        <translation>כבר בתעודת העמסה</translation>
-    </message>
-    <message>
-        <source>mesh: sold whole</source>
-        <translation>רשת: נמכרת שלמה</translation>
-    </message>
-    <message>
-        <source>unit item: not cut</source>
-        <translation>פריט יחידה: אינו נחתך</translation>
-    </message>
-    <message>
-        <source>spiral: made from coil</source>
-        <translation>ספירלה: מיוצרת מגליל</translation>
-    </message>
-    <message>
-        <source>pile: planned as a whole</source>
-        <translation>כלונס: מתוכנן בשלמותו</translation>
-    </message>
-    <message>
-        <source>sold whole at this length</source>
-        <translation>נמכר שלם באורך זה</translation>
-    </message>
-    <message>
-        <source>longer than the longest stock bar: needs a lap or a special bar</source>
-        <translation>ארוך מהמוט הארוך במלאי: דרושה חפיפה או מוט מיוחד</translation>
-    </message>
-    <message>
-        <source>no length to cut</source>
-        <translation>אין אורך לחיתוך</translation>
-    </message>
-    <message>
         <source>Cutting list</source>
         <translation>רשימת חיתוך</translation>
     </message>
@@ -729,6 +697,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>%1 (continued)</source>
         <translation>%1 (המשך)</translation>
     </message>
+    <message>
+        <source>Order %1</source>
+        <translation>הזמנה %1</translation>
+    </message>
+    <message>
+        <source>Orders %1-%2</source>
+        <translation>הזמנות %1-%2</translation>
+    </message>
 </context>
 <context>
     <name>cutting::CuttingPlanWindow</name>
@@ -831,6 +807,115 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Keep remnants</source>
         <translation>שמירת שאריות</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Remnant stock</source>
+        <translation>מלאי שאריות</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::CuttingPlanner</name>
+    <message>
+        <source>already in a loading document</source>
+        <translation>כבר בתעודת העמסה</translation>
+    </message>
+    <message>
+        <source>longer than the longest stock bar: needs a lap or a special bar</source>
+        <translation>ארוך מהמוט הארוך במלאי: דרושה חפיפה או מוט מיוחד</translation>
+    </message>
+    <message>
+        <source>Order %1, line %2: the amount %3 is not whole; %4 pieces are planned.</source>
+        <translation>הזמנה %1, שורה %2: הכמות %3 אינה שלמה; מתוכננות %4 יחידות.</translation>
+    </message>
+    <message>
+        <source>mesh: sold whole</source>
+        <translation>רשת: נמכרת שלמה</translation>
+    </message>
+    <message>
+        <source>unit item: not cut</source>
+        <translation>פריט יחידה: אינו נחתך</translation>
+    </message>
+    <message>
+        <source>spiral: made from coil</source>
+        <translation>ספירלה: מיוצרת מגליל</translation>
+    </message>
+    <message>
+        <source>pile: planned as a whole</source>
+        <translation>כלונס: מתוכנן בשלמותו</translation>
+    </message>
+    <message>
+        <source>sold whole at this length</source>
+        <translation>נמכר שלם באורך זה</translation>
+    </message>
+    <message>
+        <source>no length to cut</source>
+        <translation>אין אורך לחיתוך</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::RemnantStock</name>
+    <message>
+        <source>The length is in whole millimetres, from 1 to %1.</source>
+        <translation>האורך במילימטרים שלמים, מ-1 עד %1.</translation>
+    </message>
+    <message>
+        <source>The count is a whole number from 0 to %1.</source>
+        <translation>הכמות היא מספר שלם מ-0 עד %1.</translation>
+    </message>
+    <message>
+        <source>This offcut is no longer in the remnant stock; the list was read again.</source>
+        <translation>השארית הזו כבר אינה במלאי השאריות; הרשימה נקראה מחדש.</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::RemnantsWindow</name>
+    <message>
+        <source>%1 offcuts, %2 m in all</source>
+        <translation>%1 שאריות, %2 מ&apos; בסך הכול</translation>
+    </message>
+    <message>
+        <source>Remove the offcuts of %1 mm from the remnant stock?</source>
+        <translation>להסיר את השאריות באורך %1 מ&quot;מ ממלאי השאריות?</translation>
+    </message>
+    <message>
+        <source>Remnant stock</source>
+        <translation>מלאי שאריות</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>קוטר</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>אורך (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>From order</source>
+        <translation>מהזמנה</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>רענון</translation>
     </message>
     <message>
         <source>Close</source>
@@ -989,6 +1074,13 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Putting the repaired file in place</source>
         <translation>מציב את הקובץ המתוקן במקומו</translation>
+    </message>
+</context>
+<context>
+    <name>db::RemnantRepository</name>
+    <message>
+        <source>A kept offcut of %1 mm that the plan uses was taken or changed at another workstation meanwhile; nothing was written. Make the plan again.</source>
+        <translation>שארית של %1 מ&quot;מ שהתוכנית משתמשת בה נלקחה או שונתה בינתיים בעמדה אחרת; דבר לא נכתב. יש להכין את התוכנית מחדש.</translation>
     </message>
 </context>
 <context>
@@ -3845,6 +3937,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>F9: the last order up to a date</source>
         <translation>F9: ההזמנה האחרונה עד תאריך</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>תוכנית חיתוך</translation>
+    </message>
+    <message>
+        <source>The bars to cut the selected lines from, with the least waste</source>
+        <translation>המוטות שמהם ייחתכו השורות שנבחרו, בפחת המזערי</translation>
     </message>
 </context>
 <context>

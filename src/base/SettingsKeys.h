@@ -96,6 +96,12 @@ inline constexpr SettingKey PageSize{u"PageSize", u"A4"};
 inline constexpr SettingKey SelPage{u"SelPage", u"0"};
 // The paper the printing dialog starts with: A4, A3 or Custom.
 inline constexpr SettingKey DefPage{u"DefPage", u"A4"};
+// The stock lengths bars are bought in, mm, comma-separated; the cutting plan cuts from them.
+inline constexpr SettingKey StockLengths{u"StockLengths", u"12000"};
+// The saw's allowance per cut in mm.
+inline constexpr SettingKey CutAllowance{u"CutAllowance", u"0"};
+// The shortest offcut in mm kept as remnant stock; shorter ones are scrap.
+inline constexpr SettingKey MinRemnant{u"MinRemnant", u"1000"};
 // The ticket printer's index in the system's printer list; empty: the default printer.
 inline constexpr SettingKey CartDefPrntr{u"CartDefPrntr", u"", SettingStore::User};
 
@@ -105,6 +111,13 @@ inline constexpr int MandrelLast = 49;
 inline QString mandrelKey(int barDiameter)
 {
     return QString::number(barDiameter);
+}
+
+// Stock lengths of one bar diameter, overriding StockLengths: the keys "StockLengths5" to
+// "StockLengths49"; empty keeps StockLengths.
+inline QString stockLengthsKey(int barDiameter)
+{
+    return StockLengths.nameText() + QString::number(barDiameter);
 }
 
 inline constexpr std::array All{
@@ -141,6 +154,9 @@ inline constexpr std::array All{
     PageSize,
     SelPage,
     DefPage,
+    StockLengths,
+    CutAllowance,
+    MinRemnant,
     CartDefPrntr,
 };
 

@@ -129,25 +129,7 @@ CuttingListReport::CuttingListReport(CuttingPlan plan, const QString &companyNam
 
 QString CuttingListReport::reasonText(SkipReason reason)
 {
-    switch (reason) {
-    case SkipReason::Made:
-        return tr("already in a loading document");
-    case SkipReason::Mesh:
-        return tr("mesh: sold whole");
-    case SkipReason::Unit:
-        return tr("unit item: not cut");
-    case SkipReason::Spiral:
-        return tr("spiral: made from coil");
-    case SkipReason::Pile:
-        return tr("pile: planned as a whole");
-    case SkipReason::SoldWhole:
-        return tr("sold whole at this length");
-    case SkipReason::TooLong:
-        return tr("longer than the longest stock bar: needs a lap or a special bar");
-    case SkipReason::NoLength:
-        return tr("no length to cut");
-    }
-    return {};
+    return CuttingPlanner::skipText(reason);
 }
 
 void CuttingListReport::build(const QString &companyName, const QString &scopeText)
@@ -161,6 +143,7 @@ void CuttingListReport::build(const QString &companyName, const QString &scopeTe
 
     // Page header: the company, then the list's title and what it covers.
     ReportBand &header = r.addBand(BandKind::PageHeader, u"PageHeaderBand"_s, 17);
+    // not a settings key: the label of the company name
     auto &company = label(header, u"CompanyName"_s, mmRect(0, 0, kWidth, 7), 12);
     company.setAlignment(Qt::AlignCenter);
     company.setCaption(report::elided(company, companyName.trimmed()));

@@ -3,6 +3,7 @@
 #include "cutting/CuttingSolver.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -33,6 +34,7 @@ struct PlanSettings
     int minRemnant = 1000;
     bool useRemnants = false;
     int nodeLimit = 2000;
+    QList<double> soldWhole{12.0}; // lengths in metres sold as they come (CNCL): not cut
 
     std::vector<int> stockFor(int diameter) const;
     static PlanSettings fromSettings(const base::Settings &settings);
@@ -81,6 +83,14 @@ struct ItemPlan
     double scrapKg = 0;
     double scrapPercent = 0; // of the steel consumed
     std::vector<PlanPattern> patterns;
+    // The kept offcuts the plan cuts (RemnantKey, length, pieces taken).
+    struct RemnantUse
+    {
+        qint64 key = 0;
+        int length = 0;
+        int count = 0;
+    };
+    std::vector<RemnantUse> remnantsTaken;
 };
 
 enum class SkipReason { Made, Mesh, Unit, Spiral, Pile, SoldWhole, TooLong, NoLength };
@@ -123,6 +133,11 @@ public:
     // Takes the kept offcuts the plan used and adds the ones it made, in one transaction that checks
     // they are still there; a kept offcut taken meanwhile stops it with a message, nothing written.
     static void keepRemnants(db::Database &db, const CuttingPlan &plan);
+    // The same, dated `date` (the remnants' date).
+    static void keepRemnants(db::Database &db, const CuttingPlan &plan, const QDate &date);
+
+    // One line per pattern, a line per line left out and a totals line (the CLI's text output).
+    static QString toText(const CuttingPlan &plan);
 
     // The plan as one JSON object (the CLI's --json).
     static QByteArray toJson(const CuttingPlan &plan);

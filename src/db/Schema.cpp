@@ -211,6 +211,20 @@ QList<TableDef> buildTables()
               },
               {}});
 
+    // Kept offcuts of cut bars, offered to later cutting plans. The order a row came from is a plain
+    // number: it stays readable after the order is archived or removed.
+    t.append({u"Remnants"_s,
+              {
+                  key(u"RemnantKey"_s, T::Auto64),
+                  f(u"ItemKey"_s, T::Int32),
+                  f(u"RemLength"_s, T::Int32),
+                  f(u"RemCount"_s, T::Int32),
+                  f(u"FromOrder"_s, T::Int64),
+                  f(u"RemDate"_s, T::Date),
+              },
+              {{u"Remnants_Item"_s, {u"ItemKey"_s, u"RemLength"_s}}},
+              true});
+
     t.append({u"info"_s,
               {
                   f(u"InterfaceLang"_s, T::Text, 20),

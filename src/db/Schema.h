@@ -64,6 +64,7 @@ struct TableDef
     QString name;
     QList<FieldDef> fields;
     QList<IndexDef> indexes;
+    bool addedByUpgrade = false; // the whole table is new: the upgrade creates it
 
     const FieldDef *field(const QString &name) const;
     // The SQL name: "Order" needs its quotes on both engines.

@@ -176,6 +176,8 @@ void SchemaSetup::createMain(Database &db, Layout layout)
     {
         Transaction tx(db);
         for (const auto &t : Schema::tables()) {
+            if (layout == Layout::BeforeUpgrade && t.addedByUpgrade)
+                continue;
             for (const auto &sql : Schema::createStatements(t, db.engine(), layout))
                 db.execScript(sql);
         }
@@ -204,6 +206,8 @@ void SchemaSetup::createArchive(Database &db)
 QString SchemaSetup::UpgradeStep::describe() const
 {
     switch (kind) {
+    case Kind::AddTable:
+        return u"table %1 added"_s.arg(table);
     case Kind::AddColumn:
         return u"column %1.%2 added"_s.arg(table, name);
     case Kind::WidenColumn:
@@ -219,6 +223,8 @@ QString SchemaSetup::UpgradeStep::describe() const
 QString SchemaSetup::UpgradeStep::lack() const
 {
     switch (kind) {
+    case Kind::AddTable:
+        return u"table %1"_s.arg(table);
     case Kind::AddColumn:
         return u"column %1.%2"_s.arg(table, name);
     case Kind::WidenColumn:
@@ -235,6 +241,11 @@ QList<SchemaSetup::UpgradeStep> SchemaSetup::upgradeSteps()
 {
     using K = UpgradeStep::Kind;
     QList<UpgradeStep> steps;
+    // New tables first; their columns and indexes come with them.
+    for (const auto &t : Schema::tables()) {
+        if (t.addedByUpgrade)
+            steps.append({K::AddTable, t.name, t.name});
+    }
     for (const auto &t : Schema::tables()) {
         for (const auto &f : t.fields) {
             // A key column cannot be added to a table that has rows.
@@ -335,7 +346,8 @@ LayoutCheck compareWithSchema(Database &db)
     for (const auto &t : Schema::tables()) {
         if (!db.tableExists(t.name)) {
             absent << t.name;
-            check.unfixable << u"table %1"_s.arg(t.name);
+            if (!t.addedByUpgrade)
+                check.unfixable << u"table %1"_s.arg(t.name);
             continue;
         }
         QStringList names = db.columnNames(t.name);
@@ -349,11 +361,19 @@ LayoutCheck compareWithSchema(Database &db)
     }
     std::optional<bool> trigram; // asked of the server once, when it matters
     for (const auto &step : SchemaSetup::upgradeSteps()) {
+        if (step.kind == K::AddTable) {
+            if (absent.contains(step.table))
+                check.pending << step;
+            continue;
+        }
         if (absent.contains(step.table))
             continue;
         const QStringList &have = columns[step.table];
         bool present = false;
         switch (step.kind) {
+        case K::AddTable:
+            present = true;
+            break;
         case K::AddColumn:
             present = have.contains(step.name.toLower());
             break;
@@ -419,6 +439,10 @@ SchemaSetup::UpgradeResult SchemaSetup::upgrade(Database &db)
         for (const auto &step : pendingUpgrades(db)) {
             const TableDef &t = Schema::table(step.table);
             switch (step.kind) {
+            case K::AddTable:
+                for (const auto &sql : Schema::createStatements(t, db.engine()))
+                    db.execScript(sql);
+                break;
             case K::AddColumn:
                 db.execScript(u"ALTER TABLE "_s + t.sqlName() + u" ADD COLUMN " +
                               Schema::columnSql(*t.field(step.name), db.engine()));

@@ -27,10 +27,11 @@ public:
     {
         // NumberToText: a number column (the account phones) rebuilt as text, every number as the
         // windows showed it, zero or none as empty.
-        enum class Kind { AddColumn, WidenColumn, NumberToText, AddIndex };
+        // AddTable: a table new since the old layout, created whole with its indexes.
+        enum class Kind { AddTable, AddColumn, WidenColumn, NumberToText, AddIndex };
         Kind kind;
         QString table;
-        QString name;             // the column or index
+        QString name;             // the column or index; the table's own name for AddTable
         QString describe() const; // what the upgrade did
         QString lack() const;     // what the database lacks
     };

@@ -2,6 +2,7 @@
 // to a real file under its stored name; each typed reader takes its values from its own keys.
 #include "base/Settings.h"
 #include "base/SettingsKeys.h"
+#include "cutting/CuttingPlan.h"
 #include "db/SettingsConnection.h"
 #include "exchange/ExchangeSettings.h"
 #include "orders/ItemEntrySettings.h"
@@ -243,6 +244,10 @@ void TestSettingsKeys::readersTakeTheirKeys()
         {PageSize.nameText(), u"A3"_s},
         {SelPage.nameText(), u"5"_s},
         {DefPage.nameText(), u"A3"_s},
+        {StockLengths.nameText(), u"12000,6000"_s},
+        {stockLengthsKey(16), u"14000"_s},
+        {CutAllowance.nameText(), u"3"_s},
+        {MinRemnant.nameText(), u"800"_s},
     };
     base::Settings::write(path, values);
     const auto s = base::Settings::load(path);
@@ -306,6 +311,13 @@ void TestSettingsKeys::readersTakeTheirKeys()
              (QList<printing::TicketPaper>{printing::TicketPaper::A4, printing::TicketPaper::A3,
                                            printing::TicketPaper::Custom}));
     QCOMPARE(t.initialPaper(), printing::TicketPaper::A3);
+
+    const auto plan = cutting::PlanSettings::fromSettings(s);
+    QCOMPARE(plan.stockLengths, (std::vector<int>{6000, 12000}));
+    QCOMPARE(plan.stockFor(16), std::vector<int>{14000});
+    QCOMPARE(plan.cutAllowance, 3);
+    QCOMPARE(plan.minRemnant, 800);
+    QCOMPARE(plan.soldWhole, (QList<double>{6.0, 14.0}));
 
     // Every key of the file is given above: none of the table is left out of the readers.
     for (const auto &k : All) {

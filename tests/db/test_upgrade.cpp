@@ -94,10 +94,12 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     for (const auto &c : before)
         added.removeOne(c);
     added.sort();
-    QStringList expected = {u"Order.workernum"_s,      u"Order.cardprintdate"_s, u"Order.cardprintuser"_s,
-                            u"OrderItems.workernum"_s, u"OrderItems.cflag"_s,    u"OrderItems.wready"_s,
-                            u"OrderItems.cartcolor"_s, u"OrderItems.itemcode"_s, u"OrderItems.realweight"_s,
-                            u"WeighingTbl.workernum"_s};
+    QStringList expected = {u"Order.workernum"_s,       u"Order.cardprintdate"_s, u"Order.cardprintuser"_s,
+                            u"OrderItems.workernum"_s,  u"OrderItems.cflag"_s,    u"OrderItems.wready"_s,
+                            u"OrderItems.cartcolor"_s,  u"OrderItems.itemcode"_s, u"OrderItems.realweight"_s,
+                            u"WeighingTbl.workernum"_s, u"Remnants.remnantkey"_s, u"Remnants.itemkey"_s,
+                            u"Remnants.remlength"_s,    u"Remnants.remcount"_s,   u"Remnants.fromorder"_s,
+                            u"Remnants.remdate"_s};
     expected.sort();
     QCOMPARE(added, expected);
     QCOMPARE(allColumns(*db).size(), before.size() + expected.size());

@@ -66,5 +66,6 @@ void registerOrderCommands(CliCommandList &commands);
 void registerSheetCommands(CliCommandList &commands);
 void registerWeighingCommands(CliCommandList &commands);
 void registerExchangeCommands(CliCommandList &commands);
+void registerCuttingCommands(CliCommandList &commands);
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #include "app/LanguageChoice.h"
 #include "app/cli/CliCommand.h"
+#include "app/cli/PrintLanguage.h"
 #include "base/Clock.h"
 #include "base/Settings.h"
 #include "db/Database.h"
@@ -101,43 +102,6 @@ int runOrder(CliContext &ctx)
     return 0;
 }
 
-// The program's translations for the language, installed while the object lives: the texts printed
-// on tickets follow the database's language as the desktop program's do.
-class TicketLanguage
-{
-public:
-    explicit TicketLanguage(app::Language language)
-    {
-        const QString code = language == app::Language::Hebrew   ? u"he"_s
-                             : language == app::Language::Arabic ? u"ar"_s
-                                                                 : QString();
-        if (!code.isEmpty()) {
-            const QDir dir(u":/i18n"_s);
-            for (const QString &file : dir.entryList({u"*_"_s + code + u".qm"_s}, QDir::Files, QDir::Name)) {
-                auto t = std::make_unique<QTranslator>();
-                if (t->load(dir.filePath(file))) {
-                    QCoreApplication::installTranslator(t.get());
-                    m_translators.push_back(std::move(t));
-                }
-            }
-        }
-        m_locale = QLocale();
-        // Numbers stay in Latin digits, as on the desktop.
-        QLocale::setDefault(app::LanguageChoice::numberLocale(language));
-    }
-    ~TicketLanguage()
-    {
-        for (auto &t : m_translators)
-            QCoreApplication::removeTranslator(t.get());
-        QLocale::setDefault(m_locale);
-    }
-    Q_DISABLE_COPY_MOVE(TicketLanguage)
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
-    QLocale m_locale;
-};
-
 // The order's production tickets as a PDF, in the language --lang names or else the database's
 // interface language; the order is then stamped.
 int runTickets(CliContext &ctx)
@@ -185,7 +149,7 @@ int runTickets(CliContext &ctx)
         args.has(u"lang"_s)
             ? languageOf(args.value(u"lang"_s))
             : app::LanguageChoice::fromInterfaceLang(db::UserRepository(*dbase).interfaceLang());
-    const TicketLanguage ticketLanguage(language);
+    const PrintLanguage ticketLanguage(language);
     job.direction = app::LanguageChoice::locale(language).textDirection();
 
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);

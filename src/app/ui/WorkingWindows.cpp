@@ -6,6 +6,10 @@
 #include "base/CurrentUser.h"
 #include "base/Settings.h"
 #include "base/UserRights.h"
+#include "cutting/CuttingListReport.h"
+#include "cutting/CuttingPlan.h"
+#include "cutting/ui/CuttingPlanWindow.h"
+#include "cutting/ui/RemnantsWindow.h"
 #include "exchange/ui/ExchangeWindows.h"
 #include "exchange/ui/MailAccountDialog.h"
 #include "exchange/ui/OrderImportDialog.h"
@@ -20,6 +24,7 @@
 #include "orders/ui/OrderSearchDialog.h"
 #include "orders/ui/OrderWindow.h"
 #include "orders/ui/OrderWindows.h"
+#include "printing/TicketQuery.h"
 #include "printing/TicketSettings.h"
 #include "printing/ui/DateToOrderNumberDialog.h"
 #include "printing/ui/OrderSheetPreview.h"
@@ -121,6 +126,34 @@ WorkingWindows::WorkingWindows(MainMenu &menu, db::DatabaseSource database, cons
          company = settings.companyName()](const printing::OrderSheetRequest &request) {
             printing::showOrderSheet(database(), request, tickets, company, m_cartPrint, &m_mandrels);
         });
+    // The cutting plan of the lines the dialog selects (every line, even when tickets are grouped), with
+    // the kept offcuts a button away.
+    m_cartPrint->setCuttingPlanner([this, database,
+                                    planSettings = cutting::PlanSettings::fromSettings(settings),
+                                    company = settings.companyName()](const printing::TicketJob &job) {
+        printing::TicketSelection selection = job.selection;
+        selection.grouped = false;
+        QList<qint64> keys;
+        for (const db::OrderLine &line : printing::loadTicketRows(database(), selection))
+            keys.append(line.ordrItemsKey);
+        const cutting::PlanScope scope{selection.orderKey, selection.orderKey, keys};
+        cutting::CuttingPlanWindow window(
+            planSettings,
+            [this, database, scope](const cutting::PlanSettings &s) {
+                return cutting::CuttingPlanner::makePlan(database(), scope, s, m_mandrels);
+            },
+            [database](const cutting::CuttingPlan &plan) {
+                cutting::CuttingPlanner::keepRemnants(database(), plan);
+            },
+            m_cartPrint);
+        window.setScopeText(cutting::CuttingListReport::tr("Order %1").arg(selection.orderKey));
+        window.setCompanyName(company);
+        window.setRemnantsOpener([database, &window] {
+            cutting::RemnantsWindow remnants(database, &window);
+            remnants.exec();
+        });
+        window.exec();
+    });
     // The weighing window's print question prints the new document the same way.
     m_orders->weightDoc().setPrintDocument(
         [this](const orders::PrintCall &call) { m_cartPrint->printLoadingDocument(call); });

@@ -110,11 +110,19 @@ CuttingPlanWindow::CuttingPlanWindow(const PlanSettings &settings, Planner plann
     KeepBtn->setObjectName(u"KeepBtn"_s);
     widgets::CommandKeys::bind(KeepBtn, QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(KeepBtn, &QPushButton::clicked, this, &CuttingPlanWindow::keepRemnants);
+    RemnantsBtn = new QPushButton(this);
+    RemnantsBtn->setObjectName(u"RemnantsBtn"_s);
+    widgets::CommandKeys::bind(RemnantsBtn, QKeySequence(Qt::CTRL | Qt::Key_M));
+    RemnantsBtn->setVisible(false);
+    connect(RemnantsBtn, &QPushButton::clicked, this, [this] {
+        if (m_openRemnants)
+            m_openRemnants();
+    });
     CloseBtn = new QPushButton(this);
     CloseBtn->setObjectName(u"CloseBtn"_s);
     widgets::CommandKeys::showKey(CloseBtn, Qt::Key_Escape);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton *button : {PlanBtn, PreviewBtn, KeepBtn, CloseBtn})
+    for (QPushButton *button : {PlanBtn, PreviewBtn, KeepBtn, RemnantsBtn, CloseBtn})
         button->setAutoDefault(false);
 
     auto *options = new QFormLayout;
@@ -127,7 +135,7 @@ CuttingPlanWindow::CuttingPlanWindow(const PlanSettings &settings, Planner plann
     options->addRow(checks);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {PlanBtn, PreviewBtn, KeepBtn})
+    for (QPushButton *button : {PlanBtn, PreviewBtn, KeepBtn, RemnantsBtn})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(CloseBtn);
@@ -146,6 +154,12 @@ CuttingPlanWindow::CuttingPlanWindow(const PlanSettings &settings, Planner plann
     StockLengthsEdit->setFocus();
     retranslate();
     showPlan();
+}
+
+void CuttingPlanWindow::setRemnantsOpener(std::function<void()> open)
+{
+    m_openRemnants = std::move(open);
+    RemnantsBtn->setVisible(bool(m_openRemnants));
 }
 
 void CuttingPlanWindow::setScopeText(const QString &text)
@@ -299,6 +313,7 @@ void CuttingPlanWindow::retranslate()
     PlanBtn->setText(tr("Plan"));
     PreviewBtn->setText(tr("Preview"));
     KeepBtn->setText(tr("Keep remnants"));
+    RemnantsBtn->setText(tr("Remnant stock"));
     CloseBtn->setText(tr("Close"));
 }
 

@@ -37,6 +37,8 @@ public:
     // What the plan covers ("Orders 1200-1210"): in the window and on the printed list.
     void setScopeText(const QString &text);
     void setCompanyName(const QString &name) { m_companyName = name; }
+    // Opens the kept offcuts (Ctrl+M); without it the button stays hidden.
+    void setRemnantsOpener(std::function<void()> open);
 
     // The options as typed; nothing when the stock lengths are not understood.
     std::optional<PlanSettings> settings() const;
@@ -58,6 +60,7 @@ private:
     PlanSettings m_settings;
     Planner m_planner;
     Keeper m_keeper;
+    std::function<void()> m_openRemnants;
     QString m_scopeText;
     QString m_companyName;
     std::optional<CuttingPlan> m_plan;
@@ -75,6 +78,7 @@ private:
     QPushButton *PlanBtn = nullptr;
     QPushButton *PreviewBtn = nullptr;
     QPushButton *KeepBtn = nullptr;
+    QPushButton *RemnantsBtn = nullptr;
     QPushButton *CloseBtn = nullptr;
 };
 

@@ -395,11 +395,20 @@ void PrintDialog::buildUi()
     MachineBtn->setObjectName(u"MachineBtn"_s);
     MachineBtn->setAutoDefault(false);
     connect(MachineBtn, &QPushButton::clicked, this, &PrintDialog::MachineBtnClick);
+    CuttingPlanBtn = new QPushButton(this);
+    CuttingPlanBtn->setObjectName(u"CuttingPlanBtn"_s);
+    CuttingPlanBtn->setAutoDefault(false);
+    CuttingPlanBtn->setVisible(false);
+    connect(CuttingPlanBtn, &QPushButton::clicked, this, [this] {
+        if (m_cuttingPlan)
+            widgets::Messages::guard(this, [&] { m_cuttingPlan(ticketJob()); });
+    });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PrintBtn);
     buttons->addWidget(OrderPrintBtn);
     buttons->addWidget(MachineBtn);
+    buttons->addWidget(CuttingPlanBtn);
     buttons->addStretch();
 
     auto *columns = new QHBoxLayout;
@@ -414,6 +423,7 @@ void PrintDialog::buildUi()
     widgets::CommandKeys::bind(PrintBtn, Qt::Key_F12);
     widgets::CommandKeys::bind(OrderPrintBtn, Qt::Key_F11);
     widgets::CommandKeys::bind(MachineBtn, QKeySequence(Qt::CTRL | Qt::Key_E));
+    widgets::CommandKeys::bind(CuttingPlanBtn, QKeySequence(Qt::CTRL | Qt::Key_T));
     widgets::CommandKeys::bind(brnAdv, Qt::Key_F7);
 
     // Tab follows the columns as they read: the order, the lines' filters, titles and ticket options,
@@ -430,7 +440,7 @@ void PrintDialog::buildUi()
     chain << chkPntWdthCheck << chkHideShapeBox << chkPntSumryCheck << chkWeightOne << CheckTotalNumBox
           << CheckRemarksBox << CheckRemUpBox << CheckRemFirstPageBox << CheckCstmrKeyBox << CheckItemCodeBox
           << CheckItemCodeSerial << MaxMinCheckBox << chkHideRowsBox << PrintBtn << OrderPrintBtn
-          << MachineBtn;
+          << MachineBtn << CuttingPlanBtn;
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -855,6 +865,12 @@ bool PrintDialog::readSelection(const TicketSelection &selection, db::OrderHeade
     return true;
 }
 
+void PrintDialog::setCuttingPlanner(std::function<void(const TicketJob &job)> plan)
+{
+    m_cuttingPlan = std::move(plan);
+    CuttingPlanBtn->setVisible(bool(m_cuttingPlan));
+}
+
 void PrintDialog::MachineBtnClick()
 {
     // One record per line: the machine bends each line, so the tickets' grouping does not apply.
@@ -945,6 +961,8 @@ void PrintDialog::retranslate()
     chkRemarkNoBox->setToolTip(tr("Ignore the remarks"));
     chkBarCodeBox->setText(tr("Print a PDF417 barcode."));
     MachineBtn->setText(tr("Export for machines"));
+    CuttingPlanBtn->setText(tr("Cutting plan"));
+    CuttingPlanBtn->setToolTip(tr("The bars to cut the selected lines from, with the least waste"));
     MachineBtn->setToolTip(tr("The bending-machine records (BVBS) of the selected lines, as a file"));
     SortGroupBox->setTitle(tr("Sort"));
     const QStringList sortNames{tr("First sort"), tr("Second sort"), tr("Third sort"), tr("Fourth sort"),

@@ -77,6 +77,8 @@ public:
     // Shows the tickets; the preview by default. Tests put their own here.
     // Asks where to write the machine file; an empty answer cancels. The default is a save dialog.
     void setMachineFileChooser(std::function<QString()> choose) { m_chooseMachineFile = std::move(choose); }
+    // Plans the cutting of what the choices select (Ctrl+T); without it the button stays hidden.
+    void setCuttingPlanner(std::function<void(const TicketJob &job)> plan);
     void setTicketPreview(std::function<void(TicketReport &, const QString &printerName)> preview)
     {
         m_preview = std::move(preview);
@@ -134,6 +136,7 @@ private:
     std::function<qint64(int)> m_dateToNumber;
     std::function<void(TicketReport &, const QString &)> m_preview;
     std::function<QString()> m_chooseMachineFile;
+    std::function<void(const TicketJob &)> m_cuttingPlan;
     QString m_ticketPrinter;
 
     QLabel *OrderNumLbl = nullptr;
@@ -214,6 +217,7 @@ private:
     QPushButton *PrintBtn = nullptr;
     QPushButton *OrderPrintBtn = nullptr;
     QPushButton *MachineBtn = nullptr;
+    QPushButton *CuttingPlanBtn = nullptr;
 };
 
 } // namespace printing
