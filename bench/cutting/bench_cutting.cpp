@@ -31,7 +31,8 @@ struct Mix
     int shortest;
     int longest;
 };
-const Mix Mixes[] = {{"stirrups 600-1500", 600, 1500}, {"mixed 500-6000", 500, 6000}, {"long 4000-11000", 4000, 11000}};
+const Mix Mixes[] = {
+    {"stirrups 600-1500", 600, 1500}, {"mixed 500-6000", 500, 6000}, {"long 4000-11000", 4000, 11000}};
 
 int draw(std::mt19937 &rng, int lo, int hi) // in centimetres, both ends included
 {
@@ -46,7 +47,8 @@ std::vector<Demand> knownOptimum(int bars, const Mix &mix, unsigned seed)
     for (int b = 0; b < bars; ++b) {
         int left = Stock / 10;
         while (left > mix.longest / 10) {
-            const int piece = draw(rng, mix.shortest / 10, std::min(mix.longest, left * 10 - mix.shortest) / 10);
+            const int piece =
+                draw(rng, mix.shortest / 10, std::min(mix.longest, left * 10 - mix.shortest) / 10);
             pieces.push_back(piece * 10);
             left -= piece;
         }
@@ -63,7 +65,7 @@ struct Figures
 {
     int bars = 0;
     double boundBars = 0;
-    double scrap = 0;    // % of the steel consumed
+    double scrap = 0;     // % of the steel consumed
     double overBound = 0; // consumed above the bound, % of the steel consumed
     double ms = 0;
     bool valid = true;
@@ -77,7 +79,7 @@ long long pieceLength(const std::vector<Demand> &demand)
     return total;
 }
 
-template<typename Solver>
+template <typename Solver>
 Figures run(Solver solver, const std::vector<StockLength> &stock, const std::vector<Demand> &demand,
             double bound)
 {
@@ -105,8 +107,8 @@ int main(int argc, char **argv)
         seed = args[at + 1].toUInt();
 
     const std::vector<StockLength> stock = {{Stock, -1}};
-    std::printf("%-18s %4s %6s | %5s %8s %7s %9s %4s | %5s %7s %9s\n", "case", "k", "pieces", "bars",
-                "bound", "scrap%", "ms", "goal", "ffd", "scrap%", "ms");
+    std::printf("%-18s %4s %6s | %5s %8s %7s %9s %4s | %5s %7s %9s\n", "case", "k", "pieces", "bars", "bound",
+                "scrap%", "ms", "goal", "ffd", "scrap%", "ms");
     int missed = 0;
     for (const Mix &mix : Mixes) {
         for (int k : {10, 20, 50, 100, 200}) {
@@ -145,9 +147,10 @@ int main(int argc, char **argv)
         if (!cg.valid || cg.bars > int(std::ceil(cg.boundBars - 1e-9)) + 1)
             ++missedOrder;
     }
-    std::printf("order of 500 lines, %d pieces, 8 diameters: bars %d (bound %.2f, %s) in %.1f ms; ffd %d bars "
-                "in %.1f ms\n",
-                pieces, bars, boundBars, missedOrder ? "MISS" : "ok", ms, ffdBars, ffdMs);
+    std::printf(
+        "order of 500 lines, %d pieces, 8 diameters: bars %d (bound %.2f, %s) in %.1f ms; ffd %d bars "
+        "in %.1f ms\n",
+        pieces, bars, boundBars, missedOrder ? "MISS" : "ok", ms, ffdBars, ffdMs);
     missed += missedOrder;
     std::printf("%s\n", missed ? "some goals missed" : "every goal met");
     return 0;

@@ -12,15 +12,13 @@
 #include <map>
 #include <numeric>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace cutting::detail {
 
 namespace {
 
-constexpr double Tolerance = 1e-9;
+constexpr int DiveRounds = 5;
 
 struct Rows
 {
@@ -201,6 +199,14 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     for (const Column &c : columns)
         addToLp(c);
 
+    // What every stock length is a multiple of: plans consume a whole number of it.
+    int unit = 0;
+    for (const StockLength &s : in.stock)
+        if (s.available != 0)
+            unit = std::gcd(unit, s.length);
+    unit = std::max(unit, 1);
+    const double unitCost = unit * scale;
+
     int maxCapacity = 0;
     for (const StockLength &s : in.stock)
         if (s.available != 0)
@@ -213,7 +219,7 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     // Solves the LP of what is still wanted, adding priced patterns until none improves it or the
     // budget is spent. Returns whether the LP solved; `root` also bounds the whole problem.
     auto generate = [&](bool root) {
-        while (true) {
+        for (int round = 0;; ++round) {
             lp.primal();
             if (lp.status() != 0)
                 return false;
@@ -224,29 +230,35 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
                 items[t] = {in.typeLength[t] + in.cutAllowance, wanted[t], std::max(0.0, dual[t])};
             const BoundedKnapsack knapsack(items, maxCapacity);
 
-            if (root) {
-                // Farley's bound for several stock lengths: the demand duals shrunk until no pattern of
-                // bought stock prices above its cost, the availability duals set so that no remnant
-                // pattern does; a dual feasible point of the whole LP, so its value bounds every plan.
-                double theta = 1.0;
-                for (size_t s = 0; s < in.stock.size(); ++s)
-                    if (in.stock[s].available < 0)
-                        theta = std::max(theta,
-                                         knapsack.best(in.stock[s].length + in.cutAllowance) / cost(int(s)));
-                double dualValue = 0;
-                for (int t = 0; t < types; ++t)
-                    dualValue += items[t].value / theta * wanted[t];
-                for (size_t s = 0; s < in.stock.size(); ++s) {
-                    if (in.stock[s].available <= 0)
-                        continue;
-                    const double best = knapsack.best(in.stock[s].length + in.cutAllowance) / theta;
-                    dualValue += std::min(0.0, cost(int(s)) - best) * in.stock[s].available;
-                }
-                bound = std::max(bound, dualValue / scale);
+            // Farley's bound for several stock lengths: the demand duals shrunk until no pattern of
+            // bought stock prices above its cost, the availability duals set so that no remnant
+            // pattern does; a dual feasible point of the whole LP, so its value bounds every plan.
+            double theta = 1.0;
+            for (size_t s = 0; s < in.stock.size(); ++s)
+                if (left[s] < 0)
+                    theta =
+                        std::max(theta, knapsack.best(in.stock[s].length + in.cutAllowance) / cost(int(s)));
+            double dualValue = 0;
+            for (int t = 0; t < types; ++t)
+                dualValue += items[t].value / theta * wanted[t];
+            for (size_t s = 0; s < in.stock.size(); ++s) {
+                if (left[s] <= 0)
+                    continue;
+                const double best = knapsack.best(in.stock[s].length + in.cutAllowance) / theta;
+                dualValue += std::min(0.0, cost(int(s)) - best) * left[s];
             }
+            if (root)
+                bound = std::max(bound, dualValue / scale);
+            // Plans consume whole units: once the bound and the LP round up to the same one, more
+            // patterns cannot lower what the integer plan needs.
+            // (The first LP goes on to the end: its patterns are what the integer plan is made of.)
+            if (!root &&
+                std::ceil(dualValue / unitCost - 1e-6) >= std::ceil(lp.objectiveValue() / unitCost - 1e-6))
+                return true;
 
             bool added = false;
-            if (budgetLeft()) {
+            // A dive's step only touches up the patterns: a few pricing rounds each.
+            if (budgetLeft() && (root || round < DiveRounds)) {
                 for (size_t s = 0; s < in.stock.size(); ++s) {
                     if (left[s] == 0)
                         continue;
@@ -277,7 +289,8 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     if (!generate(true))
         return result; // the seeds are feasible, so only a numerical failure gets here
     result.lowerBound = bound;
-    const std::vector<double> rootSolution(lp.primalColumnSolution(), lp.primalColumnSolution() + lp.numberColumns());
+    const std::vector<double> rootSolution(lp.primalColumnSolution(),
+                                           lp.primalColumnSolution() + lp.numberColumns());
 
     // The incumbent: the shortest of the start, the LP rounded down with its rest repaired, and a dive
     // that fixes the LP's whole bars (or else its largest fraction, rounded up) and prices again on
@@ -335,29 +348,34 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
         consider(std::move(dived));
     }
     result.columns = int(columns.size());
-    if (getenv("BW_DEBUG_CG")) fprintf(stderr, "cg: types %d columns %zu converged %d bound %.3f rounded %lld\n", types, columns.size(), int(result.converged), bound*scale, planLength(in, incumbent)/longest);
     for (const auto &[c, n] : incumbent)
         addKnown(c);
 
-    // The integer plan over every pattern found. Costs in units of what every stock length is a
-    // multiple of are whole numbers, so the search may cut off anything not a whole unit better.
-    int unit = 0;
-    for (const StockLength &s : in.stock)
-        unit = std::gcd(unit, s.length);
     // Nothing to search for when the incumbent meets the bound.
     if (double(planLength(in, incumbent)) <= std::ceil(bound / unit - 1e-6) * unit) {
         result.plan = std::move(incumbent);
         return result;
     }
+    // The integer plan over every pattern found. Costs in units are whole numbers, so the search may
+    // cut off anything not a whole unit better.
     const int n = int(columns.size());
+    std::vector<double> start0(n, 0.0);
+    {
+        std::map<Column, int> at;
+        for (int j = 0; j < n; ++j)
+            at[columns[j]] = j;
+        for (const auto &[c, k] : incumbent)
+            start0[at[c]] += k;
+    }
     CoinPackedMatrix matrix(true, 0, 0); // by column
     matrix.setDimensions(rows.count, 0);
     std::vector<double> colLower(n, 0.0), colUpper(n), objective(n);
     for (int j = 0; j < n; ++j) {
         columnEntries(rows, columns[j], index, value);
         matrix.appendCol(int(index.size()), index.data(), value.data());
-        colUpper[j] = usefulCopies(in, columns[j]);
-        objective[j] = double(in.stock[columns[j].stock].length / unit);
+        colUpper[j] = std::max(usefulCopies(in, columns[j]), start0[j]);
+        const int units = in.stock[columns[j].stock].length / unit; // exact: unit divides it
+        objective[j] = units;
     }
     std::vector<double> rowLower(rows.count), rowUpper(rows.count);
     for (int t = 0; t < types; ++t) {
@@ -378,14 +396,6 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     for (int j = 0; j < n; ++j)
         solver.setInteger(j);
 
-    std::vector<double> start0(n, 0.0);
-    {
-        std::map<Column, int> at;
-        for (int j = 0; j < n; ++j)
-            at[columns[j]] = j;
-        for (const auto &[c, k] : incumbent)
-            start0[at[c]] += k;
-    }
     CbcModel model(solver);
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);
@@ -394,9 +404,9 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     model.setRandomSeed(1);
     model.setNumberThreads(0);
     model.setCutoffIncrement(0.999);
-    model.setBestSolution(start0.data(), n, double(planLength(in, incumbent) / unit), true);
+    const long long incumbentUnits = planLength(in, incumbent) / unit;
+    model.setBestSolution(start0.data(), n, double(incumbentUnits), true);
     model.branchAndBound();
-    if (getenv("BW_DEBUG_CG")) fprintf(stderr, "cbc: nodes %d status %d best %g inc %lld\n", model.getNodeCount(), model.status(), model.getObjValue(), planLength(in, incumbent)/unit);
 
     Plan found;
     if (const double *x = model.bestSolution()) {

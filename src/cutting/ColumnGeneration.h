@@ -22,10 +22,7 @@ struct Column
     int stock = 0;
     std::vector<std::pair<int, int>> pieces;
 
-    bool operator<(const Column &o) const
-    {
-        return stock != o.stock ? stock < o.stock : pieces < o.pieces;
-    }
+    bool operator<(const Column &o) const { return stock != o.stock ? stock < o.stock : pieces < o.pieces; }
     bool operator==(const Column &o) const = default;
 };
 
@@ -33,7 +30,7 @@ using Plan = std::vector<std::pair<Column, int>>; // columns and how many bars e
 
 struct GenerationResult
 {
-    Plan plan; // covers every piece at least once, within the counted stock; empty on failure
+    Plan plan;             // covers every piece at least once, within the counted stock; empty on failure
     double lowerBound = 0; // mm, valid for any plan even when the generation stopped early
     bool converged = false;
     int columns = 0;

@@ -265,14 +265,14 @@ Solution solve(const std::vector<StockLength> &stock, const std::vector<Demand> 
     if (!generated.plan.empty()) {
         Solution planned = fromPlan(in, generated.plan, typeOf, stock, demand, options);
         planned.method = generated.converged ? u"column generation"_s : u"column generation, stopped early"_s;
-        if (planned.consumed < best.consumed || (planned.consumed == best.consumed && planned.cuts < best.cuts))
+        if (planned.consumed < best.consumed ||
+            (planned.consumed == best.consumed && planned.cuts < best.cuts))
             best = std::move(planned);
     }
 
     // The LP's bound loses a hair for its rounding errors; what is consumed is a sum of stock lengths,
     // so a multiple of what they share, and the bound rounds up to one.
-    double bound = std::max(lengthBound(stock, demand, options),
-                            generated.lowerBound * (1 - 1e-9) - 1e-6);
+    double bound = std::max(lengthBound(stock, demand, options), generated.lowerBound * (1 - 1e-9) - 1e-6);
     int unit = 0;
     for (const StockLength &s : stock)
         if (s.available != 0)
