@@ -18,7 +18,8 @@ namespace cutting::detail {
 
 namespace {
 
-constexpr int DiveRounds = 5;
+// Patterns a dive may add, per length of the order: enough to reach filled bars, bounded in time.
+constexpr int DiveColumnsPerType = 3;
 
 struct Rows
 {
@@ -214,12 +215,13 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     std::vector<KnapsackItem> items(types);
     double bound = 0;
     const int seeded = int(columns.size());
+    int diveLimit = 0;
     auto budgetLeft = [&] { return int(columns.size()) - seeded < options.maxColumns; };
 
     // Solves the LP of what is still wanted, adding priced patterns until none improves it or the
     // budget is spent. Returns whether the LP solved; `root` also bounds the whole problem.
     auto generate = [&](bool root) {
-        for (int round = 0;; ++round) {
+        while (true) {
             lp.primal();
             if (lp.status() != 0)
                 return false;
@@ -257,8 +259,7 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
                 return true;
 
             bool added = false;
-            // A dive's step only touches up the patterns: a few pricing rounds each.
-            if (budgetLeft() && (root || round < DiveRounds)) {
+            if (budgetLeft() && (root || int(columns.size()) < diveLimit)) {
                 for (size_t s = 0; s < in.stock.size(); ++s) {
                     if (left[s] == 0)
                         continue;
@@ -289,6 +290,7 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
     if (!generate(true))
         return result; // the seeds are feasible, so only a numerical failure gets here
     result.lowerBound = bound;
+    diveLimit = int(columns.size()) + DiveColumnsPerType * types;
     const std::vector<double> rootSolution(lp.primalColumnSolution(),
                                            lp.primalColumnSolution() + lp.numberColumns());
 

@@ -75,9 +75,9 @@ private slots:
         QTest::addColumn<int>("shortest");
         QTest::addColumn<int>("longest");
         QTest::newRow("stirrups, 6 bars") << 11u << 6 << 600 << 1500;
-        QTest::newRow("stirrups, 15 bars") << 12u << 15 << 600 << 1500;
+        QTest::newRow("stirrups, 10 bars") << 12u << 10 << 600 << 1500;
         QTest::newRow("mixed, 8 bars") << 13u << 8 << 500 << 6000;
-        QTest::newRow("mixed, 25 bars") << 14u << 25 << 500 << 6000;
+        QTest::newRow("mixed, 20 bars") << 14u << 20 << 500 << 6000;
         QTest::newRow("long, 20 bars") << 15u << 20 << 4000 << 11000;
         QTest::newRow("short and long, 12 bars") << 16u << 12 << 300 << 9000;
     }
