@@ -30,16 +30,21 @@ BoundedKnapsack::BoundedKnapsack(const std::vector<KnapsackItem> &items, int max
 
     value_.assign(slots_, 0.0);
     taken_.assign(chunks_.size() * size_t(slots_), 0);
+    std::vector<double> before(slots_);
     for (size_t c = 0; c < chunks_.size(); ++c) {
         const Chunk &chunk = chunks_[c];
         const double v = items[chunk.item].value * chunk.copies;
         uint8_t *taken = taken_.data() + c * size_t(slots_);
-        for (int cap = slots_ - 1; cap >= chunk.weight; --cap) {
-            const double with = value_[cap - chunk.weight] + v;
-            if (with > value_[cap] + 1e-12) {
-                value_[cap] = with;
-                taken[cap] = 1;
-            }
+        // From a copy of the last row, so the loop carries nothing from one capacity to the next and
+        // the compiler can vectorise it.
+        std::copy(value_.begin(), value_.end(), before.begin());
+        const double *from = before.data();
+        double *to = value_.data();
+        for (int cap = chunk.weight; cap < slots_; ++cap) {
+            const double with = from[cap - chunk.weight] + v;
+            const bool take = with > from[cap] + 1e-12;
+            to[cap] = take ? with : from[cap];
+            taken[cap] = take;
         }
     }
 }
