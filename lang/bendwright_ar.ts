@@ -567,6 +567,277 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>cutting::CuttingListReport</name>
+    <message>
+        <source>already in a loading document</source>
+        <translation>موجود في مستند تحميل</translation>
+    </message>
+    <message>
+        <source>mesh: sold whole</source>
+        <translation>شبكة: تباع كاملة</translation>
+    </message>
+    <message>
+        <source>unit item: not cut</source>
+        <translation>صنف بالوحدة: لا يقص</translation>
+    </message>
+    <message>
+        <source>spiral: made from coil</source>
+        <translation>حلزون: يصنع من لفة</translation>
+    </message>
+    <message>
+        <source>pile: planned as a whole</source>
+        <translation>خازوق: يخطط ككل</translation>
+    </message>
+    <message>
+        <source>sold whole at this length</source>
+        <translation>يباع كاملاً بهذا الطول</translation>
+    </message>
+    <message>
+        <source>longer than the longest stock bar: needs a lap or a special bar</source>
+        <translation>أطول من أطول قضيب في المخزون: يحتاج إلى تراكب أو قضيب خاص</translation>
+    </message>
+    <message>
+        <source>no length to cut</source>
+        <translation>لا طول للقص</translation>
+    </message>
+    <message>
+        <source>Cutting list</source>
+        <translation>قائمة القص</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>صفحة </translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <extracomment>column of the cutting list: how many bars are cut the same way</extracomment>
+        <translation>قضبان</translation>
+    </message>
+    <message>
+        <source>Stock (mm)</source>
+        <translation>طول القضيب (مم)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>column of the cutting list: a new bar or a kept offcut</extracomment>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Offcut (mm)</source>
+        <translation>المتبقي (مم)</translation>
+    </message>
+    <message>
+        <source>Offcut is</source>
+        <extracomment>column of the cutting list: whether the offcut is kept or scrap</extracomment>
+        <translation>المتبقي</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>column of the cutting list: the piece&apos;s place in the cutting order</extracomment>
+        <translation>القص</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>الطول (مم)</translation>
+    </message>
+    <message>
+        <source>Order No.</source>
+        <translation>رقم الطلبية</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>سطر</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>البطاقة</translation>
+    </message>
+    <message>
+        <source>Diameter %1 mm</source>
+        <translation>القطر %1 مم</translation>
+    </message>
+    <message>
+        <source>Diameter %1 mm: %2</source>
+        <translation>القطر %1 مم: %2</translation>
+    </message>
+    <message>
+        <source>remnant</source>
+        <translation>فضلة</translation>
+    </message>
+    <message>
+        <source>new bar</source>
+        <translation>قضيب جديد</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>محفوظ</translation>
+    </message>
+    <message>
+        <source>scrap</source>
+        <translation>هالك</translation>
+    </message>
+    <message>
+        <source>Remnants used</source>
+        <translation>فضلات مستعملة</translation>
+    </message>
+    <message>
+        <source>Remnants made</source>
+        <translation>فضلات ناتجة</translation>
+    </message>
+    <message>
+        <source>Scrap (mm)</source>
+        <translation>الهالك (مم)</translation>
+    </message>
+    <message>
+        <source>Scrap (kg)</source>
+        <translation>الهالك (كغ)</translation>
+    </message>
+    <message>
+        <source>Scrap %</source>
+        <translation>الهالك %</translation>
+    </message>
+    <message>
+        <source>Lower bound</source>
+        <extracomment>the least number of bars any plan needs</extracomment>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <source>Nothing to cut.</source>
+        <translation>لا شيء للقص.</translation>
+    </message>
+    <message>
+        <source>All items</source>
+        <translation>جميع الأصناف</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>أسطر مستثناة</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>تحذيرات</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (تابع)</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::CuttingPlanWindow</name>
+    <message>
+        <source>The stock lengths must be whole millimetres between %1 and %2, separated by commas, for example 12000,14000.</source>
+        <translation>يجب أن تكون أطوال القضبان في المخزون أعداداً صحيحة بالمليمتر بين %1 و%2، تفصل بينها فواصل، مثلاً 12000,14000.</translation>
+    </message>
+    <message>
+        <source>This plan neither makes nor uses a remnant.</source>
+        <translation>هذه الخطة لا تنتج فضلات ولا تستعمل فضلات.</translation>
+    </message>
+    <message>
+        <source>Keep the %1 offcuts this plan makes as remnants and take the %2 remnants it uses from the remnant stock?</source>
+        <translation>هل تحفظ %1 من القطع المتبقية التي تنتجها هذه الخطة كفضلات وتسحب %2 من الفضلات التي تستعملها من مخزون الفضلات؟</translation>
+    </message>
+    <message>
+        <source>The remnants were recorded.</source>
+        <translation>تم تسجيل الفضلات.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>خطة القص</translation>
+    </message>
+    <message>
+        <source>Stock lengths (mm)</source>
+        <translation>أطوال القضبان في المخزون (مم)</translation>
+    </message>
+    <message>
+        <source>Shortest kept offcut (mm)</source>
+        <translation>أقصر قطعة متبقية تحفظ (مم)</translation>
+    </message>
+    <message>
+        <source>Keep long offcuts as remnants</source>
+        <translation>حفظ القطع المتبقية الطويلة كفضلات</translation>
+    </message>
+    <message>
+        <source>Cut from remnants first</source>
+        <translation>القص من الفضلات أولاً</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>قضبان</translation>
+    </message>
+    <message>
+        <source>Remnants used</source>
+        <translation>فضلات مستعملة</translation>
+    </message>
+    <message>
+        <source>Remnants made</source>
+        <translation>فضلات ناتجة</translation>
+    </message>
+    <message>
+        <source>Scrap (mm)</source>
+        <translation>الهالك (مم)</translation>
+    </message>
+    <message>
+        <source>Scrap (kg)</source>
+        <translation>الهالك (كغ)</translation>
+    </message>
+    <message>
+        <source>Scrap %</source>
+        <translation>الهالك %</translation>
+    </message>
+    <message>
+        <source>Lower bound</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <source>Press Plan to plan the cutting.</source>
+        <translation>اضغط على تخطيط لتخطيط القص.</translation>
+    </message>
+    <message>
+        <source>Nothing to cut.</source>
+        <translation>لا شيء للقص.</translation>
+    </message>
+    <message>
+        <source>Lines left out: %1   Warnings: %2</source>
+        <translation>أسطر مستثناة: %1   تحذيرات: %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>تخطيط</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Keep remnants</source>
+        <translation>حفظ الفضلات</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>db</name>
     <message>
         <source>The database server %1 could not be reached or refused the connection.</source>

@@ -567,6 +567,277 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>cutting::CuttingListReport</name>
+    <message>
+        <source>already in a loading document</source>
+        <translation>כבר בתעודת העמסה</translation>
+    </message>
+    <message>
+        <source>mesh: sold whole</source>
+        <translation>רשת: נמכרת שלמה</translation>
+    </message>
+    <message>
+        <source>unit item: not cut</source>
+        <translation>פריט יחידה: אינו נחתך</translation>
+    </message>
+    <message>
+        <source>spiral: made from coil</source>
+        <translation>ספירלה: מיוצרת מגליל</translation>
+    </message>
+    <message>
+        <source>pile: planned as a whole</source>
+        <translation>כלונס: מתוכנן בשלמותו</translation>
+    </message>
+    <message>
+        <source>sold whole at this length</source>
+        <translation>נמכר שלם באורך זה</translation>
+    </message>
+    <message>
+        <source>longer than the longest stock bar: needs a lap or a special bar</source>
+        <translation>ארוך מהמוט הארוך במלאי: דרושה חפיפה או מוט מיוחד</translation>
+    </message>
+    <message>
+        <source>no length to cut</source>
+        <translation>אין אורך לחיתוך</translation>
+    </message>
+    <message>
+        <source>Cutting list</source>
+        <translation>רשימת חיתוך</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>עמוד </translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <extracomment>column of the cutting list: how many bars are cut the same way</extracomment>
+        <translation>מוטות</translation>
+    </message>
+    <message>
+        <source>Stock (mm)</source>
+        <translation>אורך מוט (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>column of the cutting list: a new bar or a kept offcut</extracomment>
+        <translation>מקור</translation>
+    </message>
+    <message>
+        <source>Offcut (mm)</source>
+        <translation>קטע נותר (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Offcut is</source>
+        <extracomment>column of the cutting list: whether the offcut is kept or scrap</extracomment>
+        <translation>הקטע הנותר</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>column of the cutting list: the piece&apos;s place in the cutting order</extracomment>
+        <translation>חיתוך</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>אורך (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Order No.</source>
+        <translation>מס&apos; הזמנה</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>פתקית</translation>
+    </message>
+    <message>
+        <source>Diameter %1 mm</source>
+        <translation>קוטר %1 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>Diameter %1 mm: %2</source>
+        <translation>קוטר %1 מ&quot;מ: %2</translation>
+    </message>
+    <message>
+        <source>remnant</source>
+        <translation>שארית</translation>
+    </message>
+    <message>
+        <source>new bar</source>
+        <translation>מוט חדש</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>נשמר</translation>
+    </message>
+    <message>
+        <source>scrap</source>
+        <translation>פחת</translation>
+    </message>
+    <message>
+        <source>Remnants used</source>
+        <translation>שאריות שנוצלו</translation>
+    </message>
+    <message>
+        <source>Remnants made</source>
+        <translation>שאריות שנוצרו</translation>
+    </message>
+    <message>
+        <source>Scrap (mm)</source>
+        <translation>פחת (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Scrap (kg)</source>
+        <translation>פחת (ק&quot;ג)</translation>
+    </message>
+    <message>
+        <source>Scrap %</source>
+        <translation>פחת %</translation>
+    </message>
+    <message>
+        <source>Lower bound</source>
+        <extracomment>the least number of bars any plan needs</extracomment>
+        <translation>חסם תחתון</translation>
+    </message>
+    <message>
+        <source>Nothing to cut.</source>
+        <translation>אין מה לחתוך.</translation>
+    </message>
+    <message>
+        <source>All items</source>
+        <translation>כל הפריטים</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>שורות שלא נכללו</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>סיבה</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>אזהרות</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>לא ניתן לכתוב את הקובץ %1.</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (המשך)</translation>
+    </message>
+</context>
+<context>
+    <name>cutting::CuttingPlanWindow</name>
+    <message>
+        <source>The stock lengths must be whole millimetres between %1 and %2, separated by commas, for example 12000,14000.</source>
+        <translation>אורכי המוטות במלאי חייבים להיות מספרים שלמים במילימטרים בין %1 ל-%2, מופרדים בפסיקים, למשל 12000,14000.</translation>
+    </message>
+    <message>
+        <source>This plan neither makes nor uses a remnant.</source>
+        <translation>תוכנית זו אינה יוצרת ואינה מנצלת שאריות.</translation>
+    </message>
+    <message>
+        <source>Keep the %1 offcuts this plan makes as remnants and take the %2 remnants it uses from the remnant stock?</source>
+        <translation>לשמור את %1 הקטעים הנותרים שתוכנית זו יוצרת כשאריות ולהוציא את %2 השאריות שהיא מנצלת ממלאי השאריות?</translation>
+    </message>
+    <message>
+        <source>The remnants were recorded.</source>
+        <translation>השאריות נרשמו.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>סה&quot;כ</translation>
+    </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>תוכנית חיתוך</translation>
+    </message>
+    <message>
+        <source>Stock lengths (mm)</source>
+        <translation>אורכי מוטות במלאי (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Shortest kept offcut (mm)</source>
+        <translation>קטע נותר קצר ביותר לשמירה (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Keep long offcuts as remnants</source>
+        <translation>שמירת קטעים נותרים ארוכים כשאריות</translation>
+    </message>
+    <message>
+        <source>Cut from remnants first</source>
+        <translation>חיתוך משאריות תחילה</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>קוטר</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>מוטות</translation>
+    </message>
+    <message>
+        <source>Remnants used</source>
+        <translation>שאריות שנוצלו</translation>
+    </message>
+    <message>
+        <source>Remnants made</source>
+        <translation>שאריות שנוצרו</translation>
+    </message>
+    <message>
+        <source>Scrap (mm)</source>
+        <translation>פחת (מ&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Scrap (kg)</source>
+        <translation>פחת (ק&quot;ג)</translation>
+    </message>
+    <message>
+        <source>Scrap %</source>
+        <translation>פחת %</translation>
+    </message>
+    <message>
+        <source>Lower bound</source>
+        <translation>חסם תחתון</translation>
+    </message>
+    <message>
+        <source>Press Plan to plan the cutting.</source>
+        <translation>לחץ על תכנון כדי לתכנן את החיתוך.</translation>
+    </message>
+    <message>
+        <source>Nothing to cut.</source>
+        <translation>אין מה לחתוך.</translation>
+    </message>
+    <message>
+        <source>Lines left out: %1   Warnings: %2</source>
+        <translation>שורות שלא נכללו: %1   אזהרות: %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>תכנון</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>תצוגה מקדימה</translation>
+    </message>
+    <message>
+        <source>Keep remnants</source>
+        <translation>שמירת שאריות</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+</context>
+<context>
     <name>db</name>
     <message>
         <source>The database server %1 could not be reached or refused the connection.</source>
