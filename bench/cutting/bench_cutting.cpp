@@ -5,7 +5,7 @@
 // orders give them) and shuffled, no cut allowance, so exactly k bars are the best plan. Then an order
 // of 500 lines (about 2000 pieces over 8 diameters) planned diameter by diameter, timed as a whole.
 // Goals: bars <= ceil(bound) + 1; where ceil(bound) >= 20, scrap within 1 % of the steel above the
-// bound's; the 500-line order well under 2 s.
+// bound's; the 500-line order well under 2 s. BAD marks a plan that fails the solution check.
 
 #include "cutting/CuttingSolver.h"
 
@@ -119,8 +119,11 @@ int main(int argc, char **argv)
             const bool goal = cg.valid && cg.bars <= ceilBound + 1 && (ceilBound < 20 || cg.overBound <= 1.0);
             missed += goal ? 0 : 1;
             std::printf("%-18s %4d %6zu | %5d %8.2f %7.2f %9.1f %4s | %5d %7.2f %9.1f\n", mix.name, k,
-                        demand.size(), cg.bars, cg.boundBars, cg.scrap, cg.ms, goal ? "ok" : "MISS", ffd.bars,
-                        ffd.scrap, ffd.ms);
+                        demand.size(), cg.bars, cg.boundBars, cg.scrap, cg.ms,
+                        !cg.valid ? "BAD"
+                        : goal    ? "ok"
+                                  : "MISS",
+                        ffd.bars, ffd.scrap, ffd.ms);
         }
     }
 
