@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev libsqlcipher-dev sqlcipher libpq-dev libcurl4-openssl-dev libsodium-dev libzint-dev
   libxlsxwriter-dev libbenchmark-dev clang-format clang-tidy lld
+  coinor-libclp-dev coinor-libcbc-dev  # the cutting plan's LP and integer search
   fonts-dejavu-core fonts-noto-core
   postgresql
   poppler-utils unzip xvfb xauth
