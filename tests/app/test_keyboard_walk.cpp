@@ -21,6 +21,9 @@
 #include "base/PasswordHash.h"
 #include "base/Settings.h"
 #include "base/UserRights.h"
+#include "cutting/CuttingPlan.h"
+#include "cutting/ui/CuttingPlanWindow.h"
+#include "cutting/ui/RemnantsWindow.h"
 #include "db/AccountRepository.h"
 #include "db/OrderRepository.h"
 #include "db/ShapeRepository.h"
@@ -52,6 +55,7 @@
 #include "report/DemoReport.h"
 #include "report/ui/ReportPreview.h"
 #include "shapes/LineCodes.h"
+#include "shapes/MandrelDiameters.h"
 #include "shapes/ShapeText.h"
 #include "shapes/ui/PilesCalculatorDialog.h"
 #include "shapes/ui/RibDialog.h"
@@ -744,6 +748,28 @@ const QList<std::pair<QString, TestKeyboardWalk::Opener>> &TestKeyboardWalk::win
              auto &w = t.m_windows->dateToDocNum();
              w.setMode(1);
              return &w;
+         }},
+        {u"frmCuttingPlan"_s,
+         [](TestKeyboardWalk &t, Owned &owned) -> QWidget * {
+             const cutting::PlanScope scope{t.m_order, t.m_order, std::nullopt};
+             auto *w = new cutting::CuttingPlanWindow(
+                 cutting::PlanSettings{},
+                 [&t, scope](const cutting::PlanSettings &s) {
+                     return cutting::CuttingPlanner::makePlan(*t.m_db, scope, s, shapes::MandrelDiameters{});
+                 },
+                 [](const cutting::CuttingPlan &) {}, t.m_menu.get());
+             owned.emplace_back(w);
+             w->setScopeText(u"Order %1"_s.arg(t.m_order));
+             w->setRemnantsOpener([] {});
+             w->makePlan();
+             return w;
+         }},
+        {u"frmRemnants"_s,
+         [](TestKeyboardWalk &t, Owned &owned) -> QWidget * {
+             auto *w =
+                 new cutting::RemnantsWindow([&t]() -> db::Database & { return *t.m_db; }, t.m_menu.get());
+             owned.emplace_back(w);
+             return w;
          }},
         {u"ReportPreview"_s,
          [](TestKeyboardWalk &t, Owned &owned) -> QWidget * {

@@ -94,6 +94,8 @@ CuttingPlanWindow::CuttingPlanWindow(const PlanSettings &settings, Planner plann
     PlanGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     PlanGrid->horizontalHeader()->setSectionResizeMode(Item, QHeaderView::Stretch);
     PlanGrid->setMinimumSize(760, 240);
+    // Tab leaves the grid: it only shows figures.
+    PlanGrid->setTabKeyNavigation(false);
 
     SkippedLabel = new QLabel(this);
     SkippedLabel->setObjectName(u"SkippedLabel"_s);
