@@ -689,6 +689,8 @@ void TestCartPrint::buttonKeys_data()
     QTest::newRow("Ctrl+E machines") << u"MachineBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << false << 1;
     QTest::newRow("Ctrl+E machines, disabled")
         << u"MachineBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << true << 0;
+    QTest::newRow("Ctrl+T cutting plan")
+        << u"CuttingPlanBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_T) << false << 1;
     QTest::newRow("F7 advanced") << u"brnAdv"_s << QKeySequence(Qt::Key_F7) << true << 1;
     QTest::newRow("F7 advanced, hidden") << u"brnAdv"_s << QKeySequence(Qt::Key_F7) << false << 0;
 }
@@ -728,6 +730,11 @@ void TestCartPrint::buttonKeys()
         ++ran[u"brnAdv"_s];
         return std::optional<orders::OrderSearchCriteria>();
     });
+    qint64 plannedOrder = -1;
+    w->setCuttingPlanner([&](const printing::TicketJob &job) {
+        ++ran[u"CuttingPlanBtn"_s];
+        plannedOrder = job.selection.orderKey;
+    });
     widgets::MessageCatcher messages;
     w->setOrderNum(QString::number(order));
     w->show();
@@ -742,6 +749,8 @@ void TestCartPrint::buttonKeys()
     QTest::keySequence(field, key);
     QCOMPARE(ran.value(button), runs);
     QCOMPARE(ran.size(), runs); // no other button's work
+    if (button == u"CuttingPlanBtn"_s)
+        QCOMPARE(plannedOrder, order); // the dialog's own selection
     QVERIFY(messages.texts().isEmpty());
     QVERIFY(w->isVisible());
     w->reject();
@@ -896,6 +905,7 @@ void TestCartPrint::grabs()
     for (auto language : {app::Language::English, app::Language::Hebrew, app::Language::Arabic}) {
         app::LanguageManager::apply(language);
         auto w = dialog({}, u"SelPage=1\nPageSize=A3\npLength=100\npWidth=80\nCNCL=6,12"_s);
+        w->setCuttingPlanner([](const printing::TicketJob &) {});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         click(box(w.get(), "SumAllCheckBox"));
