@@ -3,6 +3,7 @@
 #include "base/Settings.h"
 #include "cutting/CuttingListReport.h"
 #include "cutting/CuttingPlan.h"
+#include "cutting/StockLengthsText.h"
 #include "db/Database.h"
 #include "db/OrderRepository.h"
 #include "db/RemnantRepository.h"
@@ -16,17 +17,11 @@ namespace cli {
 
 namespace {
 
-// Whole positive millimetres, comma-separated.
+// The window's reading of a stock-length list, so both refuse the same texts.
 ValueCheck lengthList()
 {
-    return {u"stock lengths in mm, comma-separated (12000,14000)"_s, [](const QString &text) {
-                const QStringList parts = text.split(u',');
-                return std::all_of(parts.cbegin(), parts.cend(), [](const QString &p) {
-                    bool ok = false;
-                    const int v = p.trimmed().toInt(&ok);
-                    return ok && v > 0;
-                });
-            }};
+    return {u"stock lengths in mm, comma-separated (12000,14000)"_s,
+            [](const QString &text) { return cutting::parseStockLengths(text).has_value(); }};
 }
 
 int runCuttingPlan(CliContext &ctx)
@@ -41,10 +36,7 @@ int runCuttingPlan(CliContext &ctx)
     cutting::PlanSettings planSettings = cutting::PlanSettings::fromSettings(settings);
     if (args.has(u"stock"_s)) {
         // The lengths given replace the settings' for every diameter.
-        planSettings.stockLengths.clear();
-        for (const QString &p : args.value(u"stock"_s).split(u','))
-            planSettings.stockLengths.push_back(p.trimmed().toInt());
-        std::sort(planSettings.stockLengths.begin(), planSettings.stockLengths.end());
+        planSettings.stockLengths = *cutting::parseStockLengths(args.value(u"stock"_s));
         planSettings.stockByDiameter.clear();
     }
     if (args.has(u"min-remnant"_s))
