@@ -13,6 +13,7 @@
 #include "shapes/ShapeText.h"
 #include "shapes/ShapeTypes.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,19 +104,26 @@ std::vector<ScopeLine> scopeLines(db::Database &db, const PlanScope &scope)
     db::OrderRepository orders(db);
     std::vector<ScopeLine> out;
     if (scope.lineKeys) {
-        // Each order's lines read once: the line numbers are positions among all of them.
+        // Each order's lines read once (the line numbers are positions among all of them); a key is
+        // looked up on its own only when no order read so far holds it.
         std::map<qint64, QList<db::OrderLine>> byOrder;
+        QHash<qint64, std::pair<qint64, int>> where; // line key -> its order and position
         for (const qint64 key : *scope.lineKeys) {
-            const auto line = orders.line(key);
-            if (!line)
-                continue;
-            auto it = byOrder.find(line->orderNum);
-            if (it == byOrder.end())
-                it = byOrder.emplace(line->orderNum, orders.lines(line->orderNum)).first;
-            for (int i = 0; i < it->second.size(); ++i) {
-                if (it->second.at(i).ordrItemsKey == key)
-                    out.push_back({it->second.at(i), i + 1});
+            auto at = where.constFind(key);
+            if (at == where.constEnd()) {
+                const auto line = orders.line(key);
+                if (!line || byOrder.count(line->orderNum))
+                    continue;
+                const QList<db::OrderLine> &lines =
+                    byOrder.emplace(line->orderNum, orders.lines(line->orderNum)).first->second;
+                for (int i = 0; i < lines.size(); ++i)
+                    where.insert(lines.at(i).ordrItemsKey, {line->orderNum, i});
+                at = where.constFind(key);
+                if (at == where.constEnd())
+                    continue;
             }
+            const auto [order, index] = *at;
+            out.push_back({byOrder.at(order).at(index), index + 1});
         }
         return out;
     }
