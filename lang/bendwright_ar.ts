@@ -3141,6 +3141,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>Recompute the order&apos;s totals</source>
         <translation>إعادة حساب مجاميع الطلبية</translation>
     </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>خطة القص</translation>
+    </message>
+    <message>
+        <source>The bars to cut the order&apos;s lines from, with the least waste</source>
+        <translation>القضبان التي تقص منها أسطر الطلبية بأقل هالك</translation>
+    </message>
 </context>
 <context>
     <name>orders::ScaleWeightDialog</name>

@@ -3141,6 +3141,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>Recompute the order&apos;s totals</source>
         <translation>חישוב מחדש של סיכומי ההזמנה</translation>
     </message>
+    <message>
+        <source>Cutting plan</source>
+        <translation>תוכנית חיתוך</translation>
+    </message>
+    <message>
+        <source>The bars to cut the order&apos;s lines from, with the least waste</source>
+        <translation>המוטות שמהם ייחתכו שורות ההזמנה, בפחת המזערי</translation>
+    </message>
 </context>
 <context>
     <name>orders::ScaleWeightDialog</name>

@@ -791,6 +791,8 @@ void TestOrderForm::commandKeys_data()
     QTest::newRow("copy") << u"CopyBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_K) << u"copyItems"_s;
     QTest::newRow("export") << u"OrderExportBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << u"exportOrder"_s;
     QTest::newRow("import") << u"OrderImportBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_I) << u"importOrder"_s;
+    QTest::newRow("cutting plan") << u"CuttingPlanBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_T)
+                                  << u"cuttingPlan"_s;
 }
 
 // Each command of the order has its key drawn on its button. The key works from the grid and from a
@@ -824,6 +826,10 @@ void TestOrderForm::commandKeys()
     tools.importOrder = [&](qint64) {
         open(u"importOrder"_s);
         return false;
+    };
+    tools.cuttingPlan = [&](qint64 orderKey) {
+        QCOMPARE(orderKey, f.first);
+        open(u"cuttingPlan"_s);
     };
     form.setTools(tools);
     form.show();

@@ -38,7 +38,8 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 WorkingWindows::WorkingWindows(MainMenu &menu, db::DatabaseSource database, const base::Settings &settings)
-    : QObject(&menu), m_mandrels(shapes::MandrelDiameters::fromSettings(settings))
+    : QObject(&menu), m_database(database), m_planSettings(cutting::PlanSettings::fromSettings(settings)),
+      m_companyName(settings.companyName()), m_mandrels(shapes::MandrelDiameters::fromSettings(settings))
 {
     using base::CurrentUser;
     using base::UserRights;
@@ -128,31 +129,13 @@ WorkingWindows::WorkingWindows(MainMenu &menu, db::DatabaseSource database, cons
         });
     // The cutting plan of the lines the dialog selects (every line, even when tickets are grouped), with
     // the kept offcuts a button away.
-    m_cartPrint->setCuttingPlanner([this, database,
-                                    planSettings = cutting::PlanSettings::fromSettings(settings),
-                                    company = settings.companyName()](const printing::TicketJob &job) {
+    m_cartPrint->setCuttingPlanner([this, database](const printing::TicketJob &job) {
         printing::TicketSelection selection = job.selection;
         selection.grouped = false;
         QList<qint64> keys;
         for (const db::OrderLine &line : printing::loadTicketRows(database(), selection))
             keys.append(line.ordrItemsKey);
-        const cutting::PlanScope scope{selection.orderKey, selection.orderKey, keys};
-        cutting::CuttingPlanWindow window(
-            planSettings,
-            [this, database, scope](const cutting::PlanSettings &s) {
-                return cutting::CuttingPlanner::makePlan(database(), scope, s, m_mandrels);
-            },
-            [database](const cutting::CuttingPlan &plan) {
-                cutting::CuttingPlanner::keepRemnants(database(), plan);
-            },
-            m_cartPrint);
-        window.setScopeText(cutting::CuttingListReport::tr("Order %1").arg(selection.orderKey));
-        window.setCompanyName(company);
-        window.setRemnantsOpener([database, &window] {
-            cutting::RemnantsWindow remnants(database, &window);
-            remnants.exec();
-        });
-        window.exec();
+        openCuttingPlan({selection.orderKey, selection.orderKey, keys}, m_cartPrint);
     });
     // The weighing window's print question prints the new document the same way.
     m_orders->weightDoc().setPrintDocument(
@@ -192,11 +175,36 @@ WorkingWindows::WorkingWindows(MainMenu &menu, db::DatabaseSource database, cons
     exchangeTools.importOrder = [this, &orderForm](qint64 orderKey) {
         return m_exchange->importOrder(orderKey, {orderForm.packAuto(), orderForm.packAutoAddOne()});
     };
+    exchangeTools.cuttingPlan = [this, &orderForm](qint64 orderKey) {
+        openCuttingPlan({orderKey, orderKey, {}}, &orderForm);
+    };
     orderForm.setTools(exchangeTools);
     m_settingsWindow->setMailSettingsOpener([this] { m_exchange->email().exec(); });
 }
 
 WorkingWindows::~WorkingWindows() = default;
+
+// The plan of an order or of the printing dialog's selection, with the kept offcuts a button away.
+void WorkingWindows::openCuttingPlan(const cutting::PlanScope &scope, QWidget *parent)
+{
+    const db::DatabaseSource database = m_database;
+    cutting::CuttingPlanWindow window(
+        m_planSettings,
+        [this, database, scope](const cutting::PlanSettings &s) {
+            return cutting::CuttingPlanner::makePlan(database(), scope, s, m_mandrels);
+        },
+        [database](const cutting::CuttingPlan &plan) {
+            cutting::CuttingPlanner::keepRemnants(database(), plan);
+        },
+        parent);
+    window.setScopeText(cutting::CuttingListReport::tr("Order %1").arg(scope.fromOrder));
+    window.setCompanyName(m_companyName);
+    window.setRemnantsOpener([database, &window] {
+        cutting::RemnantsWindow remnants(database, &window);
+        remnants.exec();
+    });
+    window.exec();
+}
 
 shapes::ShapeEditorDialog &WorkingWindows::shapesEditor() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutting/CuttingPlan.h"
 #include "db/DatabaseSource.h"
 #include "shapes/MandrelDiameters.h"
 
@@ -59,6 +60,11 @@ public:
     exchange::ExchangeWindows &exchangeWindows() const { return *m_exchange; }
 
 private:
+    void openCuttingPlan(const cutting::PlanScope &scope, QWidget *parent);
+
+    db::DatabaseSource m_database;
+    cutting::PlanSettings m_planSettings;
+    QString m_companyName;
     // Built once from the settings; every window that draws shapes shares it.
     shapes::MandrelDiameters m_mandrels;
     std::unique_ptr<masterdata::MasterDataWindows> m_masterData;

@@ -370,16 +370,18 @@ void OrderWindow::build()
     button(CopyBtn, "CopyBtn", this);
     button(OrderExportBtn, "OrderExportBtn", this);
     button(OrderImportBtn, "OrderImportBtn", this);
+    button(CuttingPlanBtn, "CuttingPlanBtn", this);
     connect(PrintsBtn, &QPushButton::clicked, this, &OrderWindow::PrintsBtnClick);
     connect(WeightDocBtn, &QPushButton::clicked, this, &OrderWindow::WeightDocBtnClick);
     connect(CopyBtn, &QPushButton::clicked, this, &OrderWindow::CopyBtnClick);
     connect(OrderExportBtn, &QPushButton::clicked, this, &OrderWindow::OrderExportBtnClick);
     connect(OrderImportBtn, &QPushButton::clicked, this, &OrderWindow::OrderImportBtnClick);
+    connect(CuttingPlanBtn, &QPushButton::clicked, this, &OrderWindow::CuttingPlanBtnClick);
 
     auto *side = new QVBoxLayout;
     side->addWidget(lblSearchList);
     side->addWidget(cmds);
-    for (QPushButton *b : {PrintsBtn, WeightDocBtn, CopyBtn, OrderExportBtn, OrderImportBtn})
+    for (QPushButton *b : {PrintsBtn, WeightDocBtn, CopyBtn, OrderExportBtn, OrderImportBtn, CuttingPlanBtn})
         side->addWidget(b);
     side->addStretch();
 
@@ -403,6 +405,8 @@ void OrderWindow::build()
     CommandKeys::bind(CopyBtn, QKeySequence(Qt::CTRL | Qt::Key_K));
     CommandKeys::bind(OrderExportBtn, QKeySequence(Qt::CTRL | Qt::Key_E));
     CommandKeys::bind(OrderImportBtn, QKeySequence(Qt::CTRL | Qt::Key_I));
+    // The same key as in the printing dialog.
+    CommandKeys::bind(CuttingPlanBtn, QKeySequence(Qt::CTRL | Qt::Key_T));
 
     // Tab follows the keyboard flow of the header.
     setTabOrder(CstmrKeyEdit, CstmrNameEdit);
@@ -429,7 +433,7 @@ void OrderWindow::build()
     for (Command c :
          {Command::New, Command::Save, Command::Previous, Command::Next, Command::Search, Command::Delete})
         rest << cmds->button(c);
-    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn;
+    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn << CuttingPlanBtn;
     QWidget *before = OrderMemoEdit;
     for (QWidget *w : std::as_const(rest)) {
         setTabOrder(before, w);
@@ -498,6 +502,8 @@ void OrderWindow::retranslate()
     CopyBtn->setToolTip(tr("Copy items to another order"));
     OrderExportBtn->setText(tr("Export"));
     OrderImportBtn->setText(tr("Import"));
+    CuttingPlanBtn->setText(tr("Cutting plan"));
+    CuttingPlanBtn->setToolTip(tr("The bars to cut the order's lines from, with the least waste"));
     OrderItemsAddBtn->setText(tr("Add"));
     OrderItemsAddBtn->setToolTip(tr("Add items to the order"));
     OrderItemsDelBtn->setText(tr("Delete", "order item"));
@@ -672,6 +678,7 @@ void OrderWindow::updateControls()
     WeightDocBtn->setEnabled(browsing && CurrentUser::canEdit(UserRights::WeighingDoc));
     OrderExportBtn->setEnabled(browsing && CurrentUser::canEdit(UserRights::ImportExport));
     OrderImportBtn->setEnabled(browsing && !readOnly && CurrentUser::canEdit(UserRights::ImportExport));
+    CuttingPlanBtn->setEnabled(browsing && hasLines);
     lblSearchList->setVisible(e && e->isListLocked());
 }
 
@@ -1168,6 +1175,17 @@ void OrderWindow::OrderImportBtnClick()
     });
     showRecord();
     afterLinesChanged(1, key);
+}
+
+void OrderWindow::CuttingPlanBtnClick()
+{
+    if (!editor() || !editor()->hasRecord() || m_model->rowCount() == 0)
+        return;
+    if (!m_tools.cuttingPlan) {
+        notAvailable();
+        return;
+    }
+    m_tools.cuttingPlan(editor()->current().orderKey);
 }
 
 // --- Keys and mouse --------------------------------------------------------------------------------
