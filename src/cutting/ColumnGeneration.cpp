@@ -1,6 +1,8 @@
 #include "cutting/ColumnGeneration.h"
 
+#include "cutting/BinCompletion.h"
 #include "cutting/Knapsack.h"
+#include "cutting/ValueCorrection.h"
 
 #include <CbcModel.hpp>
 #include <ClpSimplex.hpp>
@@ -9,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -20,6 +24,10 @@ namespace {
 
 // Patterns a dive may add, per length of the order: enough to reach filled bars, bounded in time.
 constexpr int DiveColumnsPerType = 3;
+// Knapsack cells the value correction may spend when the plans so far miss the bound (about a second).
+constexpr long long ValueCorrectionWork = 400'000'000;
+// Steps the search for a tight plan may take (well under a second).
+constexpr long long BinCompletionVisits = 20'000'000;
 
 struct Rows
 {
@@ -349,12 +357,27 @@ GenerationResult planByColumnGeneration(const Instance &in, const SolverOptions 
             dived.emplace_back(c, n);
         consider(std::move(dived));
     }
+    const double target = std::ceil(bound / unit - 1e-6) * unit;
+    // One stock length bought as needed: a search for a plan of exactly the bound's bars finds the
+    // tight plans (every bar cut to its end) that rounding misses.
+    if (double(planLength(in, incumbent)) > target && in.stock.size() == 1 && in.stock[0].available < 0) {
+        const int bars = int(std::ceil(target / in.stock[0].length - 1e-9));
+        if (std::optional<Plan> tight = binCompletion(in, 0, bars, BinCompletionVisits))
+            consider(std::move(*tight));
+    }
+    if (double(planLength(in, incumbent)) > target) {
+        Plan corrected = valueCorrection(in, (long long)target, ValueCorrectionWork);
+        // Its patterns are good material for the integer search too.
+        for (const auto &[c, n] : corrected)
+            addKnown(c);
+        consider(std::move(corrected));
+    }
     result.columns = int(columns.size());
     for (const auto &[c, n] : incumbent)
         addKnown(c);
 
     // Nothing to search for when the incumbent meets the bound.
-    if (double(planLength(in, incumbent)) <= std::ceil(bound / unit - 1e-6) * unit) {
+    if (double(planLength(in, incumbent)) <= target) {
         result.plan = std::move(incumbent);
         return result;
     }

@@ -1,4 +1,6 @@
+#include "cutting/BinCompletion.h"
 #include "cutting/CuttingSolver.h"
+#include "cutting/ValueCorrection.h"
 
 #include <QTest>
 
@@ -92,8 +94,9 @@ private slots:
             cutToTheEnd(std::vector<int>(bars, 12000), shortest, longest, seed);
         const Solution s = solve(stock, demand);
         checkAgainstFloor(stock, demand, {}, s);
-        QVERIFY(s.bars >= bars);
-        QVERIFY2(s.bars <= bars + 1, qPrintable(QStringLiteral("%1 bars for %2").arg(s.bars).arg(bars)));
+        // Within one bar is what column generation promises; the search for tight plans reaches the
+        // optimum on these.
+        QVERIFY2(s.bars == bars, qPrintable(QStringLiteral("%1 bars for %2").arg(s.bars).arg(bars)));
         QVERIFY(s.lowerBound <= double(bars) * 12000);
         QVERIFY(s.lowerBound >= double(pieceLength(demand)));
     }
@@ -235,6 +238,62 @@ private slots:
         for (const CutPattern &p : s.patterns)
             QVERIFY(std::is_sorted(p.pieces.begin(), p.pieces.end(),
                                    [&](int a, int b) { return demand[a].length > demand[b].length; }));
+    }
+
+    // The two completions of a plan that the LP rounding misses, on their own: the search for a tight
+    // plan finds one of exactly the bars asked for or says there is none; value correction covers the
+    // demand within counted offcuts.
+    void completions_data()
+    {
+        QTest::addColumn<int>("allowance");
+        QTest::newRow("no allowance") << 0;
+        QTest::newRow("5 mm a cut") << 5;
+    }
+    void completions()
+    {
+        QFETCH(int, allowance);
+        using namespace cutting::detail;
+        // Six bars cut to the end (each bar one piece's allowance short, so the pieces fit it exactly).
+        const std::vector<Demand> demand =
+            cutToTheEnd(std::vector<int>(6, 12000 + allowance), 700 + allowance, 3000 + allowance, 21);
+        Instance in;
+        in.stock = {{12000, -1}};
+        in.cutAllowance = allowance;
+        for (const Demand &d : demand) {
+            in.typeLength.push_back(d.length - allowance);
+            in.typeCount.push_back(d.count);
+        }
+        auto coversExactly = [&](const Plan &plan) {
+            std::vector<int> cut(in.typeCount.size(), 0);
+            for (const auto &[c, n] : plan) {
+                long long used = 0;
+                for (auto [t, k] : c.pieces) {
+                    cut[t] += k * n;
+                    used += (long long)k * (in.typeLength[t] + allowance);
+                }
+                if (used > in.stock[c.stock].length + allowance)
+                    return false;
+            }
+            return cut == in.typeCount;
+        };
+        long long bars = 0;
+        const std::optional<Plan> tight = binCompletion(in, 0, 6, 5'000'000);
+        QVERIFY(tight);
+        QVERIFY(coversExactly(*tight));
+        for (const auto &[c, n] : *tight)
+            bars += n;
+        QCOMPARE(bars, 6);
+        QVERIFY(!binCompletion(in, 0, 5, 5'000'000));
+
+        // With three 12 m offcuts in stock, the value correction takes no more of them than there are.
+        in.stock = {{12000, 3}, {14000, -1}};
+        const Plan corrected = valueCorrection(in, 0, 20'000'000);
+        QVERIFY(coversExactly(corrected));
+        int fromOffcuts = 0;
+        for (const auto &[c, n] : corrected)
+            if (c.stock == 0)
+                fromOffcuts += n;
+        QVERIFY(fromOffcuts <= 3);
     }
 
     void nothingToCut()
