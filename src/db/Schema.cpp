@@ -25,9 +25,12 @@ FieldDef upgraded(const QString &name, FieldType type, int width = 0)
     return FieldDef{name, type, width, false, true, 0};
 }
 
-IndexDef sumIndex(const QString &name, const QString &where)
+// The loaded / closed weight of an order from a partial index that holds every column the sum reads:
+// SQLite passes over a partial index that does not (it would have to read the rows), PostgreSQL reads
+// it alone, and either probes a tenth of the lines once per order listed.
+IndexDef sumIndex(const QString &name, const QString &column, const QString &where)
 {
-    return IndexDef{name, {u"OrderNum"_s, u"Weight"_s}, where, IndexKind::Ordered, true, true};
+    return IndexDef{name, {u"OrderNum"_s, column, u"Weight"_s}, where, IndexKind::Ordered, false, true};
 }
 IndexDef trigramIndex(const QString &name, const QString &column)
 {
@@ -173,10 +176,9 @@ QList<TableDef> buildTables()
                   {u"OrderItems_ItemWeight"_s, {u"ItemKey"_s, u"Weight"_s}},
                   // Covers the loaded / closed weight of an order (the order search's sums).
                   {u"OrderItems_Closing"_s, {u"OrderNum"_s, u"WKey"_s, u"cFlag"_s, u"Weight"_s}},
-                  // The same sums on the server from an index a tenth of the size: probed once per
-                  // order listed, it stays in the server's cache where the wide one does not.
-                  sumIndex(u"OrderItems_Loaded"_s, u"WKey > 0"_s),
-                  sumIndex(u"OrderItems_Closed"_s, u"cFlag = 4"_s),
+                  // The same sums from an index a tenth of the size, which stays in the cache.
+                  sumIndex(u"OrderItems_Loaded"_s, u"WKey"_s, u"WKey > 0"_s),
+                  sumIndex(u"OrderItems_Closed"_s, u"cFlag"_s, u"cFlag = 4"_s),
               }});
 
     t.append({u"Procurement"_s,

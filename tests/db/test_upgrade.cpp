@@ -105,7 +105,7 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     QCOMPARE(allColumns(*db).size(), before.size() + expected.size());
     QCOMPARE(db->columnWidth(u"Order"_s, u"SitePhone"_s), 30);
     QVERIFY(hasIndex(*db, u"OrderItems_Closing"_s));
-    QCOMPARE(hasIndex(*db, u"OrderItems_Closed"_s), db->engine() == db::Engine::Postgres);
+    QVERIFY(hasIndex(*db, u"OrderItems_Closed"_s));
     QCOMPARE(db->columnWidth(u"OrderItems"_s, u"ItemCode"_s), 8);
     QCOMPARE(db->columnWidth(u"Users"_s, u"UserPassword"_s), 128);
 
@@ -221,14 +221,13 @@ void TestUpgrade::addsIndexesDefinedLater()
     db::SchemaSetup::createMain(*db);
     const bool pg = db->engine() == db::Engine::Postgres;
     const bool trigram = pg && !db::SchemaSetup::trigramOperatorClass(*db).isEmpty();
-    QCOMPARE(hasIndex(*db, u"OrderItems_Loaded"_s), pg);
-    QCOMPARE(hasIndex(*db, u"OrderItems_Closed"_s), pg);
+    QVERIFY(hasIndex(*db, u"OrderItems_Loaded"_s));
+    QVERIFY(hasIndex(*db, u"OrderItems_Closed"_s));
     QCOMPARE(hasIndex(*db, u"Order_SiteName_Trgm"_s), trigram);
     QVERIFY(db::SchemaSetup::pendingUpgrades(*db).isEmpty());
-    if (!pg)
-        return;
 
-    db->execScript(u"DROP INDEX OrderItems_Loaded; DROP INDEX Order_SiteName_Trgm"_s);
+    db->execScript(pg ? u"DROP INDEX OrderItems_Loaded; DROP INDEX Order_SiteName_Trgm"_s
+                      : u"DROP INDEX OrderItems_Loaded"_s);
     QStringList pending;
     for (const auto &step : db::SchemaSetup::pendingUpgrades(*db))
         pending << step.name;
