@@ -127,7 +127,7 @@ std::optional<QStringList> newShapeLines(const QList<bvbs::Element> &geometry)
     int previousEnd = 0;
     int totalTurn = 0;
     bool anyArc = false;
-    double x = 0, y = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+    double x = 0, y = 0, minX = 0, maxX = 0, minY = 0, maxY = 0, pathCm = 0;
     for (qsizetype k = 0; k < geometry.size(); ++k) {
         const bvbs::Element &e = geometry.at(k);
         const int side = e.sweep < 0 ? -1 : 1;
@@ -170,6 +170,7 @@ std::optional<QStringList> newShapeLines(const QList<bvbs::Element> &geometry)
             x += std::cos(a) * cm;
             y += std::sin(a) * cm;
         }
+        pathCm += rib.actualLength;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
@@ -180,8 +181,8 @@ std::optional<QStringList> newShapeLines(const QList<bvbs::Element> &geometry)
     int type = shapes::ShapeTypes::Bending;
     if (ribs.size() == 1 && !anyArc)
         type = shapes::ShapeTypes::Straight;
-    else if (!anyArc && totalTurn >= 360)
-        type = shapes::ShapeTypes::SingleStirrup; // it goes all the way round: a stirrup
+    else if (!anyArc && totalTurn >= 270 && std::hypot(x, y) <= 0.25 * pathCm)
+        type = shapes::ShapeTypes::SingleStirrup; // it goes round and ends where it began: a stirrup
     header.setTypeIndex(type);
     // Zoom z draws z / 25 units a centimetre; the editor's picture is 283 by 114 units.
     const double width = std::max(1.0, maxX - minX);
