@@ -370,16 +370,19 @@ void OrderWindow::build()
     button(CopyBtn, "CopyBtn", this);
     button(OrderExportBtn, "OrderExportBtn", this);
     button(OrderImportBtn, "OrderImportBtn", this);
+    button(ImportScheduleBtn, "ImportScheduleBtn", this);
     connect(PrintsBtn, &QPushButton::clicked, this, &OrderWindow::PrintsBtnClick);
     connect(WeightDocBtn, &QPushButton::clicked, this, &OrderWindow::WeightDocBtnClick);
     connect(CopyBtn, &QPushButton::clicked, this, &OrderWindow::CopyBtnClick);
     connect(OrderExportBtn, &QPushButton::clicked, this, &OrderWindow::OrderExportBtnClick);
     connect(OrderImportBtn, &QPushButton::clicked, this, &OrderWindow::OrderImportBtnClick);
+    connect(ImportScheduleBtn, &QPushButton::clicked, this, &OrderWindow::ImportScheduleBtnClick);
 
     auto *side = new QVBoxLayout;
     side->addWidget(lblSearchList);
     side->addWidget(cmds);
-    for (QPushButton *b : {PrintsBtn, WeightDocBtn, CopyBtn, OrderExportBtn, OrderImportBtn})
+    for (QPushButton *b :
+         {PrintsBtn, WeightDocBtn, CopyBtn, OrderExportBtn, OrderImportBtn, ImportScheduleBtn})
         side->addWidget(b);
     side->addStretch();
 
@@ -403,6 +406,7 @@ void OrderWindow::build()
     CommandKeys::bind(CopyBtn, QKeySequence(Qt::CTRL | Qt::Key_K));
     CommandKeys::bind(OrderExportBtn, QKeySequence(Qt::CTRL | Qt::Key_E));
     CommandKeys::bind(OrderImportBtn, QKeySequence(Qt::CTRL | Qt::Key_I));
+    CommandKeys::bind(ImportScheduleBtn, QKeySequence(Qt::CTRL | Qt::Key_B));
 
     // Tab follows the keyboard flow of the header.
     setTabOrder(CstmrKeyEdit, CstmrNameEdit);
@@ -429,7 +433,7 @@ void OrderWindow::build()
     for (Command c :
          {Command::New, Command::Save, Command::Previous, Command::Next, Command::Search, Command::Delete})
         rest << cmds->button(c);
-    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn;
+    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn << ImportScheduleBtn;
     QWidget *before = OrderMemoEdit;
     for (QWidget *w : std::as_const(rest)) {
         setTabOrder(before, w);
@@ -498,6 +502,9 @@ void OrderWindow::retranslate()
     CopyBtn->setToolTip(tr("Copy items to another order"));
     OrderExportBtn->setText(tr("Export"));
     OrderImportBtn->setText(tr("Import"));
+    ImportScheduleBtn->setText(tr("Import schedule"));
+    ImportScheduleBtn->setToolTip(
+        tr("Add the lines of a customer's file: a bending-machine file or a bar schedule"));
     OrderItemsAddBtn->setText(tr("Add"));
     OrderItemsAddBtn->setToolTip(tr("Add items to the order"));
     OrderItemsDelBtn->setText(tr("Delete", "order item"));
@@ -672,6 +679,8 @@ void OrderWindow::updateControls()
     WeightDocBtn->setEnabled(browsing && CurrentUser::canEdit(UserRights::WeighingDoc));
     OrderExportBtn->setEnabled(browsing && CurrentUser::canEdit(UserRights::ImportExport));
     OrderImportBtn->setEnabled(browsing && !readOnly && CurrentUser::canEdit(UserRights::ImportExport));
+    // As Add: a customer's file only adds lines.
+    ImportScheduleBtn->setEnabled(browsing && !readOnly);
     lblSearchList->setVisible(e && e->isListLocked());
 }
 
@@ -1167,6 +1176,22 @@ void OrderWindow::OrderImportBtnClick()
         editor()->moveTo(orderKey);
     });
     showRecord();
+    afterLinesChanged(1, key);
+}
+
+void OrderWindow::ImportScheduleBtnClick()
+{
+    if (!editor() || !editor()->hasRecord() || isReadOnly())
+        return;
+    if (!m_tools.importSchedule) {
+        notAvailable();
+        return;
+    }
+    const qint64 orderKey = editor()->current().orderKey;
+    if (!m_tools.importSchedule(orderKey))
+        return;
+    const auto key = currentLineKey();
+    widgets::Messages::guard(this, [this] { editor()->reloadLines(); });
     afterLinesChanged(1, key);
 }
 

@@ -77,6 +77,7 @@ private:
     void CopyBtnClick();
     void OrderExportBtnClick();
     void OrderImportBtnClick();
+    void ImportScheduleBtnClick();
     void OrderItemsAddBtnClick();
     void OrderItemsDelBtnClick();
     void moveLine(bool up);
@@ -138,6 +139,7 @@ private:
     QPushButton *CopyBtn = nullptr;
     QPushButton *OrderExportBtn = nullptr;
     QPushButton *OrderImportBtn = nullptr;
+    QPushButton *ImportScheduleBtn = nullptr;
     QPushButton *OrderItemsAddBtn = nullptr;
     QPushButton *OrderItemsDelBtn = nullptr;
     QPushButton *RowUpBtn = nullptr;
