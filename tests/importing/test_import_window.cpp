@@ -1,8 +1,10 @@
 // The import window by keyboard on both engines: a machine file's rows in the grid (accepted, refused),
-// a row skipped and taken back with F4, F10 appending the rows left, Esc writing nothing, and rows of
-// any reader shown as given.
+// a row skipped and taken back with F4, F10 appending the rows left, Esc writing nothing, rows of any
+// reader shown as given, and the window in Hebrew, Arabic and English (direction, no English left, the
+// numbers left to right). With BENDWRIGHT_GRAB_DIR set, it is also saved as a PNG for a look.
 #include "TestDatabases.h"
 
+#include "app/ui/LanguageManager.h"
 #include "base/CurrentUser.h"
 #include "base/UserRights.h"
 #include "db/ItemRepository.h"
@@ -18,7 +20,9 @@
 #include "widgets/Messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -95,6 +99,8 @@ private slots:
     void skipAndAppendByKeyboard();
     void escapeWritesNothing();
     void rowsOfAnyReader();
+    void languages_data();
+    void languages();
 
 private:
     QStringList m_messages;
@@ -113,6 +119,9 @@ void TestImportWindow::skipAndAppendByKeyboard()
     w.setOrder(shop.order);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The keys are the window's: it must be the active one.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY2(w.openFile(shop.file), qPrintable(m_messages.join(u'\n')));
     QCOMPARE(w.RowsGrid->rowCount(), 3);
     QVERIFY(!w.isSkipped(0));
@@ -121,7 +130,7 @@ void TestImportWindow::skipAndAppendByKeyboard()
     QVERIFY(w.RowsGrid->item(2, ImportWindow::ColReason)->text().contains(u"C"_s));
     // Every accepted row shows its shape.
     QVERIFY(!w.RowsGrid->item(0, ImportWindow::ColShape)->data(Qt::DecorationRole).isNull());
-    QVERIFY(w.RowsGrid->hasFocus());
+    QCOMPARE(w.focusWidget(), w.RowsGrid);
 
     // Down to the new shape's row: F4 skips it, F4 takes it back, F4 skips it again.
     QTest::keyClick(w.RowsGrid, Qt::Key_Down);
@@ -206,6 +215,65 @@ void TestImportWindow::rowsOfAnyReader()
     QVERIFY(!w.openFile(csv.fileName()));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(w.RowsGrid->rowCount(), 1);
+}
+
+void TestImportWindow::languages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("he") << int(app::Language::Hebrew);
+    QTest::newRow("ar") << int(app::Language::Arabic);
+    QTest::newRow("en") << int(app::Language::English);
+}
+
+void TestImportWindow::languages()
+{
+    QFETCH(int, language);
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    QTemporaryDir dir;
+    Shop shop;
+    shop.db = scratch.open();
+    makeShop(shop, dir.path());
+    app::LanguageManager::apply(app::Language(language));
+    const bool english = app::Language(language) == app::Language::English;
+    const shapes::MandrelDiameters mandrels;
+    ImportWindow w(*shop.db, mandrels);
+    w.setOrder(shop.order);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.openFile(shop.file));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w.layoutDirection(), english ? Qt::LeftToRight : Qt::RightToLeft);
+    auto hasLatinWord = [](const QString &t) {
+        for (QChar c : t)
+            if (c.isLetter() && c.script() == QChar::Script_Latin)
+                return true;
+        return false;
+    };
+    QStringList shown{w.windowTitle(), w.SummaryLbl->text()};
+    for (QPushButton *b : {w.FileBtn, w.SkipBtn, w.AppendBtn, w.CancelBtn})
+        shown << b->text();
+    for (int c = 0; c < ImportWindow::ColumnCount; ++c)
+        shown << w.RowsGrid->model()->headerData(c, Qt::Horizontal).toString();
+    shown << w.RowsGrid->item(0, ImportWindow::ColStatus)->text();
+    for (const QString &t : std::as_const(shown)) {
+        QVERIFY(!t.isEmpty());
+        if (!english)
+            QVERIFY2(!hasLatinWord(t), qPrintable(t));
+    }
+    // Numbers and the record's own text keep their order inside the right-to-left grid.
+    const QString weight = w.RowsGrid->item(0, ImportWindow::ColWeight)->text();
+    QVERIFY2(weight.startsWith(QChar(0x2066)) && weight.contains(u"3.55"_s), qPrintable(weight));
+    for (QPushButton *b : {w.FileBtn, w.SkipBtn, w.AppendBtn, w.CancelBtn})
+        QVERIFY2(b->width() >= b->minimumSizeHint().width(), qPrintable(b->text()));
+
+    const QString grab = qEnvironmentVariable("BENDWRIGHT_GRAB_DIR");
+    if (!grab.isEmpty()) {
+        QDir().mkpath(grab);
+        w.grab().save(grab + u"/frmImport_"_s + QString::number(language) + u".png"_s);
+    }
+    app::LanguageManager::apply(app::Language::English);
 }
 
 QTEST_MAIN(TestImportWindow)

@@ -50,6 +50,7 @@ ImportWindow::ImportWindow(db::Database &db, const shapes::MandrelDiameters &man
     setObjectName(u"frmImport"_s);
     FileLbl = new QLabel(this);
     FileLbl->setObjectName(u"FileLbl"_s);
+    FileLbl->setAlignment(Qt::AlignVCenter | Qt::AlignLeading);
     SummaryLbl = new QLabel(this);
     SummaryLbl->setObjectName(u"SummaryLbl"_s);
     RowsGrid = new QTableWidget(0, ColumnCount, this);
@@ -197,6 +198,7 @@ void ImportWindow::toggleSkip()
 
 QPixmap ImportWindow::shapePixmap(const ImportRow &row) const
 {
+    // Drawn at twice the size shown, so the thin lines stay sharp.
     QPixmap pixmap(PictureSize * 2);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
@@ -206,6 +208,8 @@ QPixmap ImportWindow::shapePixmap(const ImportRow &row) const
     p.scale(s, s);
     shapes::DrawShapeBothPasses(shapes::ShapeText::fromMemo(row.line.shapeInfo).lines(), p, row.line.diameter,
                                 QString(), shapes::DrawMode::Catalogue, true, m_mandrels);
+    p.end();
+    pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
 
