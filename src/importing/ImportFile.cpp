@@ -24,7 +24,7 @@ std::optional<QByteArray> ImportFile::read(const QString &path, QString *error)
         if (error)
             *error = tr("The file %1 is larger than %2 MB; nothing was read.")
                          .arg(path)
-                         .arg(MaxBytes / (1024 * 1024));
+                         .arg(MaxBytes / (1024LL * 1024));
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
