@@ -1500,6 +1500,186 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>importing::BvbsImport</name>
+    <message>
+        <source>no bar of diameter %1 mm in the item catalogue</source>
+        <translation>لا يوجد في كتالوج الأصناف قضيب بقطر %1 مم</translation>
+    </message>
+    <message>
+        <source>the geometry cannot be drawn as a shape</source>
+        <translation>لا يمكن رسم الهندسة كشكل</translation>
+    </message>
+    <message>
+        <source>arc %1: radius %2 mm kept as %3 mm</source>
+        <translation>القوس %1: نصف القطر %2 مم حُفظ كـ %3 مم</translation>
+    </message>
+    <message>
+        <source>leg %1: %2 mm kept as %3 mm</source>
+        <translation>الضلع %1: %2 مم حُفظ كـ %3 مم</translation>
+    </message>
+    <message>
+        <source>a leg is longer than a shape keeps (%1 cm)</source>
+        <translation>ضلع أطول مما يحفظه الشكل (%1 سم)</translation>
+    </message>
+    <message>
+        <source>the length %1 mm differs from the sum of the legs, %2 mm</source>
+        <translation>الطول %1 مم يختلف عن مجموع الأضلاع، %2 مم</translation>
+    </message>
+    <message>
+        <source>the bar mark &quot;%1&quot; is cut to %2 characters</source>
+        <translation>علامة القضيب &quot;%1&quot; قُصّت إلى %2 حرفاً</translation>
+    </message>
+    <message>
+        <source>the line would weigh %1 kg; a line weighs from %2 to %3 kg</source>
+        <translation>سيزن السطر %1 كغ؛ يزن السطر من %2 إلى %3 كغ</translation>
+    </message>
+    <message>
+        <source>the record&apos;s weight %1 kg differs from the catalogue&apos;s %2 kg by more than 2 %</source>
+        <translation>وزن السجل %1 كغ يختلف عن وزن الكتالوج %2 كغ بأكثر من 2 %</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportAppend</name>
+    <message>
+        <source>You may only view orders; nothing was imported.</source>
+        <translation>يمكنك عرض الطلبيات فقط؛ لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>No row of the file can be added; nothing was imported.</source>
+        <translation>لا يوجد في الملف سطر يمكن إضافته؛ لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Order %1 does not exist.</source>
+        <translation>الطلبية %1 غير موجودة.</translation>
+    </message>
+    <message>
+        <source>The shapes catalogue has no free number left; nothing was imported.</source>
+        <translation>لم يبق رقم شاغر في كتالوج الأشكال؛ لم يُستورد شيء.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 Nothing was imported.</source>
+        <translation>السطر %1: %2 لم يُستورد شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportFile</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>لا يمكن قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB; nothing was read.</source>
+        <translation>الملف %1 أكبر من %2 ميغابايت؛ لم يُقرأ شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>لا يمكن قراءة الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>new shape</source>
+        <translation>شكل جديد</translation>
+    </message>
+    <message>
+        <source>shape %1</source>
+        <translation>الشكل %1</translation>
+    </message>
+    <message>
+        <source>item %1, %2 × %3 m, %4, %5 kg</source>
+        <extracomment>item number, amount × length in metres, the shape, the weight</extracomment>
+        <translation>الصنف %1، %2 × %3 م، %4، %5 كغ</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportLineMaker</name>
+    <message>
+        <source>the line was not saved</source>
+        <translation>لم يُحفظ السطر</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportWindow</name>
+    <message>
+        <source>Import schedule</source>
+        <translation>استيراد جدول التسليح</translation>
+    </message>
+    <message>
+        <source>Open file…</source>
+        <translation>فتح ملف…</translation>
+    </message>
+    <message>
+        <source>Skip row</source>
+        <translation>تخطي السطر</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>إضافة إلى الطلبية</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>السطر</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Reason / warnings</source>
+        <translation>السبب / التحذيرات</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>سطر</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>الوزن</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>لم يُختر ملف</translation>
+    </message>
+    <message>
+        <source>Customer files (*.abs *.csv *.xlsx);;All files (*)</source>
+        <translation>ملفات الزبون (*.abs *.csv *.xlsx);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Only bending-machine files (BVBS) can be read yet; this file is not one. Nothing was read.</source>
+        <translation>يمكن حالياً قراءة ملفات آلة الثني (BVBS) فقط؛ وهذا الملف ليس منها. لم يُقرأ شيء.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>مقبول</translation>
+    </message>
+    <message>
+        <source>accepted, with warnings</source>
+        <translation>مقبول، مع تحذيرات</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>مرفوض</translation>
+    </message>
+    <message>
+        <source>needs a shape</source>
+        <translation>يحتاج إلى شكل</translation>
+    </message>
+    <message>
+        <source>%1 accepted (%2 skipped), %3 refused, %4 need a shape</source>
+        <translation>%1 مقبول (%2 متخطى)، %3 مرفوض، %4 يحتاج إلى شكل</translation>
+    </message>
+</context>
+<context>
     <name>masterdata::AccountEditor</name>
     <message>
         <source>Key</source>
@@ -3149,6 +3329,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>The bars to cut the order&apos;s lines from, with the least waste</source>
         <translation>القضبان التي تقص منها أسطر الطلبية بأقل هالك</translation>
     </message>
+    <message>
+        <source>Import schedule</source>
+        <translation>استيراد جدول التسليح</translation>
+    </message>
+    <message>
+        <source>Add the lines of a customer&apos;s file: a bending-machine file or a bar schedule</source>
+        <translation>إضافة أسطر من ملف الزبون: ملف آلة ثني أو جدول تسليح</translation>
+    </message>
 </context>
 <context>
     <name>orders::ScaleWeightDialog</name>
@@ -4085,6 +4273,157 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
         <translation>أُعدّت البطاقات، لكن الطلبية %1 لم تُعلَّم كمطبوعة: %2 طلبيات تحمل هذا الرقم.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::bvbs::RecordReader</name>
+    <message>
+        <source>record %1: %2</source>
+        <translation>السجل %1: %2</translation>
+    </message>
+    <message>
+        <source>record %1, field %2: %3</source>
+        <translation>السجل %1، الحقل %2: %3</translation>
+    </message>
+    <message>
+        <source>the record is cut short</source>
+        <translation>السجل مقطوع</translation>
+    </message>
+    <message>
+        <source>the record does not start with its type (&quot;BF2D@&quot;)</source>
+        <translation>السجل لا يبدأ بنوعه (&quot;BF2D@&quot;)</translation>
+    </message>
+    <message>
+        <source>3-D bar: not supported</source>
+        <translation>قضيب ثلاثي الأبعاد: غير مدعوم</translation>
+    </message>
+    <message>
+        <source>mesh: not supported</source>
+        <translation>شبكة: غير مدعومة</translation>
+    </message>
+    <message>
+        <source>spiral: not supported</source>
+        <translation>حلزون: غير مدعوم</translation>
+    </message>
+    <message>
+        <source>records of this type are not supported</source>
+        <translation>سجلات هذا النوع غير مدعومة</translation>
+    </message>
+    <message>
+        <source>the check number is not a whole number</source>
+        <translation>رقم التحقق ليس عدداً صحيحاً</translation>
+    </message>
+    <message>
+        <source>text follows the check block</source>
+        <translation>يوجد نص بعد كتلة التحقق</translation>
+    </message>
+    <message>
+        <source>the head block is not where it belongs</source>
+        <translation>كتلة الرأس ليست في مكانها</translation>
+    </message>
+    <message>
+        <source>the geometry block is not where it belongs</source>
+        <translation>كتلة الهندسة ليست في مكانها</translation>
+    </message>
+    <message>
+        <source>the field stands outside a block</source>
+        <translation>الحقل خارج أي كتلة</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>الحقل مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>a field or block was expected, not &quot;%1&quot;</source>
+        <translation>كان المتوقع حقلاً أو كتلة، لا &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the record is cut short: it has no check block</source>
+        <translation>السجل مقطوع: لا توجد فيه كتلة تحقق</translation>
+    </message>
+    <message>
+        <source>the check number is %1, the record&apos;s characters give %2</source>
+        <translation>رقم التحقق %1، وأحرف السجل تعطي %2</translation>
+    </message>
+    <message>
+        <source>the record has no head block</source>
+        <translation>لا توجد في السجل كتلة رأس</translation>
+    </message>
+    <message>
+        <source>the record has no geometry block</source>
+        <translation>لا توجد في السجل كتلة هندسة</translation>
+    </message>
+    <message>
+        <source>the bar&apos;s length is missing</source>
+        <translation>طول القضيب مفقود</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; ليس رقماً</translation>
+    </message>
+    <message>
+        <source>the length must be above 0 and at most %1 mm</source>
+        <translation>يجب أن يكون الطول أكبر من 0 وعلى الأكثر %1 مم</translation>
+    </message>
+    <message>
+        <source>the number of bars is missing</source>
+        <translation>عدد القضبان مفقود</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; ليس عدداً صحيحاً</translation>
+    </message>
+    <message>
+        <source>the number of bars must be above %1 and at most %2</source>
+        <translation>يجب أن يكون عدد القضبان أكبر من %1 وعلى الأكثر %2</translation>
+    </message>
+    <message>
+        <source>the diameter is missing</source>
+        <translation>القطر مفقود</translation>
+    </message>
+    <message>
+        <source>the diameter must be from 1 to 99 mm</source>
+        <translation>يجب أن يكون القطر من 1 إلى 99 مم</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight</source>
+        <translation>&quot;%1&quot; ليس وزناً</translation>
+    </message>
+    <message>
+        <source>the bars would weigh %1 kg; a line weighs from %2 to %3 kg</source>
+        <translation>ستزن القضبان %1 كغ؛ يزن السطر من %2 إلى %3 كغ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mandrel diameter</source>
+        <translation>&quot;%1&quot; ليس قطر محور ثني</translation>
+    </message>
+    <message>
+        <source>a leg or radius must be above 0 and at most %1 mm</source>
+        <translation>يجب أن يكون الضلع أو نصف القطر أكبر من 0 وعلى الأكثر %1 مم</translation>
+    </message>
+    <message>
+        <source>the arc has no sweep</source>
+        <translation>لا زاوية للقوس</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s sweep must be a non-zero angle of at most 360°</source>
+        <translation>يجب أن تكون زاوية القوس غير صفرية وعلى الأكثر 360°</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an angle of at most 360°</source>
+        <translation>&quot;%1&quot; ليست زاوية لا تتجاوز 360°</translation>
+    </message>
+    <message>
+        <source>the turn (w) after a piece is missing</source>
+        <translation>الانعطاف (w) بعد القطعة مفقود</translation>
+    </message>
+    <message>
+        <source>not a field of the geometry block</source>
+        <translation>ليس حقلاً في كتلة الهندسة</translation>
+    </message>
+    <message>
+        <source>the geometry block has no leg</source>
+        <translation>لا يوجد ضلع في كتلة الهندسة</translation>
     </message>
 </context>
 <context>

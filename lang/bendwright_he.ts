@@ -1500,6 +1500,186 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>importing::BvbsImport</name>
+    <message>
+        <source>no bar of diameter %1 mm in the item catalogue</source>
+        <translation>אין בקטלוג הפריטים מוט בקוטר %1 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>the geometry cannot be drawn as a shape</source>
+        <translation>לא ניתן לשרטט את הגאומטריה כצורה</translation>
+    </message>
+    <message>
+        <source>arc %1: radius %2 mm kept as %3 mm</source>
+        <translation>קשת %1: רדיוס %2 מ&quot;מ נשמר כ-%3 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>leg %1: %2 mm kept as %3 mm</source>
+        <translation>צלע %1: %2 מ&quot;מ נשמרה כ-%3 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>a leg is longer than a shape keeps (%1 cm)</source>
+        <translation>צלע ארוכה ממה שצורה שומרת (%1 ס&quot;מ)</translation>
+    </message>
+    <message>
+        <source>the length %1 mm differs from the sum of the legs, %2 mm</source>
+        <translation>האורך %1 מ&quot;מ שונה מסכום הצלעות, %2 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>the bar mark &quot;%1&quot; is cut to %2 characters</source>
+        <translation>סימון המוט &quot;%1&quot; קוצר ל-%2 תווים</translation>
+    </message>
+    <message>
+        <source>the line would weigh %1 kg; a line weighs from %2 to %3 kg</source>
+        <translation>השורה הייתה שוקלת %1 ק&quot;ג; שורה שוקלת בין %2 ל-%3 ק&quot;ג</translation>
+    </message>
+    <message>
+        <source>the record&apos;s weight %1 kg differs from the catalogue&apos;s %2 kg by more than 2 %</source>
+        <translation>משקל הרשומה %1 ק&quot;ג שונה ממשקל הקטלוג %2 ק&quot;ג ביותר מ-2 %</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportAppend</name>
+    <message>
+        <source>You may only view orders; nothing was imported.</source>
+        <translation>מותר לך רק לצפות בהזמנות; דבר לא יובא.</translation>
+    </message>
+    <message>
+        <source>No row of the file can be added; nothing was imported.</source>
+        <translation>אין בקובץ שורה שניתן להוסיף; דבר לא יובא.</translation>
+    </message>
+    <message>
+        <source>Order %1 does not exist.</source>
+        <translation>הזמנה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>The shapes catalogue has no free number left; nothing was imported.</source>
+        <translation>לא נותר מספר פנוי בקטלוג הצורות; דבר לא יובא.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2 Nothing was imported.</source>
+        <translation>שורה %1: %2 דבר לא יובא.</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportFile</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>לא ניתן לקרוא את הקובץ %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB; nothing was read.</source>
+        <translation>הקובץ %1 גדול מ-%2 MB; דבר לא נקרא.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>לא ניתן לקרוא את הקובץ %1: %2</translation>
+    </message>
+    <message>
+        <source>new shape</source>
+        <translation>צורה חדשה</translation>
+    </message>
+    <message>
+        <source>shape %1</source>
+        <translation>צורה %1</translation>
+    </message>
+    <message>
+        <source>item %1, %2 × %3 m, %4, %5 kg</source>
+        <extracomment>item number, amount × length in metres, the shape, the weight</extracomment>
+        <translation>פריט %1, %2 × %3 מ&apos;, %4, %5 ק&quot;ג</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportLineMaker</name>
+    <message>
+        <source>the line was not saved</source>
+        <translation>השורה לא נשמרה</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ImportWindow</name>
+    <message>
+        <source>Import schedule</source>
+        <translation>יבוא רשימת ברזל</translation>
+    </message>
+    <message>
+        <source>Open file…</source>
+        <translation>פתיחת קובץ…</translation>
+    </message>
+    <message>
+        <source>Skip row</source>
+        <translation>דילוג על שורה</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>הוספה להזמנה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>דילוג</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>סטטוס</translation>
+    </message>
+    <message>
+        <source>Reason / warnings</source>
+        <translation>סיבה / אזהרות</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>משקל</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>צורה</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>לא נבחר קובץ</translation>
+    </message>
+    <message>
+        <source>Customer files (*.abs *.csv *.xlsx);;All files (*)</source>
+        <translation>קובצי לקוח (*.abs *.csv *.xlsx);;כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <source>Only bending-machine files (BVBS) can be read yet; this file is not one. Nothing was read.</source>
+        <translation>בינתיים ניתן לקרוא רק קובצי מכונת כיפוף (BVBS); קובץ זה אינו כזה. דבר לא נקרא.</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>התקבלה</translation>
+    </message>
+    <message>
+        <source>accepted, with warnings</source>
+        <translation>התקבלה, עם אזהרות</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>נדחתה</translation>
+    </message>
+    <message>
+        <source>needs a shape</source>
+        <translation>דרושה צורה</translation>
+    </message>
+    <message>
+        <source>%1 accepted (%2 skipped), %3 refused, %4 need a shape</source>
+        <translation>%1 התקבלו (%2 דולגו), %3 נדחו, %4 דורשות צורה</translation>
+    </message>
+</context>
+<context>
     <name>masterdata::AccountEditor</name>
     <message>
         <source>Key</source>
@@ -3149,6 +3329,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <source>The bars to cut the order&apos;s lines from, with the least waste</source>
         <translation>המוטות שמהם ייחתכו שורות ההזמנה, בפחת המזערי</translation>
     </message>
+    <message>
+        <source>Import schedule</source>
+        <translation>יבוא רשימת ברזל</translation>
+    </message>
+    <message>
+        <source>Add the lines of a customer&apos;s file: a bending-machine file or a bar schedule</source>
+        <translation>הוספת השורות מקובץ של הלקוח: קובץ מכונת כיפוף או רשימת ברזל</translation>
+    </message>
 </context>
 <context>
     <name>orders::ScaleWeightDialog</name>
@@ -4085,6 +4273,157 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>The tickets were made, but order %1 was not stamped as printed: %2 orders carry that number.</source>
         <translation>הפתקיות הופקו, אך הזמנה %1 לא סומנה כמודפסת: %2 הזמנות נושאות מספר זה.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::bvbs::RecordReader</name>
+    <message>
+        <source>record %1: %2</source>
+        <translation>רשומה %1: %2</translation>
+    </message>
+    <message>
+        <source>record %1, field %2: %3</source>
+        <translation>רשומה %1, שדה %2: %3</translation>
+    </message>
+    <message>
+        <source>the record is cut short</source>
+        <translation>הרשומה קטועה</translation>
+    </message>
+    <message>
+        <source>the record does not start with its type (&quot;BF2D@&quot;)</source>
+        <translation>הרשומה אינה מתחילה בסוגה (&quot;BF2D@&quot;)</translation>
+    </message>
+    <message>
+        <source>3-D bar: not supported</source>
+        <translation>מוט תלת-ממדי: אינו נתמך</translation>
+    </message>
+    <message>
+        <source>mesh: not supported</source>
+        <translation>רשת: אינה נתמכת</translation>
+    </message>
+    <message>
+        <source>spiral: not supported</source>
+        <translation>ספירלה: אינה נתמכת</translation>
+    </message>
+    <message>
+        <source>records of this type are not supported</source>
+        <translation>רשומות מסוג זה אינן נתמכות</translation>
+    </message>
+    <message>
+        <source>the check number is not a whole number</source>
+        <translation>ספרת הביקורת אינה מספר שלם</translation>
+    </message>
+    <message>
+        <source>text follows the check block</source>
+        <translation>יש טקסט אחרי גוש הביקורת</translation>
+    </message>
+    <message>
+        <source>the head block is not where it belongs</source>
+        <translation>גוש הכותרת אינו במקומו</translation>
+    </message>
+    <message>
+        <source>the geometry block is not where it belongs</source>
+        <translation>גוש הגאומטריה אינו במקומו</translation>
+    </message>
+    <message>
+        <source>the field stands outside a block</source>
+        <translation>השדה נמצא מחוץ לגוש</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>השדה מופיע פעמיים</translation>
+    </message>
+    <message>
+        <source>a field or block was expected, not &quot;%1&quot;</source>
+        <translation>היה צפוי שדה או גוש, לא &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the record is cut short: it has no check block</source>
+        <translation>הרשומה קטועה: אין בה גוש ביקורת</translation>
+    </message>
+    <message>
+        <source>the check number is %1, the record&apos;s characters give %2</source>
+        <translation>ספרת הביקורת היא %1, תווי הרשומה נותנים %2</translation>
+    </message>
+    <message>
+        <source>the record has no head block</source>
+        <translation>אין ברשומה גוש כותרת</translation>
+    </message>
+    <message>
+        <source>the record has no geometry block</source>
+        <translation>אין ברשומה גוש גאומטריה</translation>
+    </message>
+    <message>
+        <source>the bar&apos;s length is missing</source>
+        <translation>אורך המוט חסר</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; אינו מספר</translation>
+    </message>
+    <message>
+        <source>the length must be above 0 and at most %1 mm</source>
+        <translation>האורך חייב להיות גדול מ-0 ולכל היותר %1 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>the number of bars is missing</source>
+        <translation>מספר המוטות חסר</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; אינו מספר שלם</translation>
+    </message>
+    <message>
+        <source>the number of bars must be above %1 and at most %2</source>
+        <translation>מספר המוטות חייב להיות גדול מ-%1 ולכל היותר %2</translation>
+    </message>
+    <message>
+        <source>the diameter is missing</source>
+        <translation>הקוטר חסר</translation>
+    </message>
+    <message>
+        <source>the diameter must be from 1 to 99 mm</source>
+        <translation>הקוטר חייב להיות בין 1 ל-99 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weight</source>
+        <translation>&quot;%1&quot; אינו משקל</translation>
+    </message>
+    <message>
+        <source>the bars would weigh %1 kg; a line weighs from %2 to %3 kg</source>
+        <translation>המוטות היו שוקלים %1 ק&quot;ג; שורה שוקלת בין %2 ל-%3 ק&quot;ג</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mandrel diameter</source>
+        <translation>&quot;%1&quot; אינו קוטר פין כיפוף</translation>
+    </message>
+    <message>
+        <source>a leg or radius must be above 0 and at most %1 mm</source>
+        <translation>צלע או רדיוס חייבים להיות גדולים מ-0 ולכל היותר %1 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>the arc has no sweep</source>
+        <translation>לקשת אין זווית</translation>
+    </message>
+    <message>
+        <source>the arc&apos;s sweep must be a non-zero angle of at most 360°</source>
+        <translation>זווית הקשת חייבת להיות שונה מאפס ולכל היותר 360°</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an angle of at most 360°</source>
+        <translation>&quot;%1&quot; אינה זווית של עד 360°</translation>
+    </message>
+    <message>
+        <source>the turn (w) after a piece is missing</source>
+        <translation>הפנייה (w) אחרי קטע חסרה</translation>
+    </message>
+    <message>
+        <source>not a field of the geometry block</source>
+        <translation>אינו שדה של גוש הגאומטריה</translation>
+    </message>
+    <message>
+        <source>the geometry block has no leg</source>
+        <translation>אין צלע בגוש הגאומטריה</translation>
     </message>
 </context>
 <context>

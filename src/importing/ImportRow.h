@@ -26,6 +26,10 @@ struct ImportRow
     QString field;  // the field or cell the refusal names ("l", "C7"); may be empty
     QStringList warnings;
     db::OrderLine line; // filled when accepted (orderNum and ordrItemsKey are set by the append)
+    // A geometry the catalogue lacks: the catalogue text of the shape the append adds first, under the
+    // next free number, which then becomes the line's ShapeNum. Rows with the same text share one
+    // shape. Empty when the line's shape is in the catalogue.
+    QString newShape;
 };
 
 } // namespace importing

@@ -78,6 +78,9 @@ struct OrderFormTools
     std::function<bool(qint64 orderKey)> importOrder;
     // The cutting plan of the order's lines.
     std::function<void(qint64 orderKey)> cuttingPlan;
+    // Reads a customer's file (a bending-machine file or a bar schedule) into the order; true when
+    // lines were added.
+    std::function<bool(qint64 orderKey)> importSchedule;
     // The customer lookup (key or -1) and the site lookup over the sites given (1-based number or -1).
     std::function<qint64()> pickCustomer;
     std::function<int(const QString &siteListInfo)> pickSite;

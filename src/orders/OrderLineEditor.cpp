@@ -902,6 +902,7 @@ OrderLineEditor::SaveResult OrderLineEditor::save()
             m_line.ordrItemsKey = repo.insertLine(m_line);
         else
             repo.updateLine(m_line);
+        m_lastSavedKey = m_line.ordrItemsKey;
         m_state = State::Browse;
         m_itemsChanged = 1;
     }
@@ -1009,6 +1010,29 @@ bool OrderLineEditor::duplicate()
     m_multiShapeEnabled = shapes::LineCodes::multiShapeTyped(m_line.shapeType);
     m_focus = Focus::ItemKeyEdit;
     return true;
+}
+
+void OrderLineEditor::loadLine(const db::OrderLine &values, const QStringList &shapeLines)
+{
+    if (!m_bulkLoad)
+        return;
+    beginEdit();
+    assign(LineField::ItemKey, values.itemKey);
+    assign(LineField::Diameter, values.diameter);
+    assign(LineField::ItemType, values.itemType);
+    assign(LineField::ItemWeight, values.itemWeight);
+    assign(LineField::Length, values.length);
+    assign(LineField::Amount, values.amount);
+    assign(LineField::ShapeNum, values.shapeNum);
+    m_lines = shapeLines;
+    m_lastLoadedShape = values.shapeNum;
+    const int typeIndex = m_lines.isEmpty() ? 0 : shapes::ShapeHeader::read(m_lines.first()).typeIndex();
+    assign(LineField::ShapeType, shapes::LineCodes::processingCode(typeIndex));
+    assign(LineField::Weight,
+           ComputeLineWeight(values.shapeNum, values.amount, values.length, values.itemWeight, m_lines));
+    assign(LineField::RealWeight, m_line.weight);
+    assign(LineField::ItemsMemo, values.itemsMemo.left(16));
+    assign(LineField::ItemCode, values.itemCode.left(6));
 }
 
 bool OrderLineEditor::requestClose()

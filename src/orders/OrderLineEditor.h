@@ -178,6 +178,15 @@ public:
     // A close request: true when the form may close; the line's unsaved changes are then dropped.
     bool requestClose();
 
+    // Bulk load only (setBulkLoad): the new line takes a loader's values, each as a change of its field
+    // — the item with the diameter, item type and weight per metre its look-up copies, length, amount,
+    // shape number, remark (16 characters) and customer's item code (6) — and `shapeLines` as its
+    // shape text; the processing code follows the text's type index (and MultiShape the code), the
+    // weight ComputeLineWeight. The loader looked the item and the shape up once for many lines.
+    void loadLine(const db::OrderLine &values, const QStringList &shapeLines);
+    // The key of the line the last save() wrote; 0 before any.
+    qint64 lastSavedKey() const { return m_lastSavedKey; }
+
 private:
     class ShapeSetByCodeScope;
 
@@ -238,6 +247,7 @@ private:
     int m_colourIndex = 0;
     ShapePicture m_picture;
     Focus m_focus = Focus::None;
+    qint64 m_lastSavedKey = 0;
 };
 
 } // namespace orders

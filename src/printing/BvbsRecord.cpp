@@ -148,7 +148,8 @@ QString fieldText(const QString &text, int maxLength)
     return out;
 }
 
-std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ribs, qint64 barLengthMm)
+std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ribs, qint64 barLengthMm,
+                                               QList<int> *ribOfElement)
 {
     // Directions in degrees, clockwise as drawn. A rib's angle turns from the direction the rib before
     // it leaves as reference; an arc's rib length is the diameter of its circle, the arc starting at a
@@ -159,11 +160,13 @@ std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ri
         Element element;
         int startDirection = 0;
         int endDirection = 0;
+        int rib = 0;
     };
     QList<Piece> pieces;
     int reference = 0;
     const bool singleRib = ribs.size() == 1;
-    for (const shapes::ShapeRib &rib : ribs) {
+    for (int index = 0; index < int(ribs.size()); ++index) {
+        const shapes::ShapeRib &rib = ribs.at(index);
         const int chord = reference + signedTurn(rib.actualAngle);
         // A one-rib shape is the bar itself, cut to the line's length.
         const bool wholeBar = singleRib && !rib.arc && barLengthMm > 0;
@@ -173,6 +176,7 @@ std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ri
             continue;
         }
         Piece piece;
+        piece.rib = index;
         if (rib.arc) {
             // "F" sweeps clockwise, "T" the other way, as the drawing has them.
             const int side = rib.arcRight ? -1 : 1;
@@ -192,7 +196,11 @@ std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ri
     if (pieces.isEmpty())
         return std::nullopt;
     QList<Element> out;
+    if (ribOfElement)
+        ribOfElement->clear();
     for (qsizetype k = 0; k < pieces.size(); ++k) {
+        if (ribOfElement)
+            ribOfElement->append(pieces.at(k).rib);
         Element e = pieces.at(k).element;
         e.turnAfter = k + 1 < pieces.size()
                           ? signedTurn(pieces.at(k + 1).startDirection - pieces.at(k).endDirection)

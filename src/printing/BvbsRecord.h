@@ -53,7 +53,9 @@ struct Element
 // The geometry of a bent bar from its rib lines: actual lengths and turns, zero-length ribs folded into
 // the next turn, arcs as radius (half the rib's length, which is the arc's chord of a half circle) and
 // sweep. A shape of one rib is one leg of the bar's whole length. nullopt when nothing has a length.
-std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ribs, qint64 barLengthMm);
+// `ribOfElement`, when given, receives the 0-based rib each element came from.
+std::optional<QList<Element>> geometryFromRibs(const QList<shapes::ShapeRib> &ribs, qint64 barLengthMm,
+                                               QList<int> *ribOfElement = nullptr);
 
 // The whole "BF2D" record, closing "@" included, without a line break.
 QString bf2dRecord(const Head &head, const QList<Element> &geometry);

@@ -33,6 +33,7 @@
 #include "exchange/ui/OrderExportDialog.h"
 #include "exchange/ui/OrderImportDialog.h"
 #include "exchange/ui/SendMailDialog.h"
+#include "importing/ui/ImportWindow.h"
 #include "masterdata/Site.h"
 #include "masterdata/ui/AccountLookupDialog.h"
 #include "masterdata/ui/CustomersWindow.h"
@@ -73,6 +74,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -815,6 +817,20 @@ const QList<std::pair<QString, TestKeyboardWalk::Opener>> &TestKeyboardWalk::win
              w.setHeader({u"Steel North"_s, u"4512"_s, t.m_customer.name, u"מגדל"_s, u"הרצל 1"_s},
                          QString::number(t.m_order));
              return &w;
+         }},
+        {u"frmImport"_s,
+         [](TestKeyboardWalk &t, Owned &owned) -> QWidget * {
+             static const shapes::MandrelDiameters mandrels;
+             auto *w = new importing::ImportWindow(*t.m_db, mandrels, t.m_menu.get());
+             owned.emplace_back(w);
+             w->setOrder(t.m_order);
+             // A machine file of one bar and one refused record, so the grid has rows of both kinds.
+             QFile file(t.m_dir.filePath(u"walk.abs"_s));
+             if (file.open(QIODevice::WriteOnly))
+                 file.write("BF2D@Hl1000@n1@d8@Gl1000@w0@C84@\r\nBF3D@Hl1000@n1@d8@C84@\r\n");
+             file.close();
+             w->openFile(file.fileName());
+             return w;
          }},
     };
     return list;

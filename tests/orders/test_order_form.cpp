@@ -791,6 +791,8 @@ void TestOrderForm::commandKeys_data()
     QTest::newRow("copy") << u"CopyBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_K) << u"copyItems"_s;
     QTest::newRow("export") << u"OrderExportBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_E) << u"exportOrder"_s;
     QTest::newRow("import") << u"OrderImportBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_I) << u"importOrder"_s;
+    QTest::newRow("import schedule") << u"ImportScheduleBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_B)
+                                     << u"importSchedule"_s;
     QTest::newRow("cutting plan") << u"CuttingPlanBtn"_s << QKeySequence(Qt::CTRL | Qt::Key_T)
                                   << u"cuttingPlan"_s;
 }
@@ -825,6 +827,10 @@ void TestOrderForm::commandKeys()
     tools.exportOrder = [&](const orders::ExportCall &) { open(u"exportOrder"_s); };
     tools.importOrder = [&](qint64) {
         open(u"importOrder"_s);
+        return false;
+    };
+    tools.importSchedule = [&](qint64) {
+        open(u"importSchedule"_s);
         return false;
     };
     tools.cuttingPlan = [&](qint64 orderKey) {

@@ -62,6 +62,7 @@ CliCommandList allCommands()
     registerSheetCommands(commands);
     registerWeighingCommands(commands);
     registerExchangeCommands(commands);
+    registerImportCommands(commands);
     registerCuttingCommands(commands);
     return commands;
 }

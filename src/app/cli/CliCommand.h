@@ -67,5 +67,6 @@ void registerSheetCommands(CliCommandList &commands);
 void registerWeighingCommands(CliCommandList &commands);
 void registerExchangeCommands(CliCommandList &commands);
 void registerCuttingCommands(CliCommandList &commands);
+void registerImportCommands(CliCommandList &commands);
 
 } // namespace cli

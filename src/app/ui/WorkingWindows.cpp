@@ -13,6 +13,7 @@
 #include "exchange/ui/ExchangeWindows.h"
 #include "exchange/ui/MailAccountDialog.h"
 #include "exchange/ui/OrderImportDialog.h"
+#include "importing/ui/ImportWindow.h"
 #include "masterdata/ui/AccountLookupDialog.h"
 #include "masterdata/ui/CustomersWindow.h"
 #include "masterdata/ui/ItemsWindow.h"
@@ -177,6 +178,12 @@ WorkingWindows::WorkingWindows(MainMenu &menu, db::DatabaseSource database, cons
     };
     exchangeTools.cuttingPlan = [this, &orderForm](qint64 orderKey) {
         openCuttingPlan({orderKey, orderKey, {}}, &orderForm);
+    };
+    // A customer's machine file or bar schedule read into the order.
+    exchangeTools.importSchedule = [this, database, &orderForm](qint64 orderKey) {
+        importing::ImportWindow window(database(), m_mandrels, &orderForm);
+        window.setOrder(orderKey);
+        return window.exec() == QDialog::Accepted && window.linesAdded() > 0;
     };
     orderForm.setTools(exchangeTools);
     m_settingsWindow->setMailSettingsOpener([this] { m_exchange->email().exec(); });

@@ -371,17 +371,20 @@ void OrderWindow::build()
     button(OrderExportBtn, "OrderExportBtn", this);
     button(OrderImportBtn, "OrderImportBtn", this);
     button(CuttingPlanBtn, "CuttingPlanBtn", this);
+    button(ImportScheduleBtn, "ImportScheduleBtn", this);
     connect(PrintsBtn, &QPushButton::clicked, this, &OrderWindow::PrintsBtnClick);
     connect(WeightDocBtn, &QPushButton::clicked, this, &OrderWindow::WeightDocBtnClick);
     connect(CopyBtn, &QPushButton::clicked, this, &OrderWindow::CopyBtnClick);
     connect(OrderExportBtn, &QPushButton::clicked, this, &OrderWindow::OrderExportBtnClick);
     connect(OrderImportBtn, &QPushButton::clicked, this, &OrderWindow::OrderImportBtnClick);
     connect(CuttingPlanBtn, &QPushButton::clicked, this, &OrderWindow::CuttingPlanBtnClick);
+    connect(ImportScheduleBtn, &QPushButton::clicked, this, &OrderWindow::ImportScheduleBtnClick);
 
     auto *side = new QVBoxLayout;
     side->addWidget(lblSearchList);
     side->addWidget(cmds);
-    for (QPushButton *b : {PrintsBtn, WeightDocBtn, CopyBtn, OrderExportBtn, OrderImportBtn, CuttingPlanBtn})
+    for (QPushButton *b : {PrintsBtn, WeightDocBtn, CopyBtn, OrderExportBtn, OrderImportBtn,
+                           ImportScheduleBtn, CuttingPlanBtn})
         side->addWidget(b);
     side->addStretch();
 
@@ -407,6 +410,7 @@ void OrderWindow::build()
     CommandKeys::bind(OrderImportBtn, QKeySequence(Qt::CTRL | Qt::Key_I));
     // The same key as in the printing dialog.
     CommandKeys::bind(CuttingPlanBtn, QKeySequence(Qt::CTRL | Qt::Key_T));
+    CommandKeys::bind(ImportScheduleBtn, QKeySequence(Qt::CTRL | Qt::Key_B));
 
     // Tab follows the keyboard flow of the header.
     setTabOrder(CstmrKeyEdit, CstmrNameEdit);
@@ -433,7 +437,8 @@ void OrderWindow::build()
     for (Command c :
          {Command::New, Command::Save, Command::Previous, Command::Next, Command::Search, Command::Delete})
         rest << cmds->button(c);
-    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn << CuttingPlanBtn;
+    rest << PrintsBtn << WeightDocBtn << CopyBtn << OrderExportBtn << OrderImportBtn << ImportScheduleBtn
+         << CuttingPlanBtn;
     QWidget *before = OrderMemoEdit;
     for (QWidget *w : std::as_const(rest)) {
         setTabOrder(before, w);
@@ -504,6 +509,9 @@ void OrderWindow::retranslate()
     OrderImportBtn->setText(tr("Import"));
     CuttingPlanBtn->setText(tr("Cutting plan"));
     CuttingPlanBtn->setToolTip(tr("The bars to cut the order's lines from, with the least waste"));
+    ImportScheduleBtn->setText(tr("Import schedule"));
+    ImportScheduleBtn->setToolTip(
+        tr("Add the lines of a customer's file: a bending-machine file or a bar schedule"));
     OrderItemsAddBtn->setText(tr("Add"));
     OrderItemsAddBtn->setToolTip(tr("Add items to the order"));
     OrderItemsDelBtn->setText(tr("Delete", "order item"));
@@ -679,6 +687,8 @@ void OrderWindow::updateControls()
     OrderExportBtn->setEnabled(browsing && CurrentUser::canEdit(UserRights::ImportExport));
     OrderImportBtn->setEnabled(browsing && !readOnly && CurrentUser::canEdit(UserRights::ImportExport));
     CuttingPlanBtn->setEnabled(browsing && hasLines);
+    // As Add: a customer's file only adds lines.
+    ImportScheduleBtn->setEnabled(browsing && !readOnly);
     lblSearchList->setVisible(e && e->isListLocked());
 }
 
@@ -1186,6 +1196,22 @@ void OrderWindow::CuttingPlanBtnClick()
         return;
     }
     m_tools.cuttingPlan(editor()->current().orderKey);
+}
+
+void OrderWindow::ImportScheduleBtnClick()
+{
+    if (!editor() || !editor()->hasRecord() || isReadOnly())
+        return;
+    if (!m_tools.importSchedule) {
+        notAvailable();
+        return;
+    }
+    const qint64 orderKey = editor()->current().orderKey;
+    if (!m_tools.importSchedule(orderKey))
+        return;
+    const auto key = currentLineKey();
+    widgets::Messages::guard(this, [this] { editor()->reloadLines(); });
+    afterLinesChanged(1, key);
 }
 
 // --- Keys and mouse --------------------------------------------------------------------------------

@@ -78,6 +78,7 @@ private:
     void OrderExportBtnClick();
     void OrderImportBtnClick();
     void CuttingPlanBtnClick();
+    void ImportScheduleBtnClick();
     void OrderItemsAddBtnClick();
     void OrderItemsDelBtnClick();
     void moveLine(bool up);
@@ -140,6 +141,7 @@ private:
     QPushButton *OrderExportBtn = nullptr;
     QPushButton *OrderImportBtn = nullptr;
     QPushButton *CuttingPlanBtn = nullptr;
+    QPushButton *ImportScheduleBtn = nullptr;
     QPushButton *OrderItemsAddBtn = nullptr;
     QPushButton *OrderItemsDelBtn = nullptr;
     QPushButton *RowUpBtn = nullptr;
