@@ -151,6 +151,44 @@ std::optional<db::ScheduleCode> matchScheduleCode(const QList<db::ScheduleCode> 
     return std::nullopt;
 }
 
+std::optional<int> catalogueRibCount(db::Database &db, int shapeNum)
+{
+    const auto row = db::ShapeRepository(db).find(shapeNum);
+    if (!row)
+        return std::nullopt;
+    return shapes::ShapeText::fromMemo(row->linesInfo).ribCount();
+}
+
+QString scheduleCodesProblem(db::Database &db, const QList<db::ScheduleCode> &codes)
+{
+    QSet<QString> seen;
+    for (const auto &c : codes) {
+        const QString code = c.code.trimmed();
+        if (code.isEmpty())
+            return ScheduleCodes::tr("A shape code is empty.");
+        if (seen.contains(code.toCaseFolded()))
+            return ScheduleCodes::tr("The shape code %1 appears twice.").arg(code);
+        seen.insert(code.toCaseFolded());
+        if (c.shapeNum == db::ScheduleRepository::ShapeByGeometry)
+            continue;
+        if (c.shapeNum < 0)
+            return ScheduleCodes::tr("Shape code %1 has no shape number.").arg(code);
+        const auto ribs = catalogueRibCount(db, c.shapeNum);
+        if (!ribs)
+            return ScheduleCodes::tr("Shape code %1: the catalogue has no shape %2.")
+                .arg(code)
+                .arg(c.shapeNum);
+        if (!validRibDims(c.ribDims, *ribs))
+            return ScheduleCodes::tr(
+                       "Shape code %1: shape %2 has %3 ribs; give one letter for each (A-E, R, or - "
+                       "to keep the catalogue length).")
+                .arg(code)
+                .arg(c.shapeNum)
+                .arg(*ribs);
+    }
+    return {};
+}
+
 bool validRibDims(const QString &ribDims, int ribCount)
 {
     if (ribDims.size() != ribCount)

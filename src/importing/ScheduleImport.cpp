@@ -125,16 +125,19 @@ private:
         m_out->field = cell(c);
     }
     // A size in the schedule's unit as millimetres; nullopt (and the row refused) when it is not a
-    // number above zero.
-    std::optional<double> millimetres(Col c, const QString &what)
+    // number above zero. `letter` names a dimension; none: the length.
+    std::optional<double> millimetres(Col c, QChar letter = {})
     {
         const auto v = number(text(c));
-        if (!v) {
-            refuse(ScheduleImport::tr("%1 is not a number").arg(what), c);
-            return std::nullopt;
-        }
-        if (*v <= 0) {
-            refuse(ScheduleImport::tr("%1 is not above zero").arg(what), c);
+        if (!v || *v <= 0) {
+            if (letter.isNull())
+                refuse(!v ? ScheduleImport::tr("the length is not a number")
+                          : ScheduleImport::tr("the length is not above zero"),
+                       c);
+            else
+                refuse(!v ? ScheduleImport::tr("dimension %1 is not a number").arg(letter)
+                          : ScheduleImport::tr("dimension %1 is not above zero").arg(letter),
+                       c);
             return std::nullopt;
         }
         return *v * m_mapping.unitMm;
@@ -161,7 +164,7 @@ private:
         const auto found = m_shapes.constFind(shapeNum);
         if (found != m_shapes.constEnd())
             return *found;
-        const auto text = orders::catalogueShapeText(m_db, shapeNum);
+        auto text = orders::catalogueShapeText(m_db, shapeNum);
         m_shapes.insert(shapeNum, text);
         return text;
     }
@@ -250,7 +253,7 @@ private:
         // The schedule's own length, when it has one.
         std::optional<double> lengthMm;
         if (!text(Col::Length).isEmpty()) {
-            lengthMm = millimetres(Col::Length, ScheduleImport::tr("the length"));
+            lengthMm = millimetres(Col::Length);
             if (!lengthMm)
                 return;
         }
@@ -287,7 +290,7 @@ private:
                            m_columns[size_t(c)] < 0 ? Col::ShapeCode : c);
                     return;
                 }
-                const auto mm = millimetres(c, ScheduleImport::tr("dimension %1").arg(letter));
+                const auto mm = millimetres(c, letter);
                 if (!mm)
                     return;
                 const int cm = int(std::lround(*mm / 10.0));
@@ -379,17 +382,17 @@ QString scheduleFieldName(db::ScheduleColumn column)
     case Col::ShapeCode:
         return ScheduleImport::tr("Shape code");
     case Col::A:
-        return ScheduleImport::tr("A");
+        return u"A"_s; // the dimensions keep the letters schedules give them, in every language
     case Col::B:
-        return ScheduleImport::tr("B");
+        return u"B"_s;
     case Col::C:
-        return ScheduleImport::tr("C");
+        return u"C"_s;
     case Col::D:
-        return ScheduleImport::tr("D");
+        return u"D"_s;
     case Col::E:
-        return ScheduleImport::tr("E");
+        return u"E"_s;
     case Col::R:
-        return ScheduleImport::tr("R");
+        return u"R"_s;
     case Col::Members:
         return ScheduleImport::tr("Number of members");
     case Col::EachMember:

@@ -56,7 +56,7 @@ namespace {
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(bytes / (1024 * 1024));
+    return QString::number(bytes / (1024LL * 1024));
 }
 
 // ---- CSV
@@ -585,7 +585,7 @@ std::optional<Table> TableReader::readCsv(const QByteArray &raw, const TableOpti
     csv_set_space_func(&parser, separator == '\t' ? blankOnly : blankOrTab);
     // A field still open after this many bytes can only end as a cell over the bound.
     const size_t openFieldBytes = size_t(limits.cellChars) * 4 + 16;
-    constexpr qsizetype Chunk = 64 * 1024;
+    constexpr qsizetype Chunk = qsizetype(64) * 1024;
     for (qsizetype at = 0; at < data.size() && sink.error.isEmpty(); at += Chunk) {
         const qsizetype n = std::min(Chunk, data.size() - at);
         if (csv_parse(&parser, data.data() + at, size_t(n), onCsvField, onCsvRecord, &sink) != size_t(n)) {
