@@ -68,13 +68,16 @@ struct CsvSink
     std::function<QString(QByteArrayView)> decode;
     Table table;
     QStringList row;
-    int record = 0; // records seen, the empty ones too
+    int record = 0;     // records seen, blank lines too, as a spreadsheet numbers its rows
+    int lastEnd = 0;    // the character that ended the last record
+    bool field = false; // a field came since
     QString error;
 };
 
 void onCsvField(void *bytes, size_t length, void *data)
 {
     auto &sink = *static_cast<CsvSink *>(data);
+    sink.field = true;
     if (!sink.error.isEmpty())
         return;
     if (sink.row.size() >= sink.limits.columns) {
@@ -93,9 +96,15 @@ void onCsvField(void *bytes, size_t length, void *data)
     sink.row.append(text.trimmed());
 }
 
-void onCsvRecord(int, void *data)
+void onCsvRecord(int end, void *data)
 {
     auto &sink = *static_cast<CsvSink *>(data);
+    // Every line end is reported, so blank lines count; the LF of a CR LF ends no line of its own.
+    const bool lineFeedOfCrLf = end == CSV_LF && sink.lastEnd == CSV_CR && !sink.field;
+    sink.lastEnd = end;
+    sink.field = false;
+    if (lineFeedOfCrLf)
+        return;
     ++sink.record;
     if (!sink.error.isEmpty())
         return;
@@ -554,7 +563,7 @@ std::optional<Table> TableReader::readCsv(const QByteArray &raw, const TableOpti
         data = data.sliced(3);
         encoding = TextEncoding::Utf8;
     }
-    CsvSink sink{limits, {}, {}, {}, 0, {}};
+    CsvSink sink{limits, {}, {}, {}, 0, 0, false, {}};
     if (encoding == TextEncoding::Utf8) {
         QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         (void)QString(check(data));
@@ -577,7 +586,7 @@ std::optional<Table> TableReader::readCsv(const QByteArray &raw, const TableOpti
 
     const char separator = options.separator ? options.separator : detectSeparator(data.toByteArray());
     csv_parser parser;
-    if (csv_init(&parser, 0) != 0) {
+    if (csv_init(&parser, CSV_REPALL_NL) != 0) {
         *error = tr("Out of memory while reading the file.");
         return std::nullopt;
     }

@@ -84,7 +84,11 @@ void TestTableReader::csvCells_data()
         << QList<int>{1, 2, 3};
     QTest::newRow("blank lines and no final newline")
         << QByteArray("Mark,Dia\n\n,\na1,12") << char(0)
-        << QList<QStringList>{{u"Mark"_s, u"Dia"_s}, {u"a1"_s, u"12"_s}} << QList<int>{1, 3};
+        << QList<QStringList>{{u"Mark"_s, u"Dia"_s}, {u"a1"_s, u"12"_s}} << QList<int>{1, 4};
+    QTest::newRow("blank CRLF lines")
+        << QByteArray("Mark,Dia\r\n\r\n\r\na1,12\r\n\r\nb2,8\r\n") << char(0)
+        << QList<QStringList>{{u"Mark"_s, u"Dia"_s}, {u"a1"_s, u"12"_s}, {u"b2"_s, u"8"_s}}
+        << QList<int>{1, 4, 6};
     QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBFMark,Dia,Code\na1,12,00\n") << char(0) << plain
                          << QList<int>{1, 2};
 }
@@ -101,8 +105,7 @@ void TestTableReader::csvCells()
     const auto table = TableReader::readCsv(data, options, &error);
     QVERIFY2(table, qPrintable(error));
     QCOMPARE(trimmedRows(*table), rows);
-    QCOMPARE(table->fileRows.size(), table->rows.size());
-    QCOMPARE(table->fileRows.first(), fileRows.first());
+    QCOMPARE(table->fileRows, fileRows);
 }
 
 void TestTableReader::csvEncodings_data()
