@@ -1655,10 +1655,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <translation>ملفات الزبون (*.abs *.csv *.xlsx);;كل الملفات (*)</translation>
     </message>
     <message>
-        <source>Only bending-machine files (BVBS) can be read yet; this file is not one. Nothing was read.</source>
-        <translation>يمكن حالياً قراءة ملفات آلة الثني (BVBS) فقط؛ وهذا الملف ليس منها. لم يُقرأ شيء.</translation>
-    </message>
-    <message>
         <source>accepted</source>
         <translation>مقبول</translation>
     </message>
@@ -1677,6 +1673,382 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>%1 accepted (%2 skipped), %3 refused, %4 need a shape</source>
         <translation>%1 مقبول (%2 متخطى)، %3 مرفوض، %4 يحتاج إلى شكل</translation>
+    </message>
+    <message>
+        <source>Columns and codes</source>
+        <translation>الأعمدة والرموز</translation>
+    </message>
+    <message>
+        <source>Which column of a schedule holds what, and the shape of each shape code</source>
+        <translation>أي عمود في جدول التسليح يحمل ماذا، وشكل كل رمز شكل</translation>
+    </message>
+    <message>
+        <source>The text encoding of a CSV schedule without a byte-order mark</source>
+        <translation>ترميز نص جدول قضبان CSV بلا علامة ترتيب البايتات</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ScheduleCodes</name>
+    <message>
+        <source>A shape code is empty.</source>
+        <translation>أحد رموز الأشكال فارغ.</translation>
+    </message>
+    <message>
+        <source>The shape code %1 appears twice.</source>
+        <translation>رمز الشكل %1 مكرر.</translation>
+    </message>
+    <message>
+        <source>Shape code %1 has no shape number.</source>
+        <translation>رمز الشكل %1 بلا رقم شكل.</translation>
+    </message>
+    <message>
+        <source>Shape code %1: the catalogue has no shape %2.</source>
+        <translation>رمز الشكل %1: لا يوجد في الكتالوج الشكل %2.</translation>
+    </message>
+    <message>
+        <source>Shape code %1: shape %2 has %3 ribs; give one letter for each (A-E, R, or - to keep the catalogue length).</source>
+        <translation>رمز الشكل %1: للشكل %2 عدد %3 أضلاع؛ أعطِ حرفًا لكل ضلع (A-E أو R أو - للإبقاء على طول الكتالوج).</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ScheduleImport</name>
+    <message>
+        <source>the length is not a number</source>
+        <translation>الطول ليس رقمًا</translation>
+    </message>
+    <message>
+        <source>the length is not above zero</source>
+        <translation>الطول ليس أكبر من صفر</translation>
+    </message>
+    <message>
+        <source>dimension %1 is not a number</source>
+        <translation>البعد %1 ليس رقمًا</translation>
+    </message>
+    <message>
+        <source>dimension %1 is not above zero</source>
+        <translation>البعد %1 ليس أكبر من صفر</translation>
+    </message>
+    <message>
+        <source>the number of members is not a number above zero</source>
+        <translation>عدد العناصر ليس رقمًا أكبر من صفر</translation>
+    </message>
+    <message>
+        <source>the number of bars in each member is not a number above zero</source>
+        <translation>عدد القضبان في كل عنصر ليس رقمًا أكبر من صفر</translation>
+    </message>
+    <message>
+        <source>the number of bars is missing</source>
+        <translation>عدد القضبان مفقود</translation>
+    </message>
+    <message>
+        <source>the total number of bars is not a number above zero</source>
+        <translation>العدد الكلي للقضبان ليس رقمًا أكبر من صفر</translation>
+    </message>
+    <message>
+        <source>total number %1 differs from members × bars in each (%2)</source>
+        <translation>العدد الكلي %1 يختلف عن عدد العناصر × القضبان في كل عنصر (%2)</translation>
+    </message>
+    <message>
+        <source>the diameter is missing</source>
+        <translation>القطر مفقود</translation>
+    </message>
+    <message>
+        <source>the diameter %1 is not a whole number of millimetres</source>
+        <translation>القطر %1 ليس عددًا صحيحًا من المليمترات</translation>
+    </message>
+    <message>
+        <source>no bar item of diameter %1 mm</source>
+        <translation>لا يوجد صنف قضيب بقطر %1 مم</translation>
+    </message>
+    <message>
+        <source>the number of bars is above %1</source>
+        <translation>عدد القضبان أكبر من %1</translation>
+    </message>
+    <message>
+        <source>bar mark %1 cut to %2 characters</source>
+        <translation>علامة القضيب %1 قُصّت إلى %2 حرفًا</translation>
+    </message>
+    <message>
+        <source>needs a shape (no shape code)</source>
+        <translation>يحتاج إلى شكل (لا يوجد رمز شكل)</translation>
+    </message>
+    <message>
+        <source>needs a shape (code %1 has none)</source>
+        <translation>يحتاج إلى شكل (الرمز %1 بلا شكل)</translation>
+    </message>
+    <message>
+        <source>code %1 gives dimensions to %2 ribs; shape %3 has %4</source>
+        <translation>الرمز %1 يعطي أبعادًا لـ %2 أضلاع؛ للشكل %3 عدد %4</translation>
+    </message>
+    <message>
+        <source>dimension %1 is missing</source>
+        <translation>البعد %1 مفقود</translation>
+    </message>
+    <message>
+        <source>dimension %1 is longer than %2 m</source>
+        <translation>البعد %1 أطول من %2 م</translation>
+    </message>
+    <message>
+        <source>shape %1 cannot be read</source>
+        <translation>تعذّرت قراءة الشكل %1</translation>
+    </message>
+    <message>
+        <source>length %1 m differs from the shape&apos;s %2 m</source>
+        <translation>الطول %1 م يختلف عن طول الشكل %2 م</translation>
+    </message>
+    <message>
+        <source>the length is missing</source>
+        <translation>الطول مفقود</translation>
+    </message>
+    <message>
+        <source>the length is above %1 m</source>
+        <translation>الطول أكبر من %1 م</translation>
+    </message>
+    <message>
+        <source>the line&apos;s weight is above %1 kg</source>
+        <translation>وزن السطر أكبر من %1 كغ</translation>
+    </message>
+    <message>
+        <source>Bar mark</source>
+        <translation>علامة القضيب</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>القطر</translation>
+    </message>
+    <message>
+        <source>Shape code</source>
+        <translation>رمز الشكل</translation>
+    </message>
+    <message>
+        <source>Number of members</source>
+        <translation>عدد العناصر</translation>
+    </message>
+    <message>
+        <source>Bars in each</source>
+        <translation>القضبان في كل عنصر</translation>
+    </message>
+    <message>
+        <source>Total number</source>
+        <translation>العدد الكلي</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>الطول</translation>
+    </message>
+    <message>
+        <source>Choose the column of the diameter.</source>
+        <translation>اختر عمود القطر.</translation>
+    </message>
+    <message>
+        <source>Choose the column of the shape code.</source>
+        <translation>اختر عمود رمز الشكل.</translation>
+    </message>
+    <message>
+        <source>Choose the column of the total number, or those of the number of members and the bars in each.</source>
+        <translation>اختر عمود العدد الكلي، أو عمودي عدد العناصر والقضبان في كل عنصر.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the dimensions.</source>
+        <translation>اختر وحدة الأبعاد.</translation>
+    </message>
+    <message>
+        <source>The schedule has no header row.</source>
+        <translation>لا يوجد في جدول التسليح سطر عناوين.</translation>
+    </message>
+    <message>
+        <source>The column mapping %1 is not complete: %2</source>
+        <translation>ربط الأعمدة %1 غير مكتمل: %2</translation>
+    </message>
+    <message>
+        <source>The schedule&apos;s header has no column %1, which the mapping %2 names.</source>
+        <translation>لا يوجد في عناوين جدول التسليح العمود %1 الذي يذكره الربط %2.</translation>
+    </message>
+    <message>
+        <source>No column mapping fits this schedule&apos;s header; map its columns first.</source>
+        <translation>لا يناسب أي ربط أعمدة عناوين جدول التسليح هذا؛ اربط أعمدته أولًا.</translation>
+    </message>
+    <message>
+        <source>There is no column mapping named %1.</source>
+        <translation>لا يوجد ربط أعمدة باسم %1.</translation>
+    </message>
+</context>
+<context>
+    <name>importing::TableReader</name>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>في السطر %1 أكثر من %2 عمود.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds more than %2 characters.</source>
+        <translation>في الخلية %1 أكثر من %2 حرف.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows.</source>
+        <translation>في الملف أكثر من %1 سطر.</translation>
+    </message>
+    <message>
+        <source>The file is not a readable XLSX workbook (%1).</source>
+        <translation>الملف ليس مصنف XLSX قابلًا للقراءة (%1).</translation>
+    </message>
+    <message>
+        <source>The workbook has no part %1.</source>
+        <translation>لا يوجد في المصنف الجزء %1.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: its part %1 cannot be read%2.</source>
+        <translation>المصنف تالف: تعذّرت قراءة الجزء %1%2.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part %1 unpacks to more than %2 MB or more than %3 times its packed size (%4 bytes); it is not read.</source>
+        <translation>الجزء %1 من المصنف يُفك إلى أكثر من %2 ميغابايت أو أكثر من %3 ضعف حجمه المضغوط (%4 بايت)؛ لم تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: its part %1 is not well-formed (%2).</source>
+        <translation>المصنف تالف: الجزء %1 غير سليم البنية (%2).</translation>
+    </message>
+    <message>
+        <source>The file is a zip package but holds no worksheet.</source>
+        <translation>الملف حزمة zip لكنه لا يحتوي على ورقة عمل.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>لا توجد ورقة في المصنف.</translation>
+    </message>
+    <message>
+        <source>A text of the workbook holds more than %1 characters.</source>
+        <translation>نص في المصنف يحتوي على أكثر من %1 حرف.</translation>
+    </message>
+    <message>
+        <source>The sheet has more than %1 rows.</source>
+        <translation>في الورقة أكثر من %1 سطر.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: %1 is not a cell.</source>
+        <translation>المصنف تالف: %1 ليس خلية.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: cell %1 names a text it does not have.</source>
+        <translation>المصنف تالف: الخلية %1 تشير إلى نص غير موجود فيه.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: its rows are out of order.</source>
+        <translation>المصنف تالف: أسطره ليست بالترتيب.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>تعذّرت قراءة الملف %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not read.</source>
+        <translation>الملف %1 أكبر من %2 ميغابايت؛ لم تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: choose its encoding (Windows-1255 Hebrew or Windows-1256 Arabic).</source>
+        <translation>الملف ليس نصًا بترميز UTF-8: اختر ترميزه (Windows-1255 العبرية أو Windows-1256 العربية).</translation>
+    </message>
+    <message>
+        <source>This system cannot decode %1 text.</source>
+        <translation>لا يستطيع هذا النظام فك ترميز النص %1.</translation>
+    </message>
+    <message>
+        <source>Out of memory while reading the file.</source>
+        <translation>نفدت الذاكرة أثناء قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as CSV (%1).</source>
+        <translation>تعذّرت قراءة الملف بصيغة CSV (%1).</translation>
+    </message>
+    <message>
+        <source>The file holds no rows.</source>
+        <translation>لا توجد أسطر في الملف.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet named %1.</source>
+        <translation>لا توجد في المصنف ورقة باسم %1.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet %1.</source>
+        <translation>لا توجد في المصنف الورقة %1.</translation>
+    </message>
+    <message>
+        <source>The sheet holds no rows.</source>
+        <translation>لا توجد أسطر في الورقة.</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ui::ScheduleMappingDialog</name>
+    <message>
+        <source>Give the column mapping a name.</source>
+        <translation>أعطِ ربط الأعمدة اسمًا.</translation>
+    </message>
+    <message>
+        <source>Bar schedules</source>
+        <translation>جداول التسليح</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message>
+        <source>Shape codes</source>
+        <translation>رموز الأشكال</translation>
+    </message>
+    <message>
+        <source>Mapping:</source>
+        <translation>الربط:</translation>
+    </message>
+    <message>
+        <source>Customer No.:</source>
+        <translation>رقم الزبون:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>الوحدة:</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>مليمتر</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>سنتيمتر</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>متر</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
+        <source>Ribs</source>
+        <translation>الأضلاع</translation>
+    </message>
+    <message>
+        <source>Dimension of each rib (%1)</source>
+        <translation>بُعد كل ضلع (%1)</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>رمز جديد</translation>
+    </message>
+    <message>
+        <source>Remove code</source>
+        <translation>إزالة الرمز</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>

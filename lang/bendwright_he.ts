@@ -1655,10 +1655,6 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
         <translation>קובצי לקוח (*.abs *.csv *.xlsx);;כל הקבצים (*)</translation>
     </message>
     <message>
-        <source>Only bending-machine files (BVBS) can be read yet; this file is not one. Nothing was read.</source>
-        <translation>בינתיים ניתן לקרוא רק קובצי מכונת כיפוף (BVBS); קובץ זה אינו כזה. דבר לא נקרא.</translation>
-    </message>
-    <message>
         <source>accepted</source>
         <translation>התקבלה</translation>
     </message>
@@ -1677,6 +1673,382 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>%1 accepted (%2 skipped), %3 refused, %4 need a shape</source>
         <translation>%1 התקבלו (%2 דולגו), %3 נדחו, %4 דורשות צורה</translation>
+    </message>
+    <message>
+        <source>Columns and codes</source>
+        <translation>עמודות וקודים</translation>
+    </message>
+    <message>
+        <source>Which column of a schedule holds what, and the shape of each shape code</source>
+        <translation>איזו עמודה ברשימת הברזל מכילה מה, והצורה של כל קוד צורה</translation>
+    </message>
+    <message>
+        <source>The text encoding of a CSV schedule without a byte-order mark</source>
+        <translation>קידוד הטקסט של רשימת ברזל CSV ללא סימן סדר בתים</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ScheduleCodes</name>
+    <message>
+        <source>A shape code is empty.</source>
+        <translation>קוד צורה ריק.</translation>
+    </message>
+    <message>
+        <source>The shape code %1 appears twice.</source>
+        <translation>קוד הצורה %1 מופיע פעמיים.</translation>
+    </message>
+    <message>
+        <source>Shape code %1 has no shape number.</source>
+        <translation>לקוד הצורה %1 אין מספר צורה.</translation>
+    </message>
+    <message>
+        <source>Shape code %1: the catalogue has no shape %2.</source>
+        <translation>קוד צורה %1: אין בקטלוג צורה %2.</translation>
+    </message>
+    <message>
+        <source>Shape code %1: shape %2 has %3 ribs; give one letter for each (A-E, R, or - to keep the catalogue length).</source>
+        <translation>קוד צורה %1: לצורה %2 יש %3 צלעות; יש לתת אות לכל אחת (A-E, R, או - לשמירת האורך שבקטלוג).</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ScheduleImport</name>
+    <message>
+        <source>the length is not a number</source>
+        <translation>האורך אינו מספר</translation>
+    </message>
+    <message>
+        <source>the length is not above zero</source>
+        <translation>האורך אינו גדול מאפס</translation>
+    </message>
+    <message>
+        <source>dimension %1 is not a number</source>
+        <translation>המידה %1 אינה מספר</translation>
+    </message>
+    <message>
+        <source>dimension %1 is not above zero</source>
+        <translation>המידה %1 אינה גדולה מאפס</translation>
+    </message>
+    <message>
+        <source>the number of members is not a number above zero</source>
+        <translation>מספר האלמנטים אינו מספר גדול מאפס</translation>
+    </message>
+    <message>
+        <source>the number of bars in each member is not a number above zero</source>
+        <translation>מספר המוטות בכל אלמנט אינו מספר גדול מאפס</translation>
+    </message>
+    <message>
+        <source>the number of bars is missing</source>
+        <translation>מספר המוטות חסר</translation>
+    </message>
+    <message>
+        <source>the total number of bars is not a number above zero</source>
+        <translation>מספר המוטות הכולל אינו מספר גדול מאפס</translation>
+    </message>
+    <message>
+        <source>total number %1 differs from members × bars in each (%2)</source>
+        <translation>המספר הכולל %1 שונה ממספר האלמנטים × המוטות בכל אחד (%2)</translation>
+    </message>
+    <message>
+        <source>the diameter is missing</source>
+        <translation>הקוטר חסר</translation>
+    </message>
+    <message>
+        <source>the diameter %1 is not a whole number of millimetres</source>
+        <translation>הקוטר %1 אינו מספר שלם של מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>no bar item of diameter %1 mm</source>
+        <translation>אין פריט מוט בקוטר %1 מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>the number of bars is above %1</source>
+        <translation>מספר המוטות גדול מ-%1</translation>
+    </message>
+    <message>
+        <source>bar mark %1 cut to %2 characters</source>
+        <translation>סימון המוט %1 קוצר ל-%2 תווים</translation>
+    </message>
+    <message>
+        <source>needs a shape (no shape code)</source>
+        <translation>דרושה צורה (אין קוד צורה)</translation>
+    </message>
+    <message>
+        <source>needs a shape (code %1 has none)</source>
+        <translation>דרושה צורה (לקוד %1 אין צורה)</translation>
+    </message>
+    <message>
+        <source>code %1 gives dimensions to %2 ribs; shape %3 has %4</source>
+        <translation>הקוד %1 נותן מידות ל-%2 צלעות; לצורה %3 יש %4</translation>
+    </message>
+    <message>
+        <source>dimension %1 is missing</source>
+        <translation>חסרה המידה %1</translation>
+    </message>
+    <message>
+        <source>dimension %1 is longer than %2 m</source>
+        <translation>המידה %1 ארוכה מ-%2 מ&apos;</translation>
+    </message>
+    <message>
+        <source>shape %1 cannot be read</source>
+        <translation>לא ניתן לקרוא את הצורה %1</translation>
+    </message>
+    <message>
+        <source>length %1 m differs from the shape&apos;s %2 m</source>
+        <translation>האורך %1 מ&apos; שונה מאורך הצורה %2 מ&apos;</translation>
+    </message>
+    <message>
+        <source>the length is missing</source>
+        <translation>חסר אורך</translation>
+    </message>
+    <message>
+        <source>the length is above %1 m</source>
+        <translation>האורך גדול מ-%1 מ&apos;</translation>
+    </message>
+    <message>
+        <source>the line&apos;s weight is above %1 kg</source>
+        <translation>משקל השורה גדול מ-%1 ק&quot;ג</translation>
+    </message>
+    <message>
+        <source>Bar mark</source>
+        <translation>סימון מוט</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>קוטר</translation>
+    </message>
+    <message>
+        <source>Shape code</source>
+        <translation>קוד צורה</translation>
+    </message>
+    <message>
+        <source>Number of members</source>
+        <translation>מספר אלמנטים</translation>
+    </message>
+    <message>
+        <source>Bars in each</source>
+        <translation>מוטות בכל אחד</translation>
+    </message>
+    <message>
+        <source>Total number</source>
+        <translation>מספר כולל</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>אורך</translation>
+    </message>
+    <message>
+        <source>Choose the column of the diameter.</source>
+        <translation>יש לבחור את עמודת הקוטר.</translation>
+    </message>
+    <message>
+        <source>Choose the column of the shape code.</source>
+        <translation>יש לבחור את עמודת קוד הצורה.</translation>
+    </message>
+    <message>
+        <source>Choose the column of the total number, or those of the number of members and the bars in each.</source>
+        <translation>יש לבחור את עמודת המספר הכולל, או את עמודות מספר האלמנטים והמוטות בכל אחד.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the dimensions.</source>
+        <translation>יש לבחור את יחידת המידות.</translation>
+    </message>
+    <message>
+        <source>The schedule has no header row.</source>
+        <translation>אין ברשימת הברזל שורת כותרת.</translation>
+    </message>
+    <message>
+        <source>The column mapping %1 is not complete: %2</source>
+        <translation>שיוך העמודות %1 אינו שלם: %2</translation>
+    </message>
+    <message>
+        <source>The schedule&apos;s header has no column %1, which the mapping %2 names.</source>
+        <translation>בכותרת רשימת הברזל אין עמודה %1, ששיוך %2 מציין.</translation>
+    </message>
+    <message>
+        <source>No column mapping fits this schedule&apos;s header; map its columns first.</source>
+        <translation>אף שיוך עמודות אינו מתאים לכותרת רשימת ברזל זו; יש לשייך את עמודותיה תחילה.</translation>
+    </message>
+    <message>
+        <source>There is no column mapping named %1.</source>
+        <translation>אין שיוך עמודות בשם %1.</translation>
+    </message>
+</context>
+<context>
+    <name>importing::TableReader</name>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>בשורה %1 יש יותר מ-%2 עמודות.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds more than %2 characters.</source>
+        <translation>בתא %1 יש יותר מ-%2 תווים.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows.</source>
+        <translation>בקובץ יש יותר מ-%1 שורות.</translation>
+    </message>
+    <message>
+        <source>The file is not a readable XLSX workbook (%1).</source>
+        <translation>הקובץ אינו חוברת XLSX קריאה (%1).</translation>
+    </message>
+    <message>
+        <source>The workbook has no part %1.</source>
+        <translation>בחוברת אין חלק %1.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: its part %1 cannot be read%2.</source>
+        <translation>החוברת פגומה: לא ניתן לקרוא את החלק %1%2.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part %1 unpacks to more than %2 MB or more than %3 times its packed size (%4 bytes); it is not read.</source>
+        <translation>החלק %1 בחוברת נפרס ליותר מ-%2 MB או ליותר מפי %3 מגודלו הדחוס (%4 בתים); הוא לא נקרא.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: its part %1 is not well-formed (%2).</source>
+        <translation>החוברת פגומה: החלק %1 אינו בנוי כהלכה (%2).</translation>
+    </message>
+    <message>
+        <source>The file is a zip package but holds no worksheet.</source>
+        <translation>הקובץ הוא חבילת zip אך אין בו גיליון.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>בחוברת אין גיליון.</translation>
+    </message>
+    <message>
+        <source>A text of the workbook holds more than %1 characters.</source>
+        <translation>טקסט בחוברת מכיל יותר מ-%1 תווים.</translation>
+    </message>
+    <message>
+        <source>The sheet has more than %1 rows.</source>
+        <translation>בגיליון יש יותר מ-%1 שורות.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: %1 is not a cell.</source>
+        <translation>החוברת פגומה: %1 אינו תא.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: cell %1 names a text it does not have.</source>
+        <translation>החוברת פגומה: התא %1 מפנה לטקסט שאינו קיים בה.</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged: its rows are out of order.</source>
+        <translation>החוברת פגומה: השורות שלה אינן לפי הסדר.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <translation>לא ניתן לקרוא את הקובץ %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not read.</source>
+        <translation>הקובץ %1 גדול מ-%2 MB; הוא לא נקרא.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: choose its encoding (Windows-1255 Hebrew or Windows-1256 Arabic).</source>
+        <translation>הקובץ אינו טקסט UTF-8: יש לבחור את הקידוד שלו (Windows-1255 עברית או Windows-1256 ערבית).</translation>
+    </message>
+    <message>
+        <source>This system cannot decode %1 text.</source>
+        <translation>מערכת זו אינה יכולה לפענח טקסט %1.</translation>
+    </message>
+    <message>
+        <source>Out of memory while reading the file.</source>
+        <translation>אין די זיכרון לקריאת הקובץ.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as CSV (%1).</source>
+        <translation>לא ניתן לקרוא את הקובץ כ-CSV (%1).</translation>
+    </message>
+    <message>
+        <source>The file holds no rows.</source>
+        <translation>אין בקובץ שורות.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet named %1.</source>
+        <translation>בחוברת אין גיליון בשם %1.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet %1.</source>
+        <translation>בחוברת אין גיליון %1.</translation>
+    </message>
+    <message>
+        <source>The sheet holds no rows.</source>
+        <translation>אין בגיליון שורות.</translation>
+    </message>
+</context>
+<context>
+    <name>importing::ui::ScheduleMappingDialog</name>
+    <message>
+        <source>Give the column mapping a name.</source>
+        <translation>יש לתת שם לשיוך העמודות.</translation>
+    </message>
+    <message>
+        <source>Bar schedules</source>
+        <translation>רשימות ברזל</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>עמודות</translation>
+    </message>
+    <message>
+        <source>Shape codes</source>
+        <translation>קודי צורות</translation>
+    </message>
+    <message>
+        <source>Mapping:</source>
+        <translation>שיוך:</translation>
+    </message>
+    <message>
+        <source>Customer No.:</source>
+        <translation>מס&apos; לקוח:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>יחידה:</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>מילימטרים</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>סנטימטרים</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>מטרים</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>קוד</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>צורה</translation>
+    </message>
+    <message>
+        <source>Ribs</source>
+        <translation>צלעות</translation>
+    </message>
+    <message>
+        <source>Dimension of each rib (%1)</source>
+        <translation>מידה לכל צלע (%1)</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>קוד חדש</translation>
+    </message>
+    <message>
+        <source>Remove code</source>
+        <translation>הסרת קוד</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
     </message>
 </context>
 <context>

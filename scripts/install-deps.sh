@@ -9,6 +9,7 @@ packages=(
   libgl-dev libsqlcipher-dev sqlcipher libpq-dev libcurl4-openssl-dev libsodium-dev libzint-dev
   libxlsxwriter-dev libbenchmark-dev clang-format clang-tidy lld
   coinor-libclp-dev coinor-libcbc-dev  # the cutting plan's LP and integer search
+  libzip-dev libcsv-dev  # customers' bar schedules: XLSX packages and CSV
   fonts-dejavu-core fonts-noto-core
   postgresql
   poppler-utils unzip xvfb xauth

@@ -227,6 +227,25 @@ QList<TableDef> buildTables()
               {{u"Remnants_Item"_s, {u"ItemKey"_s, u"RemLength"_s}}},
               true});
 
+    // Customers' bar schedules: which header holds which field, per customer under a name, and what
+    // each shape code of a schedule is in the catalogue.
+    QList<FieldDef> mapFields{key(u"MapKey"_s, T::Auto64), f(u"MapName"_s, T::Text, 40),
+                              f(u"CstmrKey"_s, T::Int64), f(u"Unit"_s, T::Int16)};
+    for (const auto &column :
+         {u"ColMark"_s, u"ColDiam"_s, u"ColCode"_s, u"ColA"_s, u"ColB"_s, u"ColC"_s, u"ColD"_s, u"ColE"_s,
+          u"ColR"_s, u"ColMembers"_s, u"ColEach"_s, u"ColTotal"_s, u"ColLength"_s})
+        mapFields.append(f(column, T::Text, 60));
+    t.append(
+        {u"ScheduleMaps"_s, mapFields, {{u"ScheduleMaps_Customer"_s, {u"CstmrKey"_s, u"MapName"_s}}}, true});
+    t.append({u"ScheduleCodes"_s,
+              {
+                  FieldDef{u"SchedCode"_s, T::Text, 8, true},
+                  f(u"ShapeNum"_s, T::Int32),
+                  f(u"RibDims"_s, T::Text, 40),
+              },
+              {},
+              true});
+
     t.append({u"info"_s,
               {
                   f(u"InterfaceLang"_s, T::Text, 20),

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/ScheduleRepository.h"
 #include "db/SqlCipherDatabase.h"
 #include "db/Transaction.h"
 
@@ -15,6 +16,13 @@ using namespace Qt::StringLiterals;
 namespace db {
 
 namespace {
+
+// The rows a table starts with, wherever it is made: a new database or the upgrade of an old one.
+void fillNewTable(Database &db, const TableDef &t)
+{
+    if (t.name == u"ScheduleCodes")
+        ScheduleRepository::insertDeliveredCodes(db);
+}
 
 // SQLite has no ALTER COLUMN: a column's declared type changes by rebuilding the table (the
 // documented twelve-step way), keeping every row, index and the AUTOINCREMENT high-water mark.
@@ -180,6 +188,7 @@ void SchemaSetup::createMain(Database &db, Layout layout)
                 continue;
             for (const auto &sql : Schema::createStatements(t, db.engine(), layout))
                 db.execScript(sql);
+            fillNewTable(db, t);
         }
         createTrigramIndexes(db);
         Query::run(db,
@@ -442,6 +451,7 @@ SchemaSetup::UpgradeResult SchemaSetup::upgrade(Database &db)
             case K::AddTable:
                 for (const auto &sql : Schema::createStatements(t, db.engine()))
                     db.execScript(sql);
+                fillNewTable(db, t);
                 break;
             case K::AddColumn:
                 db.execScript(u"ALTER TABLE "_s + t.sqlName() + u" ADD COLUMN " +

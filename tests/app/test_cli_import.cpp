@@ -1,7 +1,11 @@
 // bendwright-cli import-schedule on the demo database: a machine file the program wrote itself listed
 // by a dry run and then appended, a file with a refused record (nothing written, or the rest with
-// --skip-refused), and a schedule, which this command does not read yet.
+// --skip-refused), and CSV schedules read through a column mapping kept in the database.
 #include "CliRunner.h"
+#include "base/Settings.h"
+#include "db/Database.h"
+#include "db/ScheduleRepository.h"
+#include "db/SettingsConnection.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +29,8 @@ private slots:
     void dryRunThenAppend();
     void refusedRecord_data();
     void refusedRecord();
-    void scheduleNotYetRead();
+    void schedule_data();
+    void schedule();
 
 private:
     // The number of lines `order show` lists for the order.
@@ -117,18 +122,61 @@ void TestCliImport::refusedRecord()
     }
 }
 
-void TestCliImport::scheduleNotYetRead()
+void TestCliImport::schedule_data()
 {
+    QTest::addColumn<QByteArray>("rows"); // after the header "Mark;Dia;Code;A;B;Qty"
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("says");
+    const QByteArray good = "P1;12;00;4000;;3\r\nP2;12;11;400;600;5\r\n";
+    QTest::newRow("delivered codes") << good << QStringList() << 0 << 2 << u"row 3: accepted"_s;
+    QTest::newRow("dry run") << good << QStringList{u"--dry-run"_s} << 0 << 0 << u"Dry run"_s;
+    QTest::newRow("unmapped code") << good + "P3;12;99;400;600;2\r\n"
+                                   << QStringList() << 1 << 0 << u"row 4: needs a shape"_s;
+    QTest::newRow("unmapped code skipped") << good + "P3;12;99;400;600;2\r\n"
+                                           << QStringList{u"--skip-refused"_s} << 0 << 2 << u"row 4"_s;
+    QTest::newRow("refused cell") << good + "P4;12;11;abc;600;2\r\n"
+                                  << QStringList() << 1 << 0 << u"(cell D4)"_s;
+}
+
+// A schedule is read through the column mapping the office kept, its shape codes through the code
+// table; a row that cannot be imported stops the whole file unless --skip-refused.
+void TestCliImport::schedule()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(int, added);
+    QFETCH(QString, says);
+    {
+        auto database = db::Database::open(db::connectionOptions(base::Settings::load(m_ini)));
+        db::ScheduleRepository repository(*database);
+        if (!repository.findMapping(u"site plans"_s)) {
+            db::ScheduleMapping mapping;
+            mapping.name = u"site plans"_s;
+            mapping.setColumn(db::ScheduleColumn::BarMark, u"Mark"_s);
+            mapping.setColumn(db::ScheduleColumn::Diameter, u"Dia"_s);
+            mapping.setColumn(db::ScheduleColumn::ShapeCode, u"Code"_s);
+            mapping.setColumn(db::ScheduleColumn::A, u"A"_s);
+            mapping.setColumn(db::ScheduleColumn::B, u"B"_s);
+            mapping.setColumn(db::ScheduleColumn::Total, u"Qty"_s);
+            repository.saveMapping(mapping);
+        }
+    }
     const QString csv = m_dir.filePath(u"schedule.csv"_s);
     QFile f(csv);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Mark;Diameter;Shape;A;B\r\n1;12;11;400;600\r\n");
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Mark;Dia;Code;A;B;Qty\r\n" + rows);
     f.close();
     const int before = lineCount(2);
-    const Run r = import({}, csv);
-    QCOMPARE(r.code, 2);
-    QVERIFY(r.err.contains(u"not"_s));
-    QCOMPARE(lineCount(2), before);
+    const Run r = import(options + QStringList{u"--mapping"_s, u"site plans"_s}, csv);
+    const QString said = r.out + r.err;
+    QVERIFY2(r.code == code, qPrintable(said));
+    QVERIFY2(said.contains(says), qPrintable(said));
+    QCOMPARE(lineCount(2), before + added);
+    if (code != 0)
+        QVERIFY(r.err.contains(u"nothing was written"_s));
 }
 
 QTEST_GUILESS_MAIN(TestCliImport)

@@ -94,12 +94,18 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     for (const auto &c : before)
         added.removeOne(c);
     added.sort();
-    QStringList expected = {u"Order.workernum"_s,       u"Order.cardprintdate"_s, u"Order.cardprintuser"_s,
-                            u"OrderItems.workernum"_s,  u"OrderItems.cflag"_s,    u"OrderItems.wready"_s,
-                            u"OrderItems.cartcolor"_s,  u"OrderItems.itemcode"_s, u"OrderItems.realweight"_s,
-                            u"WeighingTbl.workernum"_s, u"Remnants.remnantkey"_s, u"Remnants.itemkey"_s,
-                            u"Remnants.remlength"_s,    u"Remnants.remcount"_s,   u"Remnants.fromorder"_s,
-                            u"Remnants.remdate"_s};
+    QStringList expected = {
+        u"Order.workernum"_s,       u"Order.cardprintdate"_s,     u"Order.cardprintuser"_s,
+        u"OrderItems.workernum"_s,  u"OrderItems.cflag"_s,        u"OrderItems.wready"_s,
+        u"OrderItems.cartcolor"_s,  u"OrderItems.itemcode"_s,     u"OrderItems.realweight"_s,
+        u"WeighingTbl.workernum"_s, u"Remnants.remnantkey"_s,     u"Remnants.itemkey"_s,
+        u"Remnants.remlength"_s,    u"Remnants.remcount"_s,       u"Remnants.fromorder"_s,
+        u"Remnants.remdate"_s,      u"ScheduleCodes.schedcode"_s, u"ScheduleCodes.shapenum"_s,
+        u"ScheduleCodes.ribdims"_s};
+    for (const auto &c : {u"mapkey"_s, u"mapname"_s, u"cstmrkey"_s, u"unit"_s, u"colmark"_s, u"coldiam"_s,
+                          u"colcode"_s, u"cola"_s, u"colb"_s, u"colc"_s, u"cold"_s, u"cole"_s, u"colr"_s,
+                          u"colmembers"_s, u"coleach"_s, u"coltotal"_s, u"collength"_s})
+        expected << u"ScheduleMaps."_s + c;
     expected.sort();
     QCOMPARE(added, expected);
     QCOMPARE(allColumns(*db).size(), before.size() + expected.size());
@@ -108,6 +114,11 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
     QVERIFY(hasIndex(*db, u"OrderItems_Closed"_s));
     QCOMPARE(db->columnWidth(u"OrderItems"_s, u"ItemCode"_s), 8);
     QCOMPARE(db->columnWidth(u"Users"_s, u"UserPassword"_s), 128);
+    // The new shape-code table comes with its delivered codes.
+    QCOMPARE(
+        db::Query::scalar(*db, u"SELECT count(*) FROM ScheduleCodes WHERE SchedCode IN ('00', '11', '21')"_s)
+            .toInt(),
+        3);
 
     // Old rows kept their data; their new columns are empty.
     db::Query q(*db,
@@ -262,6 +273,8 @@ void TestUpgrade::restoresWhatWentMissing_data()
                                 << QStringList{u"column Items.ICode"_s} << u"Items.ICode"_s;
     QTest::newRow("table") << QStringList() << QStringList() << u"Shapes"_s << QStringList{u"table Shapes"_s}
                            << u"Shapes"_s;
+    QTest::newRow("table the upgrade adds") << QStringList() << QStringList() << u"ScheduleCodes"_s
+                                            << QStringList{u"table ScheduleCodes"_s} << QString();
 }
 
 void TestUpgrade::restoresWhatWentMissing()

@@ -9,6 +9,7 @@
 #include "base/UserRights.h"
 #include "db/ItemRepository.h"
 #include "db/OrderRepository.h"
+#include "db/ScheduleRepository.h"
 #include "db/SchemaSetup.h"
 #include "db/ShapeRepository.h"
 #include "importing/ui/ImportWindow.h"
@@ -99,6 +100,7 @@ private slots:
     void skipAndAppendByKeyboard();
     void escapeWritesNothing();
     void rowsOfAnyReader();
+    void schedule();
     void languages_data();
     void languages();
 
@@ -207,14 +209,65 @@ void TestImportWindow::rowsOfAnyReader()
     QVERIFY(w.isSkipped(0));
     // Nothing to append: the key does nothing.
     QVERIFY(!w.AppendBtn->isEnabled());
-    // A file that is not a machine file is not read.
-    QFile csv(dir.filePath(u"s.csv"_s));
+}
+
+// A schedule is read through the kept column mapping its header fits; one that fits none offers the
+// mapping window first, and closing that reads nothing.
+void TestImportWindow::schedule()
+{
+    testing::ScratchDatabase scratch(testing::currentEngine());
+    BW_REQUIRE_DB(scratch);
+    QTemporaryDir dir;
+    Shop shop;
+    shop.db = scratch.open();
+    makeShop(shop, dir.path());
+    db::ScheduleMapping mapping;
+    mapping.name = u"plans"_s;
+    mapping.setColumn(db::ScheduleColumn::BarMark, u"Mark"_s);
+    mapping.setColumn(db::ScheduleColumn::Diameter, u"Dia"_s);
+    mapping.setColumn(db::ScheduleColumn::ShapeCode, u"Code"_s);
+    mapping.setColumn(db::ScheduleColumn::A, u"A"_s);
+    mapping.setColumn(db::ScheduleColumn::B, u"B"_s);
+    mapping.setColumn(db::ScheduleColumn::Total, u"Qty"_s);
+    db::ScheduleRepository(*shop.db).saveMapping(mapping);
+    const shapes::MandrelDiameters mandrels;
+    ImportWindow w(*shop.db, mandrels);
+    w.setOrder(shop.order);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QFile other(dir.filePath(u"other.csv"_s));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("Pos;Durchmesser\r\n1;12\r\n");
+    other.close();
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *asked = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            offered = asked->objectName() == u"frmScheduleMapping";
+            asked->reject();
+        }
+    });
+    QVERIFY(!w.openFile(other.fileName()));
+    QVERIFY(offered);
+    QCOMPARE(w.RowsGrid->rowCount(), 0);
+
+    QFile csv(dir.filePath(u"plans.csv"_s));
     QVERIFY(csv.open(QIODevice::WriteOnly));
-    csv.write("Mark;Diameter\r\n1;12\r\n");
+    csv.write("Mark;Dia;Code;A;B;Qty\r\nP1;12;11;400;600;5\r\nP2;12;11;x;600;5\r\n");
     csv.close();
-    QVERIFY(!w.openFile(csv.fileName()));
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(w.RowsGrid->rowCount(), 1);
+    QVERIFY2(w.openFile(csv.fileName()), qPrintable(m_messages.join(u'\n')));
+    QCOMPARE(w.RowsGrid->rowCount(), 2);
+    QVERIFY(!w.isSkipped(0));
+    QVERIFY(w.isSkipped(1)); // refused: x is not a number
+    QVERIFY(w.FileLbl->text().contains(u"plans"_s));
+    w.RowsGrid->setFocus();
+    QTest::keyClick(w.RowsGrid, Qt::Key_F10);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
+    const auto lines = db::OrderRepository(*shop.db).lines(shop.order);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().shapeNum, 11);
+    QCOMPARE(lines.first().amount, 5.0);
+    QCOMPARE(lines.first().itemsMemo, u"P1"_s);
 }
 
 void TestImportWindow::languages_data()

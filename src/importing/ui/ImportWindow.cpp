@@ -1,13 +1,17 @@
 #include "importing/ui/ImportWindow.h"
 
+#include "db/OrderRepository.h"
 #include "importing/BvbsImport.h"
 #include "importing/ImportAppend.h"
 #include "importing/ImportFile.h"
+#include "importing/ScheduleImport.h"
+#include "importing/ui/ScheduleMappingDialog.h"
 #include "shapes/DrawShape.h"
 #include "shapes/ShapeText.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,6 +67,8 @@ ImportWindow::ImportWindow(db::Database &db, const shapes::MandrelDiameters &man
     RowsGrid->verticalHeader()->setDefaultSectionSize(PictureSize.height() + 6);
     RowsGrid->horizontalHeader()->setSectionResizeMode(ColReason, QHeaderView::Stretch);
     RowsGrid->setWordWrap(true);
+    // Arrows move between rows; Tab goes on to the commands.
+    RowsGrid->setTabKeyNavigation(false);
 
     auto makeButton = [this](QPushButton *&b, const char *name) {
         b = new QPushButton(this);
@@ -70,14 +76,25 @@ ImportWindow::ImportWindow(db::Database &db, const shapes::MandrelDiameters &man
         b->setAutoDefault(false);
     };
     makeButton(FileBtn, "FileBtn");
+    makeButton(MappingBtn, "MappingBtn");
+    EncodingBox = new QComboBox(this);
+    EncodingBox->setObjectName(u"EncodingBox"_s);
+    EncodingBox->addItems({u"UTF-8"_s, u"Windows-1255"_s, u"Windows-1256"_s});
     makeButton(SkipBtn, "SkipBtn");
     makeButton(AppendBtn, "AppendBtn");
     makeButton(CancelBtn, "CancelBtn");
     connect(FileBtn, &QPushButton::clicked, this, &ImportWindow::chooseFile);
+    connect(MappingBtn, &QPushButton::clicked, this, &ImportWindow::editMappings);
+    // A schedule read with the wrong encoding is read again with the chosen one.
+    connect(EncodingBox, &QComboBox::activated, this, [this] {
+        if (!m_path.isEmpty() && !m_mappingName.isEmpty())
+            openFile(m_path);
+    });
     connect(SkipBtn, &QPushButton::clicked, this, &ImportWindow::toggleSkip);
     connect(AppendBtn, &QPushButton::clicked, this, &ImportWindow::append);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     widgets::CommandKeys::bind(FileBtn, Qt::Key_F3);
+    widgets::CommandKeys::bind(MappingBtn, Qt::Key_F6);
     widgets::CommandKeys::bind(SkipBtn, Qt::Key_F4);
     widgets::CommandKeys::bind(AppendBtn, Qt::Key_F10);
     widgets::CommandKeys::showKey(CancelBtn, Qt::Key_Escape);
@@ -85,6 +102,8 @@ ImportWindow::ImportWindow(db::Database &db, const shapes::MandrelDiameters &man
     auto *top = new QHBoxLayout;
     top->addWidget(FileBtn);
     top->addWidget(FileLbl, 1);
+    top->addWidget(EncodingBox);
+    top->addWidget(MappingBtn);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(SummaryLbl, 1);
     bottom->addWidget(SkipBtn);
@@ -95,7 +114,9 @@ ImportWindow::ImportWindow(db::Database &db, const shapes::MandrelDiameters &man
     main->addWidget(RowsGrid, 1);
     main->addLayout(bottom);
 
-    setTabOrder(FileBtn, RowsGrid);
+    setTabOrder(FileBtn, EncodingBox);
+    setTabOrder(EncodingBox, MappingBtn);
+    setTabOrder(MappingBtn, RowsGrid);
     setTabOrder(RowsGrid, SkipBtn);
     setTabOrder(SkipBtn, AppendBtn);
     setTabOrder(AppendBtn, CancelBtn);
@@ -114,6 +135,9 @@ void ImportWindow::retranslate()
 {
     setWindowTitle(tr("Import schedule"));
     FileBtn->setText(tr("Open file…"));
+    MappingBtn->setText(tr("Columns and codes"));
+    MappingBtn->setToolTip(tr("Which column of a schedule holds what, and the shape of each shape code"));
+    EncodingBox->setToolTip(tr("The text encoding of a CSV schedule without a byte-order mark"));
     SkipBtn->setText(tr("Skip row"));
     AppendBtn->setText(tr("Append"));
     CancelBtn->setText(tr("Cancel"));
@@ -128,6 +152,11 @@ void ImportWindow::setOrder(qint64 orderKey)
 {
     m_orderKey = orderKey;
     m_linesAdded = 0;
+    m_customerKey = 0;
+    widgets::Messages::guard(this, [&] {
+        if (const auto order = db::OrderRepository(m_db).find(orderKey))
+            m_customerKey = order->cstmrKey;
+    });
 }
 
 void ImportWindow::chooseFile()
@@ -146,18 +175,82 @@ bool ImportWindow::openFile(const QString &path)
         widgets::Messages::warning(this, error);
         return false;
     }
-    if (ImportFile::formatOf(*content) != ImportFile::Format::MachineFile) {
-        widgets::Messages::warning(this, tr("Only bending-machine files (BVBS) can be read yet; this file "
-                                            "is not one. Nothing was read."));
-        return false;
-    }
+    if (ImportFile::formatOf(*content) != ImportFile::Format::MachineFile)
+        return openSchedule(path);
     QList<ImportRow> rows;
     if (!widgets::Messages::guard(this, [&] { rows = BvbsImport::read(m_db, m_orderKey, *content); }))
         return false;
     m_path = path;
+    m_mappingName.clear();
     FileLbl->setText(leftToRight(QFileInfo(path).fileName()));
     setRows(rows);
     return true;
+}
+
+bool ImportWindow::openSchedule(const QString &path)
+{
+    ScheduleOptions options;
+    options.customerKey = m_customerKey;
+    options.encoding = TextEncoding(EncodingBox->currentIndex());
+    if (path == m_path)
+        options.mappingName = m_mappingName;
+    QString error;
+    QList<ImportRow> rows;
+    bool read = false;
+    const bool ran = widgets::Messages::guard(this, [&] {
+        const std::optional<QStringList> header = readScheduleHeader(path, options, &error);
+        if (!header)
+            return;
+        std::optional<db::ScheduleMapping> mapping = mappingFor(m_db, *header, options);
+        if (!mapping) {
+            // No kept mapping fits this header: the clerk maps its columns once for the customer.
+            const std::optional<ScheduleOptions> made =
+                ui::askScheduleMapping(this, m_db, *header, m_customerKey);
+            if (!made)
+                return;
+            options.mappingName = made->mappingName;
+        } else {
+            options.mappingName = mapping->name;
+        }
+        rows = readSchedule(m_db, path, options, &error);
+        read = error.isEmpty() || !rows.isEmpty();
+    });
+    if (!ran)
+        return false;
+    if (!read) {
+        if (!error.isEmpty())
+            widgets::Messages::warning(this, error);
+        return false;
+    }
+    m_path = path;
+    m_mappingName = options.mappingName;
+    FileLbl->setText(leftToRight(QFileInfo(path).fileName()) + u"  ("_s + m_mappingName + u')');
+    setRows(rows);
+    return true;
+}
+
+// The mappings and shape codes, on the current schedule's header; the schedule is read again after.
+void ImportWindow::editMappings()
+{
+    QStringList header;
+    if (!m_path.isEmpty() && !m_mappingName.isEmpty()) {
+        ScheduleOptions options;
+        options.encoding = TextEncoding(EncodingBox->currentIndex());
+        QString error;
+        if (const auto h = readScheduleHeader(m_path, options, &error))
+            header = *h;
+    }
+    ui::ScheduleMappingDialog dialog([this]() -> db::Database & { return m_db; }, this);
+    dialog.setHeader(header);
+    dialog.setCustomer(m_customerKey);
+    dialog.showPage(header.isEmpty() ? ui::ScheduleMappingDialog::CodesPage
+                                     : ui::ScheduleMappingDialog::ColumnsPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!dialog.savedMapping().isEmpty() && !m_mappingName.isEmpty())
+        m_mappingName = dialog.savedMapping();
+    if (!m_path.isEmpty() && !m_mappingName.isEmpty())
+        openFile(m_path);
 }
 
 void ImportWindow::setRows(const QList<ImportRow> &rows)

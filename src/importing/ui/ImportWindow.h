@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -41,6 +42,8 @@ public:
     int linesAdded() const { return m_linesAdded; }
 
     QPushButton *FileBtn = nullptr;
+    QPushButton *MappingBtn = nullptr;
+    QComboBox *EncodingBox = nullptr;
     QPushButton *SkipBtn = nullptr;
     QPushButton *AppendBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
@@ -56,6 +59,9 @@ protected:
 private:
     void retranslate();
     void chooseFile();
+    // A bar schedule: through the kept column mapping that fits its header, or one the clerk makes.
+    bool openSchedule(const QString &path);
+    void editMappings();
     void toggleSkip();
     void append();
     void fillGrid();
@@ -65,6 +71,8 @@ private:
     db::Database &m_db;
     const shapes::MandrelDiameters &m_mandrels;
     qint64 m_orderKey = 0;
+    qint64 m_customerKey = 0;
+    QString m_mappingName; // the mapping the last schedule was read with
     QString m_path;
     QList<ImportRow> m_rows;
     QList<bool> m_skipped;
