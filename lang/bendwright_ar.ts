@@ -569,12 +569,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
 <context>
     <name>base::FileLocations</name>
     <message>
-        <source>--config needs the name of a settings file.</source>
-        <translation>يجب أن يتبع --config اسم ملف الإعدادات.</translation>
+        <source>%1 needs the name of a settings file.</source>
+        <translation>يجب أن يتبع %1 اسم ملف الإعدادات.</translation>
     </message>
     <message>
-        <source>Unexpected argument: %1. The program takes only --config FILE.</source>
-        <translation>وسيط غير متوقع: %1. لا يقبل البرنامج إلا --config FILE.</translation>
+        <source>Unexpected argument: %1. The program takes only %2.</source>
+        <translation>وسيط غير متوقع: %1. لا يقبل البرنامج إلا %2.</translation>
     </message>
 </context>
 <context>

@@ -569,12 +569,12 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
 <context>
     <name>base::FileLocations</name>
     <message>
-        <source>--config needs the name of a settings file.</source>
-        <translation>אחרי --config יש לציין את שם קובץ ההגדרות.</translation>
+        <source>%1 needs the name of a settings file.</source>
+        <translation>אחרי %1 יש לציין את שם קובץ ההגדרות.</translation>
     </message>
     <message>
-        <source>Unexpected argument: %1. The program takes only --config FILE.</source>
-        <translation>ארגומנט לא צפוי: %1. התוכנה מקבלת רק --config FILE.</translation>
+        <source>Unexpected argument: %1. The program takes only %2.</source>
+        <translation>ארגומנט לא צפוי: %1. התוכנה מקבלת רק %2.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "base/FileLocations.h"
 
+#include "base/BidiText.h"
 #include "base/SettingsKeys.h"
 
 #include <QDir>
@@ -93,6 +94,14 @@ QString FileLocations::configFromArguments(const QStringList &arguments, QString
     };
     if (problem)
         problem->clear();
+    // The options are Latin words inside Hebrew or Arabic sentences: isolated, their dashes stay with them.
+    const auto needsFile = []() -> QString {
+        return tr("%1 needs the name of a settings file.").arg(leftToRight(u"--config"_s));
+    };
+    const auto unexpected = [](const QString &word) -> QString {
+        return tr("Unexpected argument: %1. The program takes only %2.")
+            .arg(leftToRight(word), leftToRight(u"--config FILE"_s));
+    };
     if (arguments.isEmpty())
         return {};
     const QString &first = arguments.first();
@@ -100,20 +109,19 @@ QString FileLocations::configFromArguments(const QStringList &arguments, QString
     qsizetype used = 0;
     if (first == u"--config") {
         if (arguments.size() < 2 || arguments.at(1).isEmpty() || arguments.at(1).startsWith(u'-'))
-            return refuse(tr("--config needs the name of a settings file."));
+            return refuse(needsFile());
         file = arguments.at(1);
         used = 2;
     } else if (first.startsWith(u"--config="_s)) {
         file = first.mid(qsizetype(9));
         if (file.isEmpty())
-            return refuse(tr("--config needs the name of a settings file."));
+            return refuse(needsFile());
         used = 1;
     } else {
-        return refuse(tr("Unexpected argument: %1. The program takes only --config FILE.").arg(first));
+        return refuse(unexpected(first));
     }
     if (arguments.size() > used)
-        return refuse(
-            tr("Unexpected argument: %1. The program takes only --config FILE.").arg(arguments.at(used)));
+        return refuse(unexpected(arguments.at(used)));
     return file;
 }
 

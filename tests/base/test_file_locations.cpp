@@ -256,8 +256,9 @@ void TestFileLocations::desktopArguments()
     QString problem = u"stale"_s;
     QCOMPARE(base::FileLocations::configFromArguments(arguments, &problem), config);
     QCOMPARE(!problem.isEmpty(), refused);
+    // The option is named, isolated left to right so that a Hebrew or Arabic sentence keeps its dashes.
     if (refused)
-        QVERIFY2(problem.contains(u"--config"_s), qPrintable(problem));
+        QVERIFY2(problem.contains(QChar(0x2066) + u"--config"_s), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(TestFileLocations)

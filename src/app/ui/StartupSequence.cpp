@@ -10,6 +10,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/SplashWindow.h"
 #include "app/ui/WorkingWindows.h"
+#include "base/BidiText.h"
 #include "base/FileLocations.h"
 #include "base/ProgramValues.h"
 #include "base/Settings.h"
@@ -47,13 +48,14 @@ int runDesktop(int &argc, char **argv)
     QCoreApplication::setApplicationVersion(base::programVersionText());
     widgets::CommandKeys::install(&application);
     try {
-        // Qt has taken its own options (-platform, -style …) out already.
+        // Qt has taken its own options (-platform, -style …) out already. A refusal speaks the
+        // system's language.
+        LanguageManager::apply(LanguageChoice::fromSystemLocale(QLocale::system()));
         QString problem;
         const QString config =
             base::FileLocations::configFromArguments(QCoreApplication::arguments().mid(1), &problem);
         if (!problem.isEmpty()) {
-            QTextStream(stderr) << problem << '\n';
-            LanguageManager::apply(LanguageChoice::fromSystemLocale(QLocale::system()));
+            QTextStream(stderr) << base::withoutIsolates(problem) << '\n';
             widgets::Messages::error(nullptr, problem);
             return 2;
         }
