@@ -567,6 +567,17 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>base::FileLocations</name>
+    <message>
+        <source>%1 needs the name of a settings file.</source>
+        <translation>يجب أن يتبع %1 اسم ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1. The program takes only %2.</source>
+        <translation>وسيط غير متوقع: %1. لا يقبل البرنامج إلا %2.</translation>
+    </message>
+</context>
+<context>
     <name>cutting::CuttingListReport</name>
     <message>
         <source>Cutting list</source>

@@ -567,6 +567,17 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>base::FileLocations</name>
+    <message>
+        <source>%1 needs the name of a settings file.</source>
+        <translation>אחרי %1 יש לציין את שם קובץ ההגדרות.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1. The program takes only %2.</source>
+        <translation>ארגומנט לא צפוי: %1. התוכנה מקבלת רק %2.</translation>
+    </message>
+</context>
+<context>
     <name>cutting::CuttingListReport</name>
     <message>
         <source>Cutting list</source>

@@ -15,6 +15,8 @@ packages=(
   poppler-utils unzip xvfb xauth
   python3-aiosmtpd openssl
   libzxing-dev  # tests only: reads the printed PDF417 symbols back
+  # the Debian package: its icon sizes, man pages, and the checks of its contents
+  python3 librsvg2-bin dpkg-dev file appstream desktop-file-utils lintian
 )
 
 missing=()

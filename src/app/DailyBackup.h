@@ -11,7 +11,7 @@ class Database;
 
 namespace app {
 
-// The main menu's daily copy of the database: folder BkDB beside the executable, files Data.bk1
+// The main menu's daily copy of the database: folder BkDB (base::FileLocations), files Data.bk1
 // (Sunday) to Data.bk7 (Saturday), one copy per day. The copy is the engine's online backup between
 // keyed connections, so it is consistent even while other workstations write; it is verified before it
 // replaces the day's file. Every failure is silent: one retry after 500 ms, then the next start tries again.

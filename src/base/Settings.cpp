@@ -84,6 +84,10 @@ QString Settings::databasePassword() const
 
 void Settings::write(const QString &path, const QList<QPair<QString, QString>> &values)
 {
+    // The user's settings folder (~/.config/bendwright) does not exist before the first run.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(QStringLiteral("Cannot create the folder %1").arg(folder).toStdString());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(
@@ -99,12 +103,13 @@ void Settings::write(const QString &path, const QList<QPair<QString, QString>> &
             QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()).toStdString());
 }
 
-Settings Settings::writeNew(const QString &path, const QString &companyName)
+Settings Settings::writeNew(const QString &path, const QString &companyName, const QString &databaseFile)
 {
     write(path, {
                     {setting::CompanyName.nameText(), companyName},
                     {setting::DatabaseEngine.nameText(), setting::DatabaseEngine.defaultText()},
-                    {setting::DatabaseFile.nameText(), setting::DatabaseFile.defaultText()},
+                    {setting::DatabaseFile.nameText(),
+                     databaseFile.isEmpty() ? setting::DatabaseFile.defaultText() : databaseFile},
                     {setting::DatabasePassword.nameText(), PasswordHash::randomPassword(11)},
                 });
     return load(path);

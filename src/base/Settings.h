@@ -34,11 +34,14 @@ public:
     QString companyName() const;
     QString databasePassword() const;
 
-    // Writes the file as name=value lines in the given order (used by the demo and first-run set-up).
+    // Writes the file as name=value lines in the given order (used by the demo and first-run set-up),
+    // making its folder when missing.
     static void write(const QString &path, const QList<QPair<QString, QString>> &values);
-    // A new settings file for a new installation: the company name, the SQLCipher file Data/Data.ndb
-    // and a newly generated DatabasePassword; readable by its owner only. Returns the settings it wrote.
-    static Settings writeNew(const QString &path, const QString &companyName);
+    // A new settings file for a new installation: the company name, the SQLCipher file (by default
+    // Data/Data.ndb beside the settings file; FileLocations says which) and a newly generated
+    // DatabasePassword; readable by its owner only. Returns the settings it wrote.
+    static Settings writeNew(const QString &path, const QString &companyName,
+                             const QString &databaseFile = {});
 
     // A key of the user's settings store (organisation Drusk_T; the registry on Windows): the stored
     // value, or the key's default when it is missing.

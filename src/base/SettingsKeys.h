@@ -34,7 +34,7 @@ namespace setting {
 inline constexpr SettingKey CompanyName{u"CompanyName", u""};
 // The database engine: sqlcipher or postgresql.
 inline constexpr SettingKey DatabaseEngine{u"DatabaseEngine", u"sqlcipher"};
-// The SQLCipher file, relative to the settings file; ArchData.ndb sits beside it.
+// The SQLCipher file, absolute or relative to the settings file; ArchData.ndb sits beside it.
 inline constexpr SettingKey DatabaseFile{u"DatabaseFile", u"Data/Data.ndb"};
 // The key of the SQLCipher files (a secret).
 inline constexpr SettingKey DatabasePassword{u"DatabasePassword", u""};

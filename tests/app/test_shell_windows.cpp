@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -245,12 +246,28 @@ private Q_SLOTS:
     }
 
     // The first-run window creates a database the login accepts, in the chosen language; typed all by
-    // keyboard: Enter moves on through the fields to OK, F10 confirms.
+    // keyboard: Enter moves on through the fields to OK, F10 confirms. Beside the program the database
+    // goes to Data/ beside the settings file; installed, the settings file goes to a folder it makes
+    // and the database to the user's data folder, named in full.
+    void firstRunCreatesDatabase_data()
+    {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QString>("newDatabaseFile"); // as FileLocations gives it; <dir> is the test's
+        QTest::addColumn<QString>("database");
+        QTest::newRow("portable") << u"Bendwright.ini"_s << QString() << u"Data/Data.ndb"_s;
+        QTest::newRow("user folders") << u"config/bendwright/Bendwright.ini"_s
+                                      << u"<dir>/data/bendwright/Data.ndb"_s << u"data/bendwright/Data.ndb"_s;
+    }
+
     void firstRunCreatesDatabase()
     {
+        QFETCH(QString, ini);
+        QFETCH(QString, newDatabaseFile);
+        QFETCH(QString, database);
         QTemporaryDir dir;
-        const QString ini = dir.filePath(u"Bendwright.ini"_s);
-        app::FirstRunDialog dlg(base::Settings::load(ini), ini);
+        ini = dir.filePath(ini);
+        newDatabaseFile.replace(u"<dir>"_s, dir.path());
+        app::FirstRunDialog dlg(base::Settings::load(ini), ini, newDatabaseFile);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         auto *ok = dlg.findChild<QPushButton *>(u"OkBtn"_s);
@@ -285,6 +302,8 @@ private Q_SLOTS:
         QVERIFY(written.fileExists());
         QCOMPARE(written.companyName(), u"Steel Ltd."_s);
         QCOMPARE(written.databasePassword().size(), 11);
+        QCOMPARE(db::connectionOptions(written).filePath, dir.filePath(database));
+        QVERIFY(QFileInfo::exists(QFileInfo(dir.filePath(database)).dir().filePath(u"ArchData.ndb"_s)));
         QVERIFY(app::DatabaseInitializer::exists(db::connectionOptions(written)));
         auto created = db::Database::open(db::connectionOptions(written));
         QCOMPARE(db::UserRepository(*created).interfaceLang(), u"3"_s);

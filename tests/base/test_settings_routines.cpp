@@ -7,6 +7,7 @@
 #include "db/SettingsConnection.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ private slots:
     void programVersion();
     void localFolders();
     void singleInstanceSurvivesCrash();
+    void singleInstanceIsPerUser();
 };
 
 void TestSettingsRoutines::settingsTolerateBadLines()
@@ -236,6 +238,20 @@ void TestSettingsRoutines::singleInstanceSurvivesCrash()
     child.waitForFinished();
     base::SingleInstance afterCrash(name);
     QVERIFY(!afterCrash.isAlreadyRunning());
+}
+
+// The temporary folder is shared by every user: a lock there under the plain name (an older copy's,
+// left by root, which no one else may take over) does not stop this user's copy; a second copy of
+// this user is still refused.
+void TestSettingsRoutines::singleInstanceIsPerUser()
+{
+    const QString name = u"bw-test-user-"_s + QString::number(QCoreApplication::applicationPid());
+    QLockFile other(QDir::temp().filePath(name + u".lock"_s));
+    QVERIFY(other.tryLock(0));
+    base::SingleInstance mine(name);
+    QVERIFY(!mine.isAlreadyRunning());
+    base::SingleInstance again(name);
+    QVERIFY(again.isAlreadyRunning());
 }
 
 int main(int argc, char *argv[])

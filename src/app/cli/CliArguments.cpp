@@ -163,12 +163,14 @@ app::Language languageOf(const QString &value)
 
 OptionSpec configOption()
 {
-    return {u"config"_s,
-            u"FILE"_s,
-            u"the settings file (default: Bendwright.ini beside this program); before the command"_s,
-            false,
-            false,
-            fileName()};
+    return {
+        u"config"_s,
+        u"FILE"_s,
+        u"the settings file (default: Bendwright.ini beside this program, or in ~/.config/bendwright when "
+        u"this program's folder is not writable); before the command"_s,
+        false,
+        false,
+        fileName()};
 }
 
 qint64 CliArgs::number(const QString &option, qint64 fallback) const

@@ -20,9 +20,11 @@ namespace cli {
 struct CliContext
 {
     CliArgs args;
-    QString configPath; // from --config, or beside the executable
+    QString configPath; // from --config, or as base::FileLocations finds it
     QTextStream &out;
     QTextStream &err;
+    // The DatabaseFile of a settings file that init writes (base::FileLocations::newDatabaseFile).
+    QString newDatabaseFile;
     // The settings file. A file that is missing, a folder or unreadable is reported in one line (a
     // std::runtime_error, which main prints), before anything reads a value from it.
     const base::Settings &settings() const;

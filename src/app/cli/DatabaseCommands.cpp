@@ -104,7 +104,8 @@ int runInit(CliContext &ctx)
                 << ". Nothing was created.\n";
         return 1;
     }
-    const base::Settings s = newSettings ? base::Settings::writeNew(ctx.configPath, company) : ctx.settings();
+    const base::Settings s =
+        newSettings ? base::Settings::writeNew(ctx.configPath, company, ctx.newDatabaseFile) : ctx.settings();
     app::NewDatabaseRequest req;
     req.companyName = company.isEmpty() ? s.companyName() : company;
     req.interfaceLang = lang;

@@ -1,9 +1,9 @@
 #include "app/cli/CliCommand.h"
+#include "base/FileLocations.h"
 #include "base/OutputFile.h"
 #include "db/DbError.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -137,8 +137,9 @@ int main(int argc, char *argv[])
         err << line.configError << '\n' << toolHelp(commands);
         return 2;
     }
-    if (line.configPath.isEmpty())
-        line.configPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
+    // Beside the program, or in the user's folders when the program's folder is not writable.
+    const base::FileLocations files = base::FileLocations::forThisProgram(line.configPath);
+    line.configPath = files.settingsFile;
 
     const QStringList &words = line.words;
     if (words.isEmpty()) {
@@ -181,7 +182,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    cli::CliContext ctx{*args, line.configPath, out, err};
+    cli::CliContext ctx{*args, line.configPath, out, err, files.newDatabaseFile};
     // An output that would land on one of the program's own files is refused before any work.
     if (const QString why = refusedOutput(ctx); !why.isEmpty()) {
         err << why << '\n';

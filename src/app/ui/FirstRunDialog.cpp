@@ -21,8 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &iniPath, QWidget *parent)
-    : QDialog(parent), m_settings(settings), m_iniPath(iniPath)
+FirstRunDialog::FirstRunDialog(const base::Settings &settings, const QString &iniPath,
+                               const QString &newDatabaseFile, QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_iniPath(iniPath), m_newDatabaseFile(newDatabaseFile)
 {
     setObjectName(u"FirstRunDialog"_s);
     setWindowTitle(tr("New database"));
@@ -120,7 +121,7 @@ void FirstRunDialog::accept()
     }
     const bool ok = widgets::Messages::guard(this, [this] {
         if (!QFileInfo::exists(m_iniPath))
-            m_settings = base::Settings::writeNew(m_iniPath, m_company->text().trimmed());
+            m_settings = base::Settings::writeNew(m_iniPath, m_company->text().trimmed(), m_newDatabaseFile);
         NewDatabaseRequest req;
         req.companyName = m_company->text().trimmed();
         req.interfaceLang = m_language->currentData().toString();

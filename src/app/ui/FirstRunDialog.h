@@ -16,14 +16,16 @@ namespace app {
 // It speaks the language the program runs in when it is built (the system's, at start-up) and offers
 // that language for the new database.
 // Creates the database the same way as `bendwright-cli init` (DatabaseInitializer). When there is no
-// settings file yet, it writes one beside the executable with a new random database password.
+// settings file yet, it writes one where base::FileLocations says, with a new random database password
+// and the DatabaseFile given (empty: Data/Data.ndb beside the settings file).
 class FirstRunDialog final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FirstRunDialog)
 
 public:
-    FirstRunDialog(const base::Settings &settings, const QString &iniPath, QWidget *parent = nullptr);
+    FirstRunDialog(const base::Settings &settings, const QString &iniPath,
+                   const QString &newDatabaseFile = {}, QWidget *parent = nullptr);
 
     // The settings to go on with (re-read after a settings file was written) and the new administrator's
     // code.
@@ -43,6 +45,7 @@ protected:
 private:
     base::Settings m_settings;
     QString m_iniPath;
+    QString m_newDatabaseFile;
     qint64 m_adminKey = -1;
     QLineEdit *m_company = nullptr;
     QComboBox *m_language = nullptr;

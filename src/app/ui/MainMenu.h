@@ -35,7 +35,8 @@ public:
     // The login result, set before the window is first shown; kept in base::CurrentUser.
     void setLoginResult(const LoginResult &login);
 
-    // The BkDB folder; beside the executable unless a test says otherwise.
+    // The BkDB folder: beside the executable unless the start-up (base::FileLocations) or a test says
+    // otherwise.
     void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
 
 protected:

@@ -10,6 +10,8 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/SplashWindow.h"
 #include "app/ui/WorkingWindows.h"
+#include "base/BidiText.h"
+#include "base/FileLocations.h"
 #include "base/ProgramValues.h"
 #include "base/Settings.h"
 #include "base/SingleInstance.h"
@@ -18,7 +20,7 @@
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
-#include <QDir>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,17 @@ int runDesktop(int &argc, char **argv)
     QCoreApplication::setApplicationVersion(base::programVersionText());
     widgets::CommandKeys::install(&application);
     try {
+        // Qt has taken its own options (-platform, -style …) out already. A refusal speaks the
+        // system's language.
+        LanguageManager::apply(LanguageChoice::fromSystemLocale(QLocale::system()));
+        QString problem;
+        const QString config =
+            base::FileLocations::configFromArguments(QCoreApplication::arguments().mid(1), &problem);
+        if (!problem.isEmpty()) {
+            QTextStream(stderr) << base::withoutIsolates(problem) << '\n';
+            widgets::Messages::error(nullptr, problem);
+            return 2;
+        }
         if (base::IsAlreadyRunning(u"Bendwright"_s)) {
             widgets::Messages::information(nullptr, u"The 'Bendwright System' already running!"_s,
                                            u"Bendwright System"_s);
@@ -67,13 +80,15 @@ int runDesktop(int &argc, char **argv)
                                      u"System error , Code tmpCD\n"_s + QString::fromLocal8Bit(e.what()));
         }
 
-        const QString iniPath = QDir(QCoreApplication::applicationDirPath()).filePath(u"Bendwright.ini"_s);
+        // Beside the program, or in the user's folders when the program's folder is not writable.
+        const base::FileLocations files = base::FileLocations::forThisProgram(config);
+        const QString iniPath = files.settingsFile;
         base::Settings settings = base::Settings::load(iniPath);
         if (!settings.fileExists() || !DatabaseInitializer::exists(db::connectionOptions(settings))) {
             splash.hide();
             // Nothing is stored yet: the new-database window speaks the system's language.
             LanguageManager::apply(LanguageChoice::fromSystemLocale(QLocale::system()));
-            FirstRunDialog create(settings, iniPath);
+            FirstRunDialog create(settings, iniPath, files.newDatabaseFile);
             if (create.exec() != QDialog::Accepted)
                 return 0;
             settings = create.settings();
@@ -102,6 +117,7 @@ int runDesktop(int &argc, char **argv)
         splash.repaint();
         auto *menu = new MainMenu;
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setBackupFolder(files.backupFolder);
         new WorkingWindows(
             *menu, []() -> db::Database & { return MainConnection::instance().mainDB(); },
             MainConnection::instance().settings());
