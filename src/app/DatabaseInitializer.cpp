@@ -7,6 +7,7 @@
 #include "db/InfoRepository.h"
 #include "db/ShapeRepository.h"
 #include "db/UserRepository.h"
+#include "importing/ScheduleCodes.h"
 #include "shapes/StarterCatalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,9 @@ qint64 firstRows(db::Database &dbase, const NewDatabaseRequest &request)
     for (const auto &s : shapes::starterCatalogue())
         shapes.append({s.code, s.text});
     db::ShapeRepository(dbase).insertCatalogue(shapes);
+    // The delivered schedule codes get their catalogue shapes now, so that reading a schedule never
+    // has to write.
+    importing::resolvedScheduleCodes(dbase);
     db::UserRow admin;
     admin.userName = request.adminName;
     admin.userPassword = base::PasswordHash::hash(request.adminPassword);

@@ -13,6 +13,7 @@
 #include "db/SettingsConnection.h"
 #include "db/SqlCipherDatabase.h"
 #include "db/UserRepository.h"
+#include "importing/ScheduleCodes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -174,6 +175,8 @@ int runUpgrade(CliContext &ctx)
     const auto result = db::SchemaSetup::upgrade(*dbase);
     for (const auto &line : result.applied)
         ctx.out << "  " << line << '\n';
+    // A schedule-code table the upgrade added gets its delivered codes' shapes here, not on a dry run.
+    importing::resolvedScheduleCodes(*dbase);
     if (result.applied.isEmpty())
         ctx.out << "Already up to date: " << dbase->options().describe() << '\n';
     else

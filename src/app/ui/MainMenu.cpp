@@ -8,6 +8,7 @@
 #include "base/Settings.h"
 #include "base/UserRights.h"
 #include "db/SchemaSetup.h"
+#include "importing/ScheduleCodes.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/Messages.h"
 
@@ -249,7 +250,11 @@ void MainMenu::upDateFBtnClick()
     m_clickModifiers = {};
     if (!(modifiers & Qt::ControlModifier))
         return;
-    widgets::Messages::guard(this, [] { db::SchemaSetup::upgrade(MainConnection::instance().mainDB()); });
+    widgets::Messages::guard(this, [] {
+        db::Database &db = MainConnection::instance().mainDB();
+        db::SchemaSetup::upgrade(db);
+        importing::resolvedScheduleCodes(db);
+    });
 }
 
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)
