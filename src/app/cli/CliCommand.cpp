@@ -63,6 +63,7 @@ CliCommandList allCommands()
     registerWeighingCommands(commands);
     registerExchangeCommands(commands);
     registerCuttingCommands(commands);
+    registerPrintCommands(commands);
     return commands;
 }
 
