@@ -11,7 +11,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +138,8 @@ bool PrivatePrintService::startProcess(QProcess &process, const QString &program
     }
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(m_dir.filePath(u"logs/%1.out"_s.arg(name)));
+    // A test that crashes or is stopped by the watchdog must not leave the service running.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(path, arguments);
     if (!process.waitForStarted(kStartMs)) {
         m_error = u"%1 did not start: %2"_s.arg(program, process.errorString());
