@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>PrintService</name>
+    <message>
+        <source>The print service did not answer: %1</source>
+        <translation>لم تستجب خدمة الطباعة: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>تعذرت قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The print job was not sent whole.</source>
+        <translation>لم تُرسَل مهمة الطباعة كاملة.</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
@@ -4931,6 +4946,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Printing page %1...</source>
         <translation>جارٍ طباعة الصفحة %1...</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available.</source>
+        <translation>الطابعة %1 غير متاحة.</translation>
+    </message>
+    <message>
+        <source>The print service refused the job on %1: %2</source>
+        <translation>رفضت خدمة الطباعة المهمة على الطابعة %1: %2</translation>
     </message>
 </context>
 <context>

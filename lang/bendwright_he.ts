@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>PrintService</name>
+    <message>
+        <source>The print service did not answer: %1</source>
+        <translation>שירות ההדפסה לא השיב: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>לא ניתן לקרוא את הקובץ %1.</translation>
+    </message>
+    <message>
+        <source>The print job was not sent whole.</source>
+        <translation>עבודת ההדפסה לא נשלחה במלואה.</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
@@ -4931,6 +4946,14 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     <message>
         <source>Printing page %1...</source>
         <translation>מדפיס עמוד %1...</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available.</source>
+        <translation>המדפסת %1 אינה זמינה.</translation>
+    </message>
+    <message>
+        <source>The print service refused the job on %1: %2</source>
+        <translation>שירות ההדפסה דחה את העבודה במדפסת %1: %2</translation>
     </message>
 </context>
 <context>

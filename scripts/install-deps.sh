@@ -13,6 +13,9 @@ packages=(
   fonts-dejavu-core fonts-noto-core
   postgresql
   poppler-utils unzip xvfb xauth
+  libcups2-dev  # printing through the system's print service
+  # tests only: a private print service with virtual printers (never the system's)
+  cups-daemon cups-client cups-ipp-utils dbus-daemon
   python3-aiosmtpd openssl
   libzxing-dev  # tests only: reads the printed PDF417 symbols back
   # the Debian package: its icon sizes, man pages, and the checks of its contents
@@ -36,4 +39,18 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The tests run a print service of their own: installing cups-daemon must not start the system's.
+# Debian's maintainer scripts ask policy-rc.d; one that says "no" is put in place only for this install.
+policy=/usr/sbin/policy-rc.d
+own_policy=""
+if [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+  $SUDO chmod 755 "$policy"
+  own_policy=1
+fi
+status=0
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || status=$?
+if [ -n "$own_policy" ]; then
+  $SUDO rm -f "$policy"
+fi
+exit $status

@@ -17,3 +17,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+cd - >/dev/null
+
+# One minute of concurrent work with random kills, then the database checked against what was reported.
+BENDWRIGHT_BUILD_DIR="$BUILD" scripts/soak.sh --minutes 1

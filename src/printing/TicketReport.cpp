@@ -182,10 +182,11 @@ void TicketReport::build()
             m_printed();
     });
     m_report.setNeedData([this] { return m_pos < m_rows.size(); });
-    m_report.setAfterRun([this] {
-        m_report.setPrintEnabled(true);
-        // Only a completed print counts: an order merely looked at is not printed.
-        if (!m_runIsPreview && m_printed)
+    m_report.setAfterRun([this] { m_report.setPrintEnabled(true); });
+    // Only a print the printer took counts: an order merely looked at, or a job the print service
+    // refused, is not printed.
+    m_report.setPrintedListener([this] {
+        if (m_printed)
             m_printed();
     });
 

@@ -71,8 +71,8 @@ public:
     // Asked at the start of every run with whether it is the preview's: false cancels the run. The
     // printing dialog shows the reprint note on the preview pass and asks before a real print.
     void setReprintCheck(std::function<bool(bool previewPass)> check) { m_reprintCheck = std::move(check); }
-    // Called when a real print run has completed (never after the preview's run): the place to stamp
-    // the order. exportTicketsPdf() stamps by itself.
+    // Called when the printer took a real print run whole (never for the preview's run), or a PDF was
+    // saved from the preview: the place to stamp the order. exportTicketsPdf() stamps by itself.
     void setPrintedHandler(std::function<void()> handler) { m_printed = std::move(handler); }
 
     // The reprint texts: the note shown while previewing and the question before a real print.

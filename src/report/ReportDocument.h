@@ -43,11 +43,22 @@ public:
             m_pdfWritten(path);
     }
 
+    // Called when a print run's pages were taken by the printer whole (the print service accepted the
+    // job), not when the run merely ended: a refused job must not count as printed.
+    using PrintedListener = std::function<void()>;
+    void setPrintedListener(PrintedListener listener) { m_printed = std::move(listener); }
+    void notifyPrinted() const
+    {
+        if (m_printed)
+            m_printed();
+    }
+
 private:
     QString m_title;
     bool m_printEnabled = true;
     PrintEnabledListener m_listener;
     PdfWrittenListener m_pdfWritten;
+    PrintedListener m_printed;
 };
 
 } // namespace report

@@ -543,7 +543,11 @@ void TestCartPrint::printTickets()
         runs << (tickets.report().run(preview) == report::RunResult::Completed);
         pages = int(preview.pages().size());
         report::PageCollector paper;
-        runs << (tickets.report().run(paper) == report::RunResult::Completed);
+        const bool printed = tickets.report().run(paper) == report::RunResult::Completed;
+        runs << printed;
+        // The printer took the job: the preview's Print tells the report so.
+        if (printed)
+            tickets.report().notifyPrinted();
     });
     widgets::MessageCatcher messages;
     w->setOrderNum(QString::number(order));
@@ -616,7 +620,10 @@ void TestCartPrint::printTickets()
         runs << (tickets.report().run(preview) == report::RunResult::Completed);
         db::Maintenance::reduce(*db, scratch.archiveOptions(), QDate(2026, 3, 15), false, QDate(2026, 9, 15));
         report::PageCollector paper;
-        runs << (tickets.report().run(paper) == report::RunResult::Completed);
+        const bool printed = tickets.report().run(paper) == report::RunResult::Completed;
+        runs << printed;
+        if (printed)
+            tickets.report().notifyPrinted();
     });
     messages.clear();
     QTest::mouseClick(print, Qt::LeftButton);

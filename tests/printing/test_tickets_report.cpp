@@ -505,10 +505,12 @@ void TestTicketsReport::previewPassIsNoPrint()
     QCOMPARE(printed, 0);
     QVERIFY(!tickets.previewPass());
 
-    // Printing from the preview is a real run.
+    // Printing from the preview is a real run; it counts once the printer has taken it.
     report::PageCollector printer;
     QCOMPARE(tickets.report().run(printer), report::RunResult::Completed);
     QCOMPARE(asked, (QList<bool>{true, false}));
+    QCOMPARE(printed, 0);
+    tickets.report().notifyPrinted();
     QCOMPARE(printed, 1);
     QVERIFY(tickets.report().isPrintEnabled());
 

@@ -132,6 +132,24 @@ OptionSpec outOption(const QString &valueName)
     return {u"out"_s, valueName, u"the file to write"_s, true, false, fileName()};
 }
 
+QList<OptionSpec> printerOptions()
+{
+    return {
+        {u"printer"_s, u"NAME"_s, u"print on this queue of the system's print service instead of --out"_s},
+        {u"copies"_s, u"N"_s, u"how many copies (default: 1)"_s, false, false, wholeNumber(1, 999),
+         u"printer"_s}};
+}
+
+void requireOutOrPrinter(const CliArgs &args)
+{
+    const bool out = args.has(u"out"_s);
+    const bool printer = args.has(u"printer"_s);
+    if (out && printer)
+        throw UsageError(u"give --out or --printer, not both"_s);
+    if (!out && !printer)
+        throw UsageError(u"give --out FILE.pdf, or --printer NAME to print"_s);
+}
+
 QList<OptionSpec> packageRangeOptions()
 {
     // Read whole by packageRange(), which names the range in its one message.

@@ -80,9 +80,15 @@ struct ArgumentSpec
     bool dashIsStandardInput = false; // "-" stands for standard input, not an unknown option
 };
 
+class CliArgs;
+
 // The options every command that has them declares the same way.
 OptionSpec orderOption();
 OptionSpec outOption(const QString &valueName = QStringLiteral("FILE"));
+// --printer NAME [--copies N]: print through the system's print service instead of writing --out.
+QList<OptionSpec> printerOptions();
+// A printing command takes exactly one of --out and --printer; UsageError otherwise.
+void requireOutOrPrinter(const CliArgs &args);
 QList<OptionSpec> packageRangeOptions();
 OptionSpec userOption();
 OptionSpec langOption();

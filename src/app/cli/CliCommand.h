@@ -3,6 +3,7 @@
 #include "app/cli/CliArguments.h"
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -70,5 +71,13 @@ void registerWeighingCommands(CliCommandList &commands);
 void registerExchangeCommands(CliCommandList &commands);
 void registerCuttingCommands(CliCommandList &commands);
 void registerImportCommands(CliCommandList &commands);
+void registerPrintCommands(CliCommandList &commands);
+
+// For a command given --printer: `write` makes the document as a PDF in a temporary file (the same
+// code as --out), which is then sent to the queue with --copies, asking for paper `paperMm`. Says
+// "Printed on QUEUE as job N" and returns the service's job number; 0 when nothing was accepted,
+// after telling why on err (a refusal in the service's own words).
+int printPdf(CliContext &ctx, const QString &title, const QSizeF &paperMm,
+             const std::function<bool(const QString &path, QString *error)> &write);
 
 } // namespace cli

@@ -13,6 +13,8 @@
 #include "printing/TicketQuery.h"
 #include "printing/TicketReport.h"
 #include "printing/TicketSettings.h"
+#include "printing/TicketStamp.h"
+#include "report/PdfExport.h"
 #include "shapes/MandrelDiameters.h"
 
 #include "orders/OrderSearch.h"
@@ -133,6 +135,7 @@ int runTickets(CliContext &ctx)
     }
     if (!settings.companyName().trimmed().isEmpty())
         job.title = settings.companyName().trimmed();
+    requireOutOrPrinter(args);
     job.pdfFile = args.value(u"out"_s);
     job.userKey = args.number(u"user"_s);
 
@@ -153,10 +156,24 @@ int runTickets(CliContext &ctx)
     job.direction = app::LanguageChoice::locale(language).textDirection();
 
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
-    const printing::TicketJobContext context{
+    printing::TicketJobContext context{
         ticketSettings, mandrels,
         printing::TicketReport::qualityImage(ticketSettings, QCoreApplication::applicationDirPath()),
         base::MakerInfo::fromSettings(settings).webSite, base::Clock::today()};
+    // With --printer the job names no file: the tickets come here, go to the print service as the PDF
+    // --out would write, and the order is stamped only once the service has taken the job.
+    int printJob = 0;
+    QString stampError;
+    context.print = [&](printing::TicketReport &tickets, const printing::TicketJob &j) {
+        const QSizeF paper = ticketSettings.page(j.paper).setup.pageSizeMm();
+        printJob = printPdf(ctx, u"Tickets of order %1"_s.arg(j.selection.orderKey), paper,
+                            [&](const QString &path, QString *error) {
+                                return report::PdfExport::write(tickets.report(), path, error) ==
+                                       report::RunResult::Completed;
+                            });
+        if (printJob > 0)
+            printing::writeTicketStamp(*dbase, j.selection.orderKey, j.userKey, context.today, &stampError);
+    };
     const printing::TicketJobResult result = printing::runTicketJob(*dbase, job, context);
     switch (result.outcome) {
     case printing::TicketJobResult::Outcome::Done:
@@ -171,6 +188,15 @@ int runTickets(CliContext &ctx)
     case printing::TicketJobResult::Outcome::Failed:
         ctx.err << result.error << '\n';
         return 1;
+    }
+    if (job.pdfFile.isEmpty()) {
+        if (printJob == 0)
+            return 1;
+        if (!stampError.isEmpty()) {
+            ctx.err << stampError << '\n';
+            return 1;
+        }
+        return 0;
     }
     ctx.out << "Wrote " << job.pdfFile << " (" << result.tickets
             << (job.selection.grouped ? " groups" : " lines") << ")\n";
@@ -282,10 +308,21 @@ int runOrders(CliContext &ctx)
     }
     c.descending = !args.has(u"ascending"_s);
     const QString out = args.value(u"out"_s);
+    if (args.has(u"out"_s) && args.has(u"printer"_s))
+        throw UsageError(u"give --out or --printer, not both"_s);
 
     auto dbase = db::Database::open(db::connectionOptions(ctx.settings()));
     const QList<orders::OrderListRow> rows = orders::OrderSearch(*dbase).run(c);
     const orders::SixthColumn sixth = orders::sixthColumnOf(c);
+    if (args.has(u"printer"_s)) {
+        // The list is always A4.
+        const int job =
+            printPdf(ctx, u"Orders"_s, QSizeF(210, 297), [&](const QString &path, QString *error) {
+                return printing::OrdersListReport::writePdf(rows, sixth, ctx.settings().companyName(), path,
+                                                            error);
+            });
+        return job > 0 ? 0 : 1;
+    }
     if (!out.isEmpty()) {
         // The same list as the search window prints, written whole or not at all.
         QString error;
@@ -320,6 +357,7 @@ void registerOrderCommands(CliCommandList &commands)
         return OptionSpec{name, u"TEXT"_s, what};
     };
     const QList<OptionSpec> packages = packageRangeOptions();
+    const QList<OptionSpec> printers = printerOptions();
     const auto draws = [](const CliArgs &) { return true; };
 
     commands << CliCommand{
@@ -330,8 +368,8 @@ void registerOrderCommands(CliCommandList &commands)
         runOrder};
     commands << CliCommand{
         u"tickets"_s,
-        u"the order's production tickets as PDF, in the database's language unless --lang names one; "
-        u"stamps the order as printed"_s,
+        u"the order's production tickets as PDF (or printed), in the database's language unless --lang names "
+        u"one; stamps the order as printed"_s,
         {orderOption(),
          {u"group"_s, {}, u"one ticket per group of equal lines"_s},
          {u"barcodes"_s, {}, u"the machine-data symbol on each ticket"_s},
@@ -341,7 +379,9 @@ void registerOrderCommands(CliCommandList &commands)
           oneOf({u"a4"_s, u"a3"_s, u"label"_s})},
          userOption().describe(u"the user stamped as having printed (default: 0)"_s),
          langOption().describe(u"the language of the tickets"_s),
-         outOption(u"FILE.pdf"_s)},
+         outOption(u"FILE.pdf"_s).optional(),
+         printers.at(0),
+         printers.at(1)},
         {},
         runTickets,
         draws};
@@ -359,7 +399,7 @@ void registerOrderCommands(CliCommandList &commands)
     commands << CliCommand{
         u"orders"_s,
         u"the order search, one tab-separated line per order (by default the last three months); "
-        u"--out prints the list"_s,
+        u"--out or --printer prints the list"_s,
         {{u"from"_s, u"DATE"_s, u"orders from this day (dd/MM/yyyy)"_s, false, false, date},
          {u"to"_s, u"DATE"_s, u"orders up to this day (dd/MM/yyyy)"_s, false, false, date},
          {u"orders"_s, u"N-M"_s, u"order numbers"_s, false, false, range},
@@ -382,10 +422,12 @@ void registerOrderCommands(CliCommandList &commands)
          {u"sort"_s, u"key|date|customer|name"_s, u"the order of the list (default: number)"_s, false, false,
           oneOf({u"key"_s, u"date"_s, u"customer"_s, u"name"_s})},
          {u"ascending"_s, {}, u"smallest first (default: newest first)"_s},
-         outOption(u"FILE.pdf"_s).optional().describe(u"print the list to this PDF instead"_s)},
+         outOption(u"FILE.pdf"_s).optional().describe(u"print the list to this PDF instead"_s),
+         printers.at(0),
+         printers.at(1)},
         {},
         runOrders,
-        [](const CliArgs &args) { return args.has(u"out"_s); }};
+        [](const CliArgs &args) { return args.has(u"out"_s) || args.has(u"printer"_s); }};
 }
 
 } // namespace cli

@@ -14,9 +14,10 @@ namespace cli {
 
 namespace {
 
-// Loads the sheet, writes the PDF and, when asked, the totals band's figures as name=value lines.
+// Loads the sheet, writes the PDF (or prints it) and, when asked, the totals band's figures as name=value
+// lines.
 int writeSheet(CliContext &ctx, db::Database &db, const printing::OrderSheetRequest &request,
-               const QString &out, bool totals)
+               const QString &out, bool totals, const QString &title)
 {
     const base::Settings &settings = ctx.settings();
     const auto sheet = printing::OrderSheet::load(
@@ -26,13 +27,22 @@ int writeSheet(CliContext &ctx, db::Database &db, const printing::OrderSheetRequ
         return 1;
     }
     const auto mandrels = shapes::MandrelDiameters::fromSettings(settings);
-    QString error;
-    if (!printing::writeOrderSheetPdf(sheet, mandrels, out, &error)) {
-        ctx.err << error << '\n';
-        return 1;
+    if (ctx.args.has(u"printer"_s)) {
+        // The sheet is always A4.
+        const int job = printPdf(ctx, title, QSizeF(210, 297), [&](const QString &path, QString *error) {
+            return printing::writeOrderSheetPdf(sheet, mandrels, path, error);
+        });
+        if (job == 0)
+            return 1;
+    } else {
+        QString error;
+        if (!printing::writeOrderSheetPdf(sheet, mandrels, out, &error)) {
+            ctx.err << error << '\n';
+            return 1;
+        }
+        ctx.out << "Wrote " << out << " (" << sheet.totals().rows << (request.grouped ? " rows" : " lines")
+                << (sheet.hasSummary() ? ", with the summary" : "") << ")\n";
     }
-    ctx.out << "Wrote " << out << " (" << sheet.totals().rows << (request.grouped ? " rows" : " lines")
-            << (sheet.hasSummary() ? ", with the summary" : "") << ")\n";
     if (totals)
         for (const auto &[name, value] : sheet.totals().figures())
             ctx.out << name << '=' << value << '\n';
@@ -43,6 +53,7 @@ int writeSheet(CliContext &ctx, db::Database &db, const printing::OrderSheetRequ
 int runOrderSheet(CliContext &ctx)
 {
     const CliArgs &args = ctx.args;
+    requireOutOrPrinter(args);
     const QString out = args.value(u"out"_s);
     printing::OrderSheetRequest request;
     request.orderNum = args.number(u"order"_s);
@@ -64,12 +75,16 @@ int runOrderSheet(CliContext &ctx)
         ctx.err << "No order " << request.orderNum << '\n';
         return 1;
     }
-    return writeSheet(ctx, *dbase, request, out, totals);
+    const QString title = request.summaryOfAll
+                              ? u"Orders %1-%2"_s.arg(request.orderNum).arg(request.orderNum2)
+                              : u"Order %1"_s.arg(request.orderNum);
+    return writeSheet(ctx, *dbase, request, out, totals, title);
 }
 
 // The loading document's sheet and its summary with the signature line.
 int runLoadingDocPrint(CliContext &ctx)
 {
+    requireOutOrPrinter(ctx.args);
     const qint64 doc = ctx.args.number(u"doc"_s);
     const QString out = ctx.args.value(u"out"_s);
     const bool weights = ctx.args.has(u"weights"_s);
@@ -84,7 +99,7 @@ int runLoadingDocPrint(CliContext &ctx)
     request.orderNum = document->orderNum;
     request.loadingDocument = document->print;
     request.loadingDocument->showWeights = weights;
-    return writeSheet(ctx, *dbase, request, out, totals);
+    return writeSheet(ctx, *dbase, request, out, totals, u"Loading document %1"_s.arg(doc));
 }
 
 } // namespace
@@ -92,10 +107,11 @@ int runLoadingDocPrint(CliContext &ctx)
 void registerSheetCommands(CliCommandList &commands)
 {
     const auto draws = [](const CliArgs &) { return true; };
+    const QList<OptionSpec> printers = printerOptions();
     const OptionSpec totals{u"totals"_s, {}, u"print the totals band's figures as name=value lines"_s};
     commands << CliCommand{
         u"order-sheet"_s,
-        u"the order sheet (or the summary of a range of orders) as PDF"_s,
+        u"the order sheet (or the summary of a range of orders) as PDF, or printed"_s,
         {orderOption(),
          {u"to"_s, u"M"_s, u"the summary of the orders N to M"_s, false, false, wholeNumber()},
          {u"rows"_s, {}, u"the range's summary shows the rows too"_s, false, false, {}, u"to"_s},
@@ -109,20 +125,25 @@ void registerSheetCommands(CliCommandList &commands)
          {u"group"_s, {}, u"one row per group of equal lines"_s},
          {u"summary"_s, {}, u"add the summary by process and diameter"_s},
          totals,
-         outOption(u"FILE.pdf"_s)},
+         outOption(u"FILE.pdf"_s).optional(),
+         printers.at(0),
+         printers.at(1)},
         {},
         runOrderSheet,
         draws};
-    commands << CliCommand{u"loading-doc print"_s,
-                           u"the loading document as PDF, with its summary and the signature line"_s,
-                           {{u"doc"_s, u"K"_s, u"the loading document's number"_s, true, false,
-                             wholeNumber(1, std::numeric_limits<qint64>::max())},
-                            {u"weights"_s, {}, u"show the weights"_s},
-                            totals,
-                            outOption(u"FILE.pdf"_s)},
-                           {},
-                           runLoadingDocPrint,
-                           draws};
+    commands << CliCommand{
+        u"loading-doc print"_s,
+        u"the loading document as PDF (or printed), with its summary and the signature line"_s,
+        {{u"doc"_s, u"K"_s, u"the loading document's number"_s, true, false,
+          wholeNumber(1, std::numeric_limits<qint64>::max())},
+         {u"weights"_s, {}, u"show the weights"_s},
+         totals,
+         outOption(u"FILE.pdf"_s).optional(),
+         printers.at(0),
+         printers.at(1)},
+        {},
+        runLoadingDocPrint,
+        draws};
 }
 
 } // namespace cli

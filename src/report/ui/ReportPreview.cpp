@@ -6,6 +6,7 @@
 #include "report/PagePainter.h"
 #include "report/PagedDeviceSink.h"
 #include "report/PdfExport.h"
+#include "report/PrintService.h"
 #include "report/ReportUnits.h"
 #include "report/RtfExport.h"
 #include "report/XlsxExport.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -404,6 +406,12 @@ bool ReportPreview::print()
 {
     if (!m_print->isEnabled())
         return false;
+    // Qt's printer would take an unknown name for the default printer and print there.
+    if (!m_printerName.isEmpty() && m_outputFile.isEmpty() &&
+        !QPrinterInfo::availablePrinterNames().contains(m_printerName)) {
+        widgets::Messages::warning(this, tr("The printer %1 is not available.").arg(m_printerName));
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!m_printerName.isEmpty())
         printer.setPrinterName(m_printerName);
@@ -444,7 +452,20 @@ bool ReportPreview::print()
             printer.abort();
         device.finish();
     }
-    return result == RunResult::Completed;
+    if (result != RunResult::Completed)
+        return false;
+    // Qt hands the finished job to the print service as the painter ends and does not say whether it
+    // was taken; the service's answer to that last request does.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QString refused = PrintService::lastRequestError();
+        if (!refused.isEmpty()) {
+            widgets::Messages::warning(
+                this, tr("The print service refused the job on %1: %2").arg(printer.printerName(), refused));
+            return false;
+        }
+    }
+    m_report.notifyPrinted();
+    return true;
 }
 
 } // namespace report
