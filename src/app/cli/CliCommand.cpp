@@ -64,6 +64,7 @@ CliCommandList allCommands()
     registerExchangeCommands(commands);
     registerImportCommands(commands);
     registerCuttingCommands(commands);
+    registerStationCommands(commands);
     return commands;
 }
 

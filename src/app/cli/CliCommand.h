@@ -70,5 +70,6 @@ void registerWeighingCommands(CliCommandList &commands);
 void registerExchangeCommands(CliCommandList &commands);
 void registerCuttingCommands(CliCommandList &commands);
 void registerImportCommands(CliCommandList &commands);
+void registerStationCommands(CliCommandList &commands);
 
 } // namespace cli
