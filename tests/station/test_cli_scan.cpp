@@ -85,9 +85,9 @@ void TestCliScan::eightStationsAtOnce()
         QStringList input = (cut ? records : bentRecords) + (cut ? records : bentRecords);
         std::shuffle(input.begin(), input.end(), random);
         auto process = std::make_unique<QProcess>();
-        process->start(testing::cliPath(), {u"--config"_s, ini, u"scan"_s, u"--station"_s,
-                                            cut ? u"cut"_s : u"bend"_s, u"--user"_s, QString::number(user),
-                                            u"-"_s});
+        process->start(testing::cliPath(),
+                       {u"--config"_s, ini, u"scan"_s, u"--station"_s, cut ? u"cut"_s : u"bend"_s,
+                        u"--user"_s, QString::number(user), u"-"_s});
         QVERIFY(process->waitForStarted());
         process->write((input.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
         process->closeWriteChannel();
@@ -122,8 +122,8 @@ void TestCliScan::eightStationsAtOnce()
             QCOMPARE(s.userKey, user);
         }
         at.sort();
-        const QStringList route = bent.contains(l.ordrItemsKey) ? QStringList{u"bend"_s, u"cut"_s}
-                                                                : QStringList{u"cut"_s};
+        const QStringList route =
+            bent.contains(l.ordrItemsKey) ? QStringList{u"bend"_s, u"cut"_s} : QStringList{u"cut"_s};
         QCOMPARE(at, route);
     }
     QCOMPARE(log.scanCount(), qint64(accepted));

@@ -131,7 +131,18 @@ void TestScanner::routesFromTickets()
     QCOMPARE(log.at(1).orderNum, order);
 }
 
-enum class Setup { None, ChangeLine, BadCheck, Repeat, Closed, InDocument, NoStation, Garbage, TooMany, NoLine };
+enum class Setup {
+    None,
+    ChangeLine,
+    BadCheck,
+    Repeat,
+    Closed,
+    InDocument,
+    NoStation,
+    Garbage,
+    TooMany,
+    NoLine
+};
 
 void TestScanner::refusals_data()
 {
@@ -425,8 +436,8 @@ void TestScanner::reduceMovesScans()
         QVERIFY(scanner.scan(u"cut"_s, user, u"#"_s + QString::number(line)).accepted);
         QVERIFY(scanner.scan(u"bend"_s, user, u"#"_s + QString::number(line)).accepted);
     }
-    const auto r = db::Maintenance::reduce(*db, scratch.archiveOptions(), QDate(2026, 6, 1), true,
-                                           QDate(2028, 2, 29));
+    const auto r =
+        db::Maintenance::reduce(*db, scratch.archiveOptions(), QDate(2026, 6, 1), true, QDate(2028, 2, 29));
     QCOMPARE(r.orders, 1);
     db::StationRepository mainScans(*db);
     QCOMPARE(mainScans.scansOfOrder(old).size(), 0);
