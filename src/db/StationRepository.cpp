@@ -40,8 +40,7 @@ QList<ScanRow> readScans(Query &q)
 
 void insertStation(Database &db, const StationRow &row, int routeOrder)
 {
-    Query::run(db,
-               u"INSERT INTO Stations (StationName, RouteOrder, AllLines) VALUES (:name, :route, :all)"_s,
+    Query::run(db, u"INSERT INTO Stations (StationName, RouteOrder, AllLines) VALUES (:name, :route, :all)"_s,
                {{u"name"_s, row.name}, {u"route"_s, routeOrder}, {u"all"_s, row.allLines ? 1 : 0}});
 }
 
@@ -80,7 +79,8 @@ std::optional<OrderLine> StationRepository::lockLine(qint64 lineKey)
 {
     // An update that changes nothing still takes the row's lock until the transaction ends, so a
     // second workstation scanning the same line waits here and then reads what the first wrote.
-    Query::run(m_db, u"UPDATE OrderItems SET cFlag = cFlag WHERE OrdrItemsKey = :key"_s, {{u"key"_s, lineKey}});
+    Query::run(m_db, u"UPDATE OrderItems SET cFlag = cFlag WHERE OrdrItemsKey = :key"_s,
+               {{u"key"_s, lineKey}});
     return OrderRepository(m_db).line(lineKey);
 }
 

@@ -59,7 +59,7 @@ struct OrderProgress
     double kgReady = 0;
     double kgClosed = 0;
     int lines = 0;
-    int linesDone = 0; // Ready or Closed
+    int linesDone = 0;  // Ready or Closed
     QDateTime lastScan; // invalid when never scanned
     QString lastStation;
 };

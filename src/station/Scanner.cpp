@@ -42,10 +42,11 @@ int piecesOf(const db::OrderLine &line)
 bool sameGroup(const db::OrderLine &line, const db::OrderLine &group, bool ignoreRemarks)
 {
     return line.itemCode.trimmed() == group.itemCode && line.itemKey == group.itemKey &&
-           line.length == group.length && line.shapeNum == group.shapeNum && line.diameter == group.diameter &&
-           line.shapeInfo == group.shapeInfo && line.shapeType.trimmed() == group.shapeType &&
-           line.packgNum == group.packgNum && line.itemType.trimmed() == group.itemType &&
-           line.multiShape == group.multiShape && (ignoreRemarks || line.itemsMemo == group.itemsMemo);
+           line.length == group.length && line.shapeNum == group.shapeNum &&
+           line.diameter == group.diameter && line.shapeInfo == group.shapeInfo &&
+           line.shapeType.trimmed() == group.shapeType && line.packgNum == group.packgNum &&
+           line.itemType.trimmed() == group.itemType && line.multiShape == group.multiShape &&
+           (ignoreRemarks || line.itemsMemo == group.itemsMemo);
 }
 
 } // namespace
@@ -91,7 +92,8 @@ bool isStraight(const db::OrderLine &line)
     if (!ribs)
         return false;
     // One leg once the zero-length ribs are folded away: nothing to bend.
-    const qint64 lengthMm = std::isfinite(line.length) ? std::llround(std::max(line.length, 0.001) * 1000) : 1;
+    const qint64 lengthMm =
+        std::isfinite(line.length) ? std::llround(std::max(line.length, 0.001) * 1000) : 1;
     const auto geometry = printing::bvbs::geometryFromRibs(*ribs, lengthMm);
     return !geometry || geometry->size() <= 1;
 }
@@ -197,7 +199,8 @@ ScanOutcome Scanner::scan(const QString &stationName, qint64 userKey, const QStr
                     selection.ignoreRemarks = ignoreRemarks;
                     const QList<printing::TicketRow> rows = printing::loadTicketRows(m_db, selection);
                     for (qsizetype i = 0; i < rows.size(); ++i) {
-                        const auto made = printing::MachineRecords::forRow(rows.at(i), head.position, context);
+                        const auto made =
+                            printing::MachineRecords::forRow(rows.at(i), head.position, context);
                         if (made.record != input.record)
                             continue;
                         if (!found || i + 1 == place)
@@ -310,8 +313,9 @@ ScanOutcome Scanner::scan(const QString &stationName, qint64 userKey, const QStr
         out.accepted = false;
         out.lines.clear();
         // Two stations logging the same pieces at once: the unique index let one of them through.
-        out.message = e.kind() == db::ErrorKind::Constraint ? tr("Already scanned at this station.")
-                                                            : tr("The scan was not saved: %1").arg(e.message());
+        out.message = e.kind() == db::ErrorKind::Constraint
+                          ? tr("Already scanned at this station.")
+                          : tr("The scan was not saved: %1").arg(e.message());
     }
     return out;
 }

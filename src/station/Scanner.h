@@ -36,9 +36,9 @@ struct ScanOutcome
     QString message; // translated: what was done, or why nothing was
     qint64 orderNum = 0;
     QString customer;
-    QList<qint64> lines;  // the lines the scan moved
-    db::OrderLine line;   // the first of them, as it is after the scan
-    int counted = 0;      // pieces this scan counted (of the first line)
+    QList<qint64> lines; // the lines the scan moved
+    db::OrderLine line;  // the first of them, as it is after the scan
+    int counted = 0;     // pieces this scan counted (of the first line)
     int countedAtStation = 0;
 };
 

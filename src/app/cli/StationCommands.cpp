@@ -57,8 +57,8 @@ int runScan(CliContext &ctx)
     bool refused = false;
     const auto one = [&](const QString &text) {
         const station::ScanOutcome outcome = scanner.scan(stationName, userKey, text);
-        ctx.out << (outcome.accepted ? "accepted\t" : "refused\t") << outcome.message << '\t'
-                << text.left(60) << '\n';
+        ctx.out << (outcome.accepted ? "accepted\t" : "refused\t") << outcome.message << '\t' << text.left(60)
+                << '\n';
         ctx.out.flush();
         refused = refused || !outcome.accepted;
     };
@@ -102,7 +102,8 @@ int runProgress(CliContext &ctx)
                                 kg(p.kgProcessing),
                                 kg(p.kgReady),
                                 kg(p.kgClosed),
-                                p.lastScan.isValid() ? p.lastScan.toString(u"dd/MM/yyyy HH:mm:ss"_s) : QString(),
+                                p.lastScan.isValid() ? p.lastScan.toString(u"dd/MM/yyyy HH:mm:ss"_s)
+                                                     : QString(),
                                 p.lastStation};
         ctx.out << cells.join(u'\t') << '\n';
     }
@@ -121,7 +122,8 @@ void registerStationCommands(CliCommandList &commands)
         u"scans tickets at a station: a machine record, \"#KEY\" or ORDER/KEY, with an optional count "
         u"\"N*\" before it; prints accepted or refused and why per record"_s,
         {{u"station"_s, u"NAME"_s, u"the station (cut, bend, …)"_s, true},
-         userOption().describe(u"the worker scanning, who may change order lines (default: the first user)"_s),
+         userOption().describe(
+             u"the worker scanning, who may change order lines (default: the first user)"_s),
          langOption().describe(u"the language of the answers (default: English)"_s)},
         {{u"TEXT"_s, u"the scanned text, or - for one per line from standard input"_s, true, {}, true}},
         runScan};
