@@ -5626,6 +5626,77 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>station::Scanner</name>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>لا يوجد مستخدم %1.</translation>
+    </message>
+    <message>
+        <source>User %1 may not change order lines.</source>
+        <translation>المستخدم %1 لا يحق له تغيير أسطر الطلبية.</translation>
+    </message>
+    <message>
+        <source>Not a ticket: &quot;%1&quot;.</source>
+        <translation>هذه ليست بطاقة: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A count must be at least 1.</source>
+        <translation>يجب أن تكون الكمية 1 على الأقل.</translation>
+    </message>
+    <message>
+        <source>There is no station &quot;%1&quot;.</source>
+        <translation>لا توجد محطة &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no order %1.</source>
+        <translation>لا توجد طلبية %1.</translation>
+    </message>
+    <message>
+        <source>Ticket out of date, reprint.</source>
+        <translation>البطاقة غير محدّثة، أعد طباعتها.</translation>
+    </message>
+    <message>
+        <source>Order %1 has no line %2.</source>
+        <translation>لا يوجد في الطلبية %1 سطر %2.</translation>
+    </message>
+    <message>
+        <source>There is no line %1.</source>
+        <translation>لا يوجد سطر %1.</translation>
+    </message>
+    <message>
+        <source>A count cannot be given for a group ticket: scan it without one.</source>
+        <translation>لا يمكن إعطاء كمية لبطاقة مجموعة: امسحها بدون كمية.</translation>
+    </message>
+    <message>
+        <source>Line %1 is in a loading document (Closed).</source>
+        <translation>السطر %1 موجود في مستند تحميل (مغلق).</translation>
+    </message>
+    <message>
+        <source>Line %1 does not pass the station &quot;%2&quot;.</source>
+        <translation>السطر %1 لا يمر بالمحطة &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is more than the %2 pieces of line %3 left at this station.</source>
+        <translation>الكمية %1 أكبر من %2 قطعة متبقية من السطر %3 في هذه المحطة.</translation>
+    </message>
+    <message>
+        <source>Already scanned at this station.</source>
+        <translation>تم مسحها في هذه المحطة من قبل.</translation>
+    </message>
+    <message>
+        <source>OK: order %1, %2 lines of a group: %3.</source>
+        <translation>تم: الطلبية %1، %2 أسطر من مجموعة: %3.</translation>
+    </message>
+    <message>
+        <source>OK: order %1, line %2, %3 of %4 pieces: %5.</source>
+        <translation>تم: الطلبية %1، السطر %2، %3 من %4 قطعة: %5.</translation>
+    </message>
+    <message>
+        <source>The scan was not saved: %1</source>
+        <translation>لم يتم حفظ المسح: %1</translation>
+    </message>
+</context>
+<context>
     <name>widgets::CommandKeys</name>
     <message>
         <source>Enter</source>

@@ -5626,6 +5626,77 @@ Start the program under a %1 locale, for example with LANG=%3 (any %1 locale wil
     </message>
 </context>
 <context>
+    <name>station::Scanner</name>
+    <message>
+        <source>There is no user %1.</source>
+        <translation>אין משתמש %1.</translation>
+    </message>
+    <message>
+        <source>User %1 may not change order lines.</source>
+        <translation>משתמש %1 אינו רשאי לשנות שורות הזמנה.</translation>
+    </message>
+    <message>
+        <source>Not a ticket: &quot;%1&quot;.</source>
+        <translation>זו אינה פתקית: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A count must be at least 1.</source>
+        <translation>הכמות חייבת להיות לפחות 1.</translation>
+    </message>
+    <message>
+        <source>There is no station &quot;%1&quot;.</source>
+        <translation>אין עמדה &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no order %1.</source>
+        <translation>אין הזמנה %1.</translation>
+    </message>
+    <message>
+        <source>Ticket out of date, reprint.</source>
+        <translation>הפתקית אינה עדכנית, יש להדפיס מחדש.</translation>
+    </message>
+    <message>
+        <source>Order %1 has no line %2.</source>
+        <translation>בהזמנה %1 אין שורה %2.</translation>
+    </message>
+    <message>
+        <source>There is no line %1.</source>
+        <translation>אין שורה %1.</translation>
+    </message>
+    <message>
+        <source>A count cannot be given for a group ticket: scan it without one.</source>
+        <translation>לא ניתן לתת כמות לפתקית של קבוצה: יש לסרוק אותה בלי כמות.</translation>
+    </message>
+    <message>
+        <source>Line %1 is in a loading document (Closed).</source>
+        <translation>שורה %1 בתעודת העמסה (נסגר).</translation>
+    </message>
+    <message>
+        <source>Line %1 does not pass the station &quot;%2&quot;.</source>
+        <translation>שורה %1 אינה עוברת בעמדה &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is more than the %2 pieces of line %3 left at this station.</source>
+        <translation>כמות של %1 גדולה מ-%2 היחידות של שורה %3 שנותרו בעמדה זו.</translation>
+    </message>
+    <message>
+        <source>Already scanned at this station.</source>
+        <translation>כבר נסרק בעמדה זו.</translation>
+    </message>
+    <message>
+        <source>OK: order %1, %2 lines of a group: %3.</source>
+        <translation>תקין: הזמנה %1, %2 שורות של קבוצה: %3.</translation>
+    </message>
+    <message>
+        <source>OK: order %1, line %2, %3 of %4 pieces: %5.</source>
+        <translation>תקין: הזמנה %1, שורה %2, %3 מתוך %4 יחידות: %5.</translation>
+    </message>
+    <message>
+        <source>The scan was not saved: %1</source>
+        <translation>הסריקה לא נשמרה: %1</translation>
+    </message>
+</context>
+<context>
     <name>widgets::CommandKeys</name>
     <message>
         <source>Enter</source>

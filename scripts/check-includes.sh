@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes from a folder above it. The order, bottom to top:
-#   base → db → widgets → report → shapes, masterdata → orders → printing → cutting, importing, exchange → app
+#   base → db → widgets → report → shapes, masterdata → orders → printing → cutting, importing, exchange,
+#   station → app
 # A folder may include from its own folder and from any folder of a lower rank.
 # Windows live in a module's ui/ folder; logic (anything outside ui/ and widgets/) never includes a
 # window or a widget, so it stays testable without widgets and usable by bendwright-cli.
@@ -8,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A rank=([base]=0 [db]=1 [widgets]=2 [report]=3 [shapes]=4 [masterdata]=4
-                 [orders]=5 [printing]=6 [cutting]=7 [importing]=7 [exchange]=7 [app]=8)
+                 [orders]=5 [printing]=6 [cutting]=7 [importing]=7 [exchange]=7 [station]=7 [app]=8)
 bad=0
 for dir in src/*/; do
     from=$(basename "$dir")

@@ -113,7 +113,15 @@ Maintenance::Reduction Maintenance::reduce(Database &main, const ConnectionOptio
     if (copyToArchive && r.orders > 0) {
         step(tr("Copying %1 orders with %2 lines to the archive").arg(r.orders).arg(r.lines));
         for (const auto &t : Schema::archiveTables()) {
+            if (t.addedByUpgrade && !main.tableExists(t.name))
+                continue; // not upgraded yet: nothing of it to move
             QStringList have = archiveColumns(main, archive, t.name);
+            if (have.isEmpty() && t.addedByUpgrade) {
+                // An archive made before the table existed gets it now, rows and all come along.
+                const QString create = Schema::createStatements(t, main.engine()).first();
+                main.execScript(create.section(u' ', 0, 1) + u' ' + prefix + create.section(u' ', 2));
+                have = archiveColumns(main, archive, t.name);
+            }
             if (have.isEmpty())
                 throw DbError(ErrorKind::General,
                               tr("The archive has no table %1; nothing was deleted.").arg(t.name));
@@ -138,6 +146,8 @@ Maintenance::Reduction Maintenance::reduce(Database &main, const ConnectionOptio
         r.archived = true;
     }
     step(tr("Deleting %1 orders with %2 lines").arg(r.orders).arg(r.lines));
+    if (main.tableExists(u"ScanLog"_s))
+        Query::run(main, u"DELETE FROM ScanLog"_s + ofOldOrders, params);
     Query::run(main, u"DELETE FROM OrderItems"_s + ofOldOrders, params);
     Query::run(main, u"DELETE FROM \"Order\""_s + oldOrders, params);
     tx.commit();

@@ -246,6 +246,47 @@ QList<TableDef> buildTables()
               {},
               true});
 
+    // The shop floor's stations in route order. A straight bar passes only those marked for all lines;
+    // a bent one passes every station.
+    t.append({u"Stations"_s,
+              {
+                  key(u"StationKey"_s, T::Auto32),
+                  f(u"StationName"_s, T::Text, 20),
+                  f(u"RouteOrder"_s, T::Int16),
+                  f(u"AllLines"_s, T::Int16),
+              },
+              {},
+              true});
+
+    // Every accepted scan of a ticket: the line, its order (a plain number, so the scans go to the
+    // archive with the order), the station by name, the worker, the time (ms since the epoch, UTC) and
+    // how many pieces it counted. ScanTotal is the station's running count for the line after this
+    // scan: the unique index refuses a second scan that would count the same pieces, whatever the
+    // number of workstations writing at once.
+    t.append({u"ScanLog"_s,
+              {
+                  key(u"ScanKey"_s, T::Auto64),
+                  f(u"OrdrItemsKey"_s, T::Int64),
+                  f(u"OrderNum"_s, T::Int64),
+                  f(u"Station"_s, T::Text, 20),
+                  f(u"UKey"_s, T::Int64),
+                  f(u"ScanTime"_s, T::Int64),
+                  f(u"ScanCount"_s, T::Int32),
+                  f(u"ScanTotal"_s, T::Int32),
+              },
+              {
+                  IndexDef{u"ScanLog_Line"_s,
+                           {u"OrdrItemsKey"_s, u"Station"_s, u"ScanTotal"_s},
+                           {},
+                           IndexKind::Ordered,
+                           false,
+                           false,
+                           true},
+                  // The last scan of an order without reading its other scans.
+                  {u"ScanLog_Order"_s, {u"OrderNum"_s, u"ScanTime"_s}},
+              },
+              true});
+
     t.append({u"info"_s,
               {
                   f(u"InterfaceLang"_s, T::Text, 20),
@@ -300,7 +341,7 @@ const TableDef &Schema::table(const QString &name)
 
 QList<TableDef> Schema::archiveTables()
 {
-    return {table(u"Order"_s), table(u"OrderItems"_s)};
+    return {table(u"Order"_s), table(u"OrderItems"_s), table(u"ScanLog"_s)};
 }
 
 int Schema::width(const QString &tableName, const QString &fieldName)
@@ -382,9 +423,9 @@ QString Schema::indexStatement(const TableDef &t, const IndexDef &ix, const QStr
     QStringList c;
     for (const auto &col : ix.columns)
         c << (ix.kind == IndexKind::Trigram ? quotedColumn(col) + u' ' + trigramOps : quotedColumn(col));
-    QString sql = u"CREATE INDEX "_s + ix.name + u" ON "_s + t.sqlName() +
-                  (ix.kind == IndexKind::Trigram ? u" USING gin"_s : QString()) + u" ("_s + c.join(u", "_s) +
-                  u')';
+    QString sql = (ix.unique ? u"CREATE UNIQUE INDEX "_s : u"CREATE INDEX "_s) + ix.name + u" ON "_s +
+                  t.sqlName() + (ix.kind == IndexKind::Trigram ? u" USING gin"_s : QString()) + u" ("_s +
+                  c.join(u", "_s) + u')';
     if (!ix.where.isEmpty())
         sql += u" WHERE "_s + ix.where;
     return sql;

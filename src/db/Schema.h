@@ -57,6 +57,7 @@ struct IndexDef
     IndexKind kind = IndexKind::Ordered;
     bool postgresOnly = false; // SQLite's plans gain nothing from it
     bool addedLater = false;   // databases made before it was defined get it from the upgrade
+    bool unique = false;       // two rows may not share the columns' values
 };
 
 struct TableDef
@@ -79,7 +80,7 @@ class Schema
 public:
     static const QList<TableDef> &tables();
     static const TableDef &table(const QString &name);
-    // The archive database holds Order and OrderItems only.
+    // The archive database holds Order, OrderItems and the lines' scans.
     static QList<TableDef> archiveTables();
 
     static QString columnSql(const FieldDef &f, Engine engine, Layout layout = Layout::Current);

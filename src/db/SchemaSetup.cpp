@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "db/ScheduleRepository.h"
 #include "db/SqlCipherDatabase.h"
+#include "db/StationRepository.h"
 #include "db/Transaction.h"
 
 #include <QHash>
@@ -22,6 +23,8 @@ void fillNewTable(Database &db, const TableDef &t)
 {
     if (t.name == u"ScheduleCodes")
         ScheduleRepository::insertDeliveredCodes(db);
+    if (t.name == u"Stations")
+        StationRepository::insertDefaultStations(db);
 }
 
 // SQLite has no ALTER COLUMN: a column's declared type changes by rebuilding the table (the

@@ -106,6 +106,11 @@ void TestUpgrade::addsExactlyTheNewColumnsAndKeepsData()
                           u"colcode"_s, u"cola"_s, u"colb"_s, u"colc"_s, u"cold"_s, u"cole"_s, u"colr"_s,
                           u"colmembers"_s, u"coleach"_s, u"coltotal"_s, u"collength"_s})
         expected << u"ScheduleMaps."_s + c;
+    for (const auto &c : {u"stationkey"_s, u"stationname"_s, u"routeorder"_s, u"alllines"_s})
+        expected << u"Stations."_s + c;
+    for (const auto &c : {u"scankey"_s, u"ordritemskey"_s, u"ordernum"_s, u"station"_s, u"ukey"_s,
+                          u"scantime"_s, u"scancount"_s, u"scantotal"_s})
+        expected << u"ScanLog."_s + c;
     expected.sort();
     QCOMPARE(added, expected);
     QCOMPARE(allColumns(*db).size(), before.size() + expected.size());

@@ -65,6 +65,7 @@ CliCommandList allCommands()
     registerImportCommands(commands);
     registerCuttingCommands(commands);
     registerPrintCommands(commands);
+    registerStationCommands(commands);
     return commands;
 }
 

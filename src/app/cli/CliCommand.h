@@ -80,4 +80,6 @@ void registerPrintCommands(CliCommandList &commands);
 int printPdf(CliContext &ctx, const QString &title, const QSizeF &paperMm,
              const std::function<bool(const QString &path, QString *error)> &write);
 
+void registerStationCommands(CliCommandList &commands);
+
 } // namespace cli

@@ -297,7 +297,8 @@ int runCheck(CliContext &ctx)
         } else {
             auto archive = db::Database::open(archiveOptions);
             for (const auto &t : db::Schema::archiveTables()) {
-                if (!archive->tableExists(t.name))
+                // A table added later comes into an older archive with the first reduction.
+                if (!t.addedByUpgrade && !archive->tableExists(t.name))
                     incomplete << u"its archive lacks the table %1"_s.arg(t.name);
             }
         }
