@@ -160,11 +160,17 @@ int main(int argc, char *argv[])
     closing.closing = OrderSearchCriteria::Closing::Partial;
     cases.append({"closing partial (3 months)", closing});
 
+    // Each side on its own connection with its own page cache: on one, the literal side's full scans
+    // evicted the pages the other needs and both were timed cold-ish. Each case runs once on each side
+    // untimed before its rounds, so the figures are warm.
+    auto oursDb = db::Database::open(o);
+    auto literalDb = db::Database::open(o);
+    printf("warm: each side on its own connection, one untimed run before the rounds\n");
     printf("%-28s %8s   %-34s %-34s %s\n", "search", "rows", "OrderSearch", "literal query", "literal/ours");
     int failures = 0;
     for (const Case &k : cases) {
-        const QList<OrderListRow> ours = orders::OrderSearch(*db).run(k.criteria);
-        const QList<OrderListRow> literal = runLiteral(*db, k.criteria);
+        const QList<OrderListRow> ours = orders::OrderSearch(*oursDb).run(k.criteria);
+        const QList<OrderListRow> literal = runLiteral(*literalDb, k.criteria);
         QString why;
         if (!sameRows(ours, literal, &why)) {
             printf("%-28s DIFFERENT RESULTS: %s\n", k.name, qPrintable(why));
@@ -173,8 +179,8 @@ int main(int argc, char *argv[])
         }
         qsizetype sink = 0;
         const bench::Comparison cmp = bench::alternate(
-            rounds, [&] { sink += orders::OrderSearch(*db).run(k.criteria).size(); },
-            [&] { sink += runLiteral(*db, k.criteria).size(); });
+            rounds, [&] { sink += orders::OrderSearch(*oursDb).run(k.criteria).size(); },
+            [&] { sink += runLiteral(*literalDb, k.criteria).size(); });
         printf("%-28s %8lld   ", k.name, static_cast<long long>(ours.size()));
         bench::printSpread(cmp.a, 1);
         printf("   ");

@@ -484,8 +484,13 @@ void SampleData::fill(db::Database &db, const Size &size, quint32 seed,
         const int end = qMin(size.orders, start + batch);
         for (int o = start; o < end; ++o) {
             const int cst = 1001 + int(rng.bounded(quint32(qMax(1, size.customers))));
-            const QDate d =
+            QDate d =
                 today.addDays(-int(rng.bounded(1500)) * (size.orders > 1000 ? 1 : 0) - int(rng.bounded(90)));
+            // A shop enters its orders day by day: in a large shop the dates follow the keys over four
+            // years, a few days either way (the draw above kept, so the rest of the data stays as it was).
+            if (size.orders > 1000)
+                d = today.addDays(-int(qint64(size.orders - 1 - o) * 1500 / size.orders) -
+                                  int(d.daysTo(today) % 4));
             db::OrderHeader h;
             h.orderDate = d;
             h.cstmrKey = cst;
