@@ -3,6 +3,7 @@
 #include "base/ValueBounds.h"
 #include "db/ItemRepository.h"
 #include "db/ShapeRepository.h"
+#include "importing/BarItems.h"
 #include "importing/ImportLineMaker.h"
 #include "orders/LineWeight.h"
 #include "printing/BvbsReader.h"
@@ -195,28 +196,6 @@ std::optional<QStringList> newShapeLines(const QList<bvbs::Element> &geometry)
     return lines;
 }
 
-struct ItemChoice
-{
-    QHash<int, db::Item> byDiameter;
-
-    explicit ItemChoice(const QList<db::Item> &items)
-    {
-        // The standard bar of a diameter is the item whose code is the diameter; without one, the first
-        // ribbed bar of that diameter in code order.
-        for (const db::Item &i : items) {
-            const bool bar =
-                !shapes::LineCodes::isMeshItem(i.itemType) && !shapes::LineCodes::isUnitItem(i.itemType);
-            if (bar && i.code == i.diameter && i.diameter > 0)
-                byDiameter.insert(i.diameter, i);
-        }
-        for (const db::Item &i : items) {
-            if (i.itemType == shapes::LineCodes::ribbedBarCode() && i.diameter > 0 &&
-                !byDiameter.contains(i.diameter))
-                byDiameter.insert(i.diameter, i);
-        }
-    }
-};
-
 QString mm(qint64 v)
 {
     return QString::number(v);
@@ -226,7 +205,7 @@ QString mm(qint64 v)
 
 QList<ImportRow> BvbsImport::read(db::Database &db, qint64 orderKey, const QByteArray &file)
 {
-    const ItemChoice items(db::ItemRepository(db).all());
+    const BarItems items(db::ItemRepository(db).all());
     QList<CatalogueShape> catalogue;
     bool haveZero = false;
     for (const db::ShapeRow &row : db::ShapeRepository(db).all()) {
@@ -272,8 +251,8 @@ QList<ImportRow> BvbsImport::read(db::Database &db, qint64 orderKey, const QByte
             rows.append(row);
         };
 
-        const auto item = items.byDiameter.constFind(head.diameter);
-        if (item == items.byDiameter.cend()) {
+        const std::optional<db::Item> item = items.forDiameter(head.diameter);
+        if (!item) {
             refuse(u"d"_s, tr("no bar of diameter %1 mm in the item catalogue").arg(head.diameter));
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "base/ValueBounds.h"
 #include "db/ItemRepository.h"
+#include "importing/BarItems.h"
 #include "importing/ScheduleCodes.h"
 #include "orders/LineWeight.h"
 #include "orders/ReservedShapes.h"
@@ -80,8 +81,7 @@ public:
             }
         }
         m_codes = resolvedScheduleCodes(db);
-        for (const auto &item : db::ItemRepository(db).all())
-            m_items.append(item);
+        m_items = BarItems(db::ItemRepository(db).all());
     }
 
     ImportRow convert(int row)
@@ -141,22 +141,6 @@ private:
             return std::nullopt;
         }
         return *v * m_mapping.unitMm;
-    }
-
-    // The standard bar of the diameter (its item code is the diameter), else the first ribbed bar of it.
-    std::optional<db::Item> itemFor(int diameter) const
-    {
-        for (const auto &item : m_items) {
-            if (item.code == diameter && item.diameter == diameter &&
-                !shapes::LineCodes::isMeshItem(item.itemType) &&
-                !shapes::LineCodes::isUnitItem(item.itemType))
-                return item;
-        }
-        for (const auto &item : m_items) {
-            if (item.diameter == diameter && item.itemType == shapes::LineCodes::ribbedBarCode())
-                return item;
-        }
-        return std::nullopt;
     }
 
     std::optional<QString> shapeText(int shapeNum)
@@ -221,7 +205,7 @@ private:
                    Col::Diameter);
             return;
         }
-        const auto item = itemFor(int(*diameter));
+        const auto item = m_items.forDiameter(int(*diameter));
         if (!item) {
             refuse(ScheduleImport::tr("no bar item of diameter %1 mm").arg(int(*diameter)), Col::Diameter);
             return;
@@ -364,7 +348,7 @@ private:
     const db::ScheduleMapping &m_mapping;
     std::array<int, db::ScheduleColumnCount> m_columns{};
     QList<db::ScheduleCode> m_codes;
-    QList<db::Item> m_items;
+    BarItems m_items{{}};
     QHash<int, std::optional<QString>> m_shapes;
     int m_row = 0;
     ImportRow *m_out = nullptr;
